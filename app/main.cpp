@@ -9,7 +9,7 @@
 
 #include "CommandLine.h"
 #include "QuitOnSignal.h"
-#include "ui/words.h"
+#include "ui/window/words.h"
 
 using glimmerset::app::CommandLine;
 

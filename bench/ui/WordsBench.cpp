@@ -14,10 +14,10 @@
 #include <random>
 
 #include "controls/OvalButton.h"
-#include "ui/AnswerListView.h"
-#include "ui/GridView.h"
-#include "ui/WindowBackground.h"
-#include "ui/words.h"
+#include "ui/window/AnswerListView.h"
+#include "ui/window/GridView.h"
+#include "ui/window/WindowBackground.h"
+#include "ui/window/words.h"
 
 namespace {
 

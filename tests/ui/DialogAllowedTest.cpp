@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "DialogTestHelpers.h"
-#include "ui/aerros.h"
+#include "ui/dialogs/aerros.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "DialogTestHelpers.h"
 #include "RecordingPort.h"
-#include "ui/AnswerEntry.h"
+#include "ui/dialogs/AnswerEntry.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "DialogTestHelpers.h"
 #include "controls/OvalButton.h"
-#include "ui/Construct.h"
-#include "ui/ConstructPort.h"
+#include "ui/dialogs/Construct.h"
+#include "ui/dialogs/ConstructPort.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "DialogTestHelpers.h"
 #include "controls/OvalButton.h"
-#include "ui/demoUnit.h"
+#include "ui/dialogs/demoUnit.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "DialogTestHelpers.h"
 #include "RecordingPort.h"
-#include "ui/EditUnit.h"
+#include "ui/dialogs/EditUnit.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "DialogTestHelpers.h"
 #include "RecordingPort.h"
 #include "core/EnterGrid.h"
-#include "ui/gridentry.h"
+#include "ui/dialogs/gridentry.h"
 
 namespace {
 

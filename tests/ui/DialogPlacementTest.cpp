@@ -2,7 +2,7 @@
 // the screen has room beside it.
 #include <gtest/gtest.h>
 
-#include "ui/DialogPlacement.h"
+#include "ui/dialogs/DialogPlacement.h"
 
 namespace glimmerset::ui {
 namespace {

@@ -8,9 +8,9 @@
 #include "DialogTestHelpers.h"
 #include "RecordingPort.h"
 #include "core/EnterGrid.h"
-#include "ui/AnswerEntry.h"
-#include "ui/EditUnit.h"
-#include "ui/gridentry.h"
+#include "ui/dialogs/AnswerEntry.h"
+#include "ui/dialogs/EditUnit.h"
+#include "ui/dialogs/gridentry.h"
 
 namespace {
 

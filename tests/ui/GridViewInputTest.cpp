@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/PuzzleModel.h"
-#include "ui/GridView.h"
+#include "ui/window/GridView.h"
 
 namespace glimmerset::ui {
 namespace {

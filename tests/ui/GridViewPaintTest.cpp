@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/PuzzleModel.h"
-#include "ui/GridView.h"
+#include "ui/window/GridView.h"
 
 namespace glimmerset::ui {
 namespace {

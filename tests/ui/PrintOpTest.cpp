@@ -12,7 +12,7 @@
 
 #include "PrivateCups.h"
 #include "tests/page/PdfProbe.h"
-#include "ui/PrintOp.h"
+#include "ui/print/PrintOp.h"
 
 using namespace glimmerset;
 using namespace glimmerset::ui;

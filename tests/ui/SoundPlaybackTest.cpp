@@ -16,8 +16,8 @@
 #include <cstring>
 
 #include "controls/OvalButton.h"
-#include "ui/WindowDialogs.h"
-#include "ui/words.h"
+#include "ui/window/WindowDialogs.h"
+#include "ui/window/words.h"
 
 namespace glimmerset::ui {
 namespace {

@@ -8,11 +8,11 @@
 #include "DialogTestHelpers.h"
 #include "WordsFixture.h"
 #include "controls/OvalButton.h"
-#include "ui/AnswerEntry.h"
-#include "ui/Construct.h"
-#include "ui/aerros.h"
-#include "ui/demoUnit.h"
-#include "ui/gridentry.h"
+#include "ui/dialogs/AnswerEntry.h"
+#include "ui/dialogs/Construct.h"
+#include "ui/dialogs/aerros.h"
+#include "ui/dialogs/demoUnit.h"
+#include "ui/dialogs/gridentry.h"
 
 namespace glimmerset::ui::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "ui/EventPump.h"
+#include "ui/window/EventPump.h"
 
 namespace glimmerset::ui {
 namespace {

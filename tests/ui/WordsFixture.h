@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/AnswerListView.h"
-#include "ui/GridView.h"
-#include "ui/WordBox.h"
-#include "ui/words.h"
+#include "ui/window/AnswerListView.h"
+#include "ui/window/GridView.h"
+#include "ui/window/WordBox.h"
+#include "ui/window/words.h"
 
 namespace glimmerset::ui::testing {
 

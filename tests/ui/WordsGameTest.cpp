@@ -3,7 +3,7 @@
 #include "WordsFixture.h"
 #include "controls/OvalButton.h"
 #include "ui/ColourConvert.h"
-#include "ui/WordBox.h"
+#include "ui/window/WordBox.h"
 
 namespace glimmerset::ui::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <QTextBrowser>
 
 #include "WordsFixture.h"
-#include "ui/HelpWindow.h"
+#include "ui/window/HelpWindow.h"
 
 namespace glimmerset::ui::testing {
 namespace {

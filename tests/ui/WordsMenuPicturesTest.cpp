@@ -6,7 +6,7 @@
 #include <QSet>
 
 #include "WordsFixture.h"
-#include "ui/MenuPictures.h"
+#include "ui/window/MenuPictures.h"
 
 namespace glimmerset::ui::testing {
 namespace {

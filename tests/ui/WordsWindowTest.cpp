@@ -11,8 +11,8 @@
 #include "controls/KURL2.h"
 #include "controls/OvalButton.h"
 #include "core/CommandError.h"
-#include "ui/WindowBackground.h"
-#include "ui/WordBox.h"
+#include "ui/window/WindowBackground.h"
+#include "ui/window/WordBox.h"
 
 namespace glimmerset::ui::testing {
 namespace {

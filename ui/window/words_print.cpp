@@ -8,7 +8,7 @@
 #include "page/AnswerKeyPage.h"
 #include "page/PdfExport.h"
 #include "page/PrintDate.h"
-#include "words.h"
+#include "ui/window/words.h"
 
 using namespace glimmerset;
 using namespace glimmerset::ui;

@@ -1,4 +1,4 @@
-#include "gridentry.h"
+#include "ui/dialogs/gridentry.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "ConstructPort.h"
+#include "ui/dialogs/ConstructPort.h"
 
-#include "Construct.h"
+#include "ui/dialogs/Construct.h"
 
 glimmerset::SizeAnswer RunConstructWizard(int suggested, QWidget* parent,
                                           const std::function<int(QDialog&)>& runModal) {

@@ -1,4 +1,4 @@
-#include "aerros.h"
+#include "ui/dialogs/aerros.h"
 
 #include <QGuiApplication>
 #include <QLabel>

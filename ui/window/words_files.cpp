@@ -6,7 +6,7 @@
 
 #include "core/CommandError.h"
 #include "files/SettingsStore.h"
-#include "words.h"
+#include "ui/window/words.h"
 
 using namespace glimmerset;
 

@@ -1,4 +1,4 @@
-#include "PrintOp.h"
+#include "ui/print/PrintOp.h"
 
 #include <QDialogButtonBox>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "HelpWindow.h"
+#include "ui/window/HelpWindow.h"
 
 #include <QFileInfo>
 #include <QTextBrowser>

@@ -1,4 +1,4 @@
-#include "MenuPictures.h"
+#include "ui/window/MenuPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

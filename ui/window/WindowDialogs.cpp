@@ -1,4 +1,4 @@
-#include "WindowDialogs.h"
+#include "ui/window/WindowDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

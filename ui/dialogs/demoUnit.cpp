@@ -1,4 +1,4 @@
-#include "demoUnit.h"
+#include "ui/dialogs/demoUnit.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <utility>
 
-#include "AnswerListView.h"
-#include "GridView.h"
-#include "MenuPictures.h"
-#include "WordBox.h"
+#include "ui/window/AnswerListView.h"
+#include "ui/window/GridView.h"
+#include "ui/window/MenuPictures.h"
+#include "ui/window/WordBox.h"
 #include "controls/OvalButton.h"
-#include "words.h"
+#include "ui/window/words.h"
 
 using namespace glimmerset::ui;
 

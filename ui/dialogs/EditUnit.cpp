@@ -1,4 +1,4 @@
-#include "EditUnit.h"
+#include "ui/dialogs/EditUnit.h"
 #include "ui/ModelText.h"
 
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "Construct.h"
+#include "ui/dialogs/Construct.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -10,9 +10,9 @@
 #include <functional>
 #include <memory>
 
-#include "PrintOp.h"
-#include "SoundEffects.h"
-#include "WindowDialogs.h"
+#include "ui/print/PrintOp.h"
+#include "ui/window/SoundEffects.h"
+#include "ui/window/WindowDialogs.h"
 #include "core/EnterGrid.h"
 #include "core/PuzzleCore.h"
 #include "core/UiPort.h"

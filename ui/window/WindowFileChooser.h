@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "WindowDialogs.h"
+#include "ui/window/WindowDialogs.h"
 #include "files/FileChooser.h"
 
 class QWidget;

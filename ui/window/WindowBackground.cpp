@@ -1,4 +1,4 @@
-#include "WindowBackground.h"
+#include "ui/window/WindowBackground.h"
 
 #include <QPainter>
 

@@ -6,12 +6,12 @@
 #include <QResizeEvent>
 #include <QTimer>
 
-#include "AnswerListView.h"
-#include "GridView.h"
-#include "WindowBackground.h"
-#include "WordBox.h"
+#include "ui/window/AnswerListView.h"
+#include "ui/window/GridView.h"
+#include "ui/window/WindowBackground.h"
+#include "ui/window/WordBox.h"
 #include "controls/OvalButton.h"
-#include "words.h"
+#include "ui/window/words.h"
 
 using namespace glimmerset;
 using namespace glimmerset::ui;

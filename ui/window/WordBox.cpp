@@ -1,4 +1,4 @@
-#include "WordBox.h"
+#include "ui/window/WordBox.h"
 
 #include <QKeyEvent>
 #include <QValidator>

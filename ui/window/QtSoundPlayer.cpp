@@ -1,4 +1,4 @@
-#include "QtSoundPlayer.h"
+#include "ui/window/QtSoundPlayer.h"
 
 #include <QAudioDevice>
 #include <QEventLoop>

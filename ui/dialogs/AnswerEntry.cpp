@@ -1,4 +1,4 @@
-#include "AnswerEntry.h"
+#include "ui/dialogs/AnswerEntry.h"
 #include "ui/ModelText.h"
 
 #include <QGuiApplication>

@@ -17,11 +17,11 @@
 #include <new>
 #include <stdexcept>
 
-#include "ConstructPort.h"
-#include "EventPump.h"
-#include "HelpWindow.h"
-#include "ColourConvert.h"
-#include "WordBox.h"
+#include "ui/dialogs/ConstructPort.h"
+#include "ui/window/EventPump.h"
+#include "ui/window/HelpWindow.h"
+#include "ui/ColourConvert.h"
+#include "ui/window/WordBox.h"
 #include "controls/KURL2.h"
 #include "controls/MarlockAboutBox.h"
 #include "controls/OvalButton.h"
@@ -29,7 +29,7 @@
 #include "core/CommandError.h"
 #include "files/ProgramFolder.h"
 #include "files/SettingsStore.h"
-#include "words.h"
+#include "ui/window/words.h"
 
 using namespace glimmerset;
 using namespace glimmerset::ui;

@@ -1,6 +1,6 @@
 // TWordForm: construction of the window and its controls, the places, sizes, colours and fonts
 // they have on the form.
-#include "words.h"
+#include "ui/window/words.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -10,14 +10,14 @@
 #include <QSettings>
 #include <QStatusBar>
 
-#include "AnswerEntry.h"
-#include "AnswerListView.h"
-#include "EventPump.h"
-#include "GridView.h"
-#include "QtSoundPlayer.h"
-#include "WindowBackground.h"
-#include "WindowFileChooser.h"
-#include "WordBox.h"
+#include "ui/dialogs/AnswerEntry.h"
+#include "ui/window/AnswerListView.h"
+#include "ui/window/EventPump.h"
+#include "ui/window/GridView.h"
+#include "ui/window/QtSoundPlayer.h"
+#include "ui/window/WindowBackground.h"
+#include "ui/window/WindowFileChooser.h"
+#include "ui/window/WordBox.h"
 #include "controls/FmxUtils.h"
 #include "controls/KURL2.h"
 #include "controls/MarlockAboutBox.h"

@@ -1,11 +1,11 @@
-#include "AnswerListView.h"
+#include "ui/window/AnswerListView.h"
 
 #include <QKeyEvent>
 #include <algorithm>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
-#include "ColourConvert.h"
+#include "ui/ColourConvert.h"
 
 namespace glimmerset::ui {
 

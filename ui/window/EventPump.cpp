@@ -1,4 +1,4 @@
-#include "EventPump.h"
+#include "ui/window/EventPump.h"
 
 #include <QCoreApplication>
 

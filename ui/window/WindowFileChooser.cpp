@@ -1,4 +1,4 @@
-#include "WindowFileChooser.h"
+#include "ui/window/WindowFileChooser.h"
 
 namespace glimmerset::ui {
 

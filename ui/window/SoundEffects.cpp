@@ -1,4 +1,4 @@
-#include "SoundEffects.h"
+#include "ui/window/SoundEffects.h"
 
 #include <QDir>
 #include <QFileInfo>

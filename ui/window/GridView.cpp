@@ -1,11 +1,11 @@
-#include "GridView.h"
+#include "ui/window/GridView.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
-#include "ColourConvert.h"
+#include "ui/ColourConvert.h"
 #include "core/PuzzleModel.h"
 
 namespace glimmerset::ui {

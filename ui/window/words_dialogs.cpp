@@ -4,18 +4,18 @@
 #include <QDialog>
 #include <QScreen>
 
-#include "DialogPlacement.h"
-#include "GridView.h"
-#include "WindowBackground.h"
+#include "ui/dialogs/DialogPlacement.h"
+#include "ui/window/GridView.h"
+#include "ui/window/WindowBackground.h"
 
-#include "AnswerEntry.h"
-#include "EditUnit.h"
-#include "aerros.h"
+#include "ui/dialogs/AnswerEntry.h"
+#include "ui/dialogs/EditUnit.h"
+#include "ui/dialogs/aerros.h"
 #include "core/AnswerEntry.h"
-#include "demoUnit.h"
+#include "ui/dialogs/demoUnit.h"
 #include "files/Demos.h"
-#include "gridentry.h"
-#include "words.h"
+#include "ui/dialogs/gridentry.h"
+#include "ui/window/words.h"
 
 using namespace glimmerset;
 

@@ -3,7 +3,7 @@
 
 #include <QSoundEffect>
 
-#include "SoundEffects.h"
+#include "ui/window/SoundEffects.h"
 
 namespace glimmerset::ui {
 
