@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CommandLine: what the words after the program's name ask for. With none the program starts as
 // usual; one file name opens that grid after the start-up; --help and --version answer on the

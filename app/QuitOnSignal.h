@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // QuitOnSignal: turns the system's requests to stop (SIGTERM at log-out or from kill, SIGINT from
 // Ctrl+C in a terminal, SIGHUP when the terminal goes) into a call on the event loop, so the

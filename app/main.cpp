@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Glimmerset: the command line, the application object, the font stand-ins, the main window and
 // the event loop.
 #include <QApplication>

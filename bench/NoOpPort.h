@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // NoOpPort: a window port that does nothing, so a benchmark measures the work alone. The size
 // wizard answers with the answer given (Auto unless told otherwise).

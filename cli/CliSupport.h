@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CliSupport: what the subcommands of glimmerset-cli share: their exit statuses, reading their
 // options, loading a puzzle pair with the program's own readers, messages on standard error and

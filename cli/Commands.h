@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The subcommands of glimmerset-cli, each taking its own arguments (the subcommand's name first)
 // and returning the program's exit status.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // glimmerset-cli make: new puzzles from a word list, constructed as Make does, saved as pairs.
 #include <QCommandLineParser>
 #include <QFileInfo>

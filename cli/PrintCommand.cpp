@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // glimmerset-cli print: the printed page of each pair, as the window prints it, into one PDF file
 // or on a printer; with --key the answer keys follow, all puzzles first, then all keys.
 #include <QCommandLineParser>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // glimmerset-cli solve: a puzzle pair solved as Solve does, each answer reported with its cells.
 #include <QCommandLineParser>
 #include <QJsonArray>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // glimmerset-cli: makes, solves and prints Glimmerset puzzles from the command line, in batches.
 #include <QGuiApplication>
 #include <new>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // LaunchFile: hands a file to the desktop with parameters and a starting folder. A program is
 // started without waiting for it, in the starting folder; any other file is opened with the

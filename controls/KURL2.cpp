@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TKURL2: the label inside, the hint it shares, the click and the address handed on.
 #include "KURL2.h"
 

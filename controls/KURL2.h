@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TKURL2: a link label. It shows its target as an underlined blue text and, when clicked, hands
 // it to the desktop: a web address as it is, a mail address as "mailto:" followed by it. The

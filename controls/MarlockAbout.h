@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TAbout: the about dialog's form: four text lines (title, rights notice, author, version), the
 // logo, the OK button and a version reader. TMarlockAboutBox fills it in and lays it out; the

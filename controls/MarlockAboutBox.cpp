@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMarlockAboutBox: filling in, laying out and showing the about dialog, and the program's own
 // version strings.
 #include "MarlockAboutBox.h"

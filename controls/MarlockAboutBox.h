@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TMarlockAboutBox: the about box as a component of the window that owns it. Its properties say
 // what the about dialog shows; Execute builds the dialog (TAbout), lays it out for its logo and

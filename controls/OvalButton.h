@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TOvalButton: the program's command button, a filled ellipse in a face colour of its own with a
 // centred caption, an optional glyph beside it, an optional raised, lowered or shadowed caption,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looking values up in a version-information block, with every read checked against the bytes
 // that are there.
 #include "VersionBlock.h"

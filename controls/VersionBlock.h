@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The version-information block of a program file (the Windows VS_VERSIONINFO layout): a tree of
 // nodes, each a 16-bit length, a 16-bit value length, a 16-bit type (0 binary, 1 text), a UTF-16

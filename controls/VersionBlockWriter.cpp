@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing version-information nodes with their lengths and 32-bit padding.
 #include "VersionBlockWriter.h"
 

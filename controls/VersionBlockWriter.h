@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a version-information block (the Windows VS_VERSIONINFO layout): the build uses it to
 // make the block stored in the program file, and tests use it to make blocks of their own.

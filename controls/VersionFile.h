@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding the version-information block inside a program file without reading the file whole:
 // in an ELF file it is the section VersionSectionName, in a Windows program (PE) the first

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TGetVersionInfoFromFile: reads the string entries of a program file's version information into
 // two parallel lists, the names (VersionCategories) and their values (VersionStrings). The block

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // AnswerEntry: the rules and the shown state of the answer entry dialog, in which the user types,
 // corrects and removes the words of the answer list. Its list is the model's AnswersList; the

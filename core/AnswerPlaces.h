@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // AnswerPlaces: where an answer lies in the grid when it starts at a given cell. The game uses it
 // to take any place of an answer that lies in the grid more than once, not only the one the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The appearance commands: a chosen grid font, background or answer font becomes part of the
 // grid's look. Every cell record goes back to the default look, so the marks of found answers

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tspec: the look of one grid cell (background, letter colour, letter font and size) and, during
 // construction, the number of the answer written into it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours as the program keeps them: 32-bit numbers laid out 0x00BBGGRR (red in the low byte).
 // They are converted to screen colours only where painting.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CommandError: a run-time failure that ends a command, carrying the exact text the user sees
 // ("Cannot open file %s", "'%s' is not a valid integer value", ...). The main window's command

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ConstructWizard: the walk of the construction wizard, which asks how big a new puzzle's grid
 // shall be: the choice page, then the Auto or the Size page, then Continue, Back or Cancel. The

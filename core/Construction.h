@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Construction: makes a new puzzle grid from the answer list. The size comes from the size rule
 // or the wizard; answers are written at random places in eight directions, crossing where their

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // EnterGrid: what the main window's New command does around the grid entry dialog: it prepares
 // an empty, hidden one-row grid before the dialog opens and, once it has closed, shows or hides

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Game: the player traces each answer with the mouse, letter by letter. Presses and movements
 // are judged against the paths the solver recorded; wrong presses count against AllowedErrors.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // GridEdit: the rules and the shown state of the grid edit dialog, which retypes one row of the
 // existing grid at a time (rows and letters up to 20), adds rows at the bottom and deletes the

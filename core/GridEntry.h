@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // GridEntry: the rules of the grid entry dialog. Each row typed there and confirmed with RETURN
 // is checked and written straight into the puzzle's grid, in regular (rectangular) or free-form

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text helpers of the typing dialogs. Texts are the program's 8-bit texts (the window shows each
 // byte as one Latin-1 character), so every byte is one character: one grid cell or one counted

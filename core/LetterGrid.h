@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // LetterGrid: the cells of the puzzle grid, each with its text and, once made, its Tspec record.
 // Cells are addressed (column, row) from 0; resizing keeps every cell that stays inside the grid

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PathTable: where each letter of each answer lies in the grid, as the finder recorded it.
 // Answer and letter numbers count from 1. The table grows with the answers and their lengths,

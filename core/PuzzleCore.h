@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PuzzleCore: the window-free puzzle of one run: the session (model and port) with the commands
 // that work on it. The main window holds one and forwards its input to it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PuzzleModel: the one puzzle the program holds, with everything the window shows of it. The grid
 // and its cell records, the answer list with its line colours, the found-answer paths, the game

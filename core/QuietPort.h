@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // QuietPort: a window port for work done without a window (the command-line companion, the
 // answer key). It shows nothing and plays nothing; it keeps the messages it was given, so a caller

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ReadingBoard: construction's working copy of the grid (the letters, and the answer number of
 // each cell of the current pass) together with where each answer of the pass lies. It keeps every

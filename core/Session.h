@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Session: the puzzle model together with the port to the window, and the small helpers every
 // command uses to report through it (status texts, messages, sounds, redraws, layout).

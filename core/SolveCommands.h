@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SolveCommands: Find (the word in the word box), Solve (every answer of the list), Clear,
 // picking an answer in the list and selecting a grid cell, with their status texts, messages

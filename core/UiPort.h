@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // UiPort: the one way the window-free layers reach the window. The main window implements it;
 // tests implement it with a recorder. State lives in the PuzzleModel; the port is told what

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // WordFinder: the one search of the program. Finds a word along a straight line in any of eight
 // directions, records where each of its letters lies in PathTable and, on request, marks those

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // AnswerFile: loading an answer file (.ans) or any word list (.txt) into the answer list, and
 // writing the answer entry dialog's list as an answer file, one word a line.

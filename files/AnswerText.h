@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // AnswerText: how any line of an answer file or word list becomes answers. The first word of the
 // line is taken whole; of the rest only the 20 characters after the first blank are looked at,

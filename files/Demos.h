@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Demos: the five demonstration puzzles in the program's Demo folder, the table the demo chooser
 // shows, and their loading, either as the remembered pair (the chooser) or without touching the

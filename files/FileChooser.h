@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FileChooser: the file-open and file-save dialogs that the file commands ask for. The main window
 // implements it with QFileDialog; tests answer from a queue. A request carries everything the

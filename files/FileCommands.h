@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FileCommands: the File menu's commands and the other commands that load or save puzzle files:
 // grid files, answer lists, the puzzle pair, the last puzzle, the demos, scanned text and the OCR

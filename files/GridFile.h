@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // GridFile: loading a grid file (.glm) into the puzzle and saving the grid to one. A load checks
 // the whole file first: a file that cannot be read or is faulty changes nothing at all.

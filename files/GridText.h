@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // GridText: the content of a grid file (.glm) without the file itself. Line 1 holds the row count
 // R, line 2 the column count C, then (R + 1) x (C + 1) cell lines row after row, the lines of the

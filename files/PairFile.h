@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PairFile: writes a puzzle pair, the grid file and the answer file of one name, as Save
 // Glimmerset does: both new files are written in full before either replaces an old one, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ProgramFolder: where the program's own files live and how the Windows paths that the program's
 // defaults name reach them. The program folder holds Demo/ and "Program Files/" (sounds and

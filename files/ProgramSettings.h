@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ProgramSettings: the values kept between runs that are not puzzle state: the sound folder, the
 // OCR program, the check boxes and menu ticks, the answer dialog's folder and the remembered

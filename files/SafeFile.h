@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SafeFile: replacing a file only once its new content is surely on the disk. The new bytes go
 // to a file of their own beside the old one; every write, the flush to the system and the flush

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ScanImport: taking in the grid that an OCR program read from a printed puzzle. The text is
 // cleaned and checked first; an import that the user aborts or that fails leaves the previous

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ScanText: the grid that the text of a scanned printed puzzle holds. Each line is one row from
 // the top, each character of its cleaned form one cell from the left; the last line is cleaned and

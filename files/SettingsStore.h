@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SettingsStore: the sixteen values kept from one run to the next, read once at start-up and
 // written once at exit. Every value is stored as text: texts as they are, whole numbers and colours

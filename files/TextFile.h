@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TextFile: reading and replacing the program's text files as raw 8-bit bytes, with the error
 // reports the user sees when that fails. Readers take regular files only, up to a size that no

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TextLines: the program's 8-bit text files cut into lines. A line ends at CR LF, a lone CR or a
 // lone LF; a NUL byte ends the text; a line end at the very end adds no empty last line. Writers

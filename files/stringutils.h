@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small text helpers shared by the file readers: the letters-only filter, ASCII upper case, the
 // trimming of control characters and blanks, whole-number parsing and the scanned-line cleaner.

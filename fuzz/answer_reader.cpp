@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the answer file reader's cutting of lines into answers. Every answer must be two or
 // more capital letters A to Z, and writing the answers out one a line must read back unchanged.
 #include <cstddef>

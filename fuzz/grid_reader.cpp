@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the grid file reader on any bytes. A text it accepts must fill a grid and write
 // back to a text that reads as the same grid; one it refuses must be refused with a CommandError.
 #include <cstddef>

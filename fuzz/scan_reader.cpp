@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the scanned grid reader. The first byte decides which digit questions are answered
 // with Abort; the rest is the scanned text. An accepted text gives one row per line but the last,
 // no row wider than the grid, and no "." or blank left in any row.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the version-information block reader on any bytes. Whatever it reads must be a
 // prefix of the eight entry names in order (names with empty values left out), each value at
 // most 256 characters without a NUL, and each listed name must be found again by its path.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: finding the version-information block in any bytes taken as a program file (ELF
 // or PE). A block found must lie inside the file and be at most 64 KiB; it is then read as the
 // about box reads it.

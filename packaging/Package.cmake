@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Marlock
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, made by CPack (cpack -G DEB in the build folder): its control data, the
 # copyright and change log that Debian asks of every package, and the installed layout under /usr.
 

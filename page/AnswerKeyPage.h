@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // AnswerKeyPage: the answer key of a puzzle, a page beside the printed puzzle page. It shows the
 // same grid with each answer ringed along its line in the answer's highlight colour, the filler

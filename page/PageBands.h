@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PageBands: the parts that the printed pages share: the title band with its two pictures, the
 // four answer columns, the footer with the date, and the measuring they need.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PageFrame: maps the page's millimetres onto a paint device. On an A4 portrait page the layout
 // prints at full size; on a page of another shape (landscape) it is scaled to fit, centred.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PageLayout: where everything sits on the printed A4 page, in millimetres. Positions inside a
 // band are measured from the band's top left corner; bands span the width between the margins.

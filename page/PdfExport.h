@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PdfExport: writes printed pages into a PDF file safely: the whole document is made first, every
 // write and the final flush are checked, and only then does the new file take the old one's place.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PrintPageText: the texts of the printed puzzle page, taken from the puzzle of the moment: one
 // line per grid row with a blank before, between and after the letters, and the answers shared

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PuzzlePage: paints the printed puzzle page (title band, framed grid block, four answer
 // columns, footer) onto any paged paint device, a printer or a PDF file, and works out how a

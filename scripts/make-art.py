@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Marlock
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the main window's pictures and makes the two sounds.
 
 background.jpg: a deep night-blue gradient with a faint violet glow, faint scattered letters and

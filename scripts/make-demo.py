@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Marlock
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the five demonstration puzzles in data/Demo: for each, a grid file (.glm) and an answer
 file (.ans). Answers are placed at random in all eight directions, preferring places where they
 cross letters already laid; the cells left over get random letters. A fixed seed per puzzle keeps

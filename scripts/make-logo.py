@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Marlock
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the about box's built-in logo: controls/resources/MarlockLogo.png, 147 by 120 pixels.
 
 A small letter grid on a night-blue tile with a gold rim, the word GLEAM ringed in lime across

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Marlock
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the two pictures of the printed page's title band.
 
 title-left.png: a magnifying glass over three letter tiles. title-right.png: a small letter grid

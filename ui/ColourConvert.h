@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversions between the program's colour numbers (0x00BBGGRR, red in the low byte) and the
 // screen colours that widgets paint with.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversions between the model's 8-bit texts and the window's texts: every byte is shown as
 // its Latin-1 character, and typed characters outside Latin-1 become '?'.

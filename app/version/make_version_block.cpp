@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make_version_block: writes the C++ source that puts the program's version-information block
 // into a section of its own of the program file.
 //   make_version_block OUTPUT.cpp VERSION NAME=VALUE...

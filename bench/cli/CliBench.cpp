@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // glimmerset-cli timed as a user runs it: make --count 1000 from the twenty capitals, and print
 // of 100 pairs with their keys (200 pages) into one PDF file. Wall time of the whole process.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the two long operations of the core: solving a list that is absent from a full-size
 // grid, and constructing a puzzle at its suggested size (twenty capitals; twenty three-letter
 // animal names, whose short answers most often read a second time and need new letters).

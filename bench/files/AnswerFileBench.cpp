@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a 100000-line word list into the answer list through ReadAnswerFile, with a port whose
 // pending-event hook does nothing.
 #include <benchmark/benchmark.h>

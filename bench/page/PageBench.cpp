@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling and painting the printed page of a 40 by 40 grid with 41 answers into a PDF file.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the main window, headless: Solve from the click to the repaint of the grid, reading a
 // long answer file into the list, and the start-up from the window's creation to its first
 // painted frame.

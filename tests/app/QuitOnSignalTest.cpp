@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A request to stop reaches the event loop once; a second one stops the program at once.
 #include <gtest/gtest.h>
 

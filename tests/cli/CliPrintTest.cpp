@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // glimmerset-cli print: puzzle pages into one PDF, answer keys after all the puzzles, a real print
 // queue, and bad input that leaves an existing output file whole.
 #include <gtest/gtest.h>

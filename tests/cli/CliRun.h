@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CliRun: runs glimmerset-cli as a separate process and keeps what it wrote and how it ended.
 

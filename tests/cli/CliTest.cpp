@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // glimmerset-cli make and solve, and its answers to bad input: exit statuses, outputs, messages.
 #include <gtest/gtest.h>
 

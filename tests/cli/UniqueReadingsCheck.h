@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // UniqueReadingsCheck: counts, independently of the program's finder and construction, in how
 // many places each answer can be read in a grid: every start cell, all eight directions, a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMarlockAboutBox and its form: the defaults, what Execute fills in, and the layout it gives the
 // dialog for the logo it shows.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LaunchFile with real programs: what the started program is given (its parameters and its
 // working folder), long paths, files that are not programs, and what cannot be started.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TKURL2: its look and defaults, the address a click hands on in either mode, its width
 // following its text, and the hint switch.
 #include <gtest/gtest.h>

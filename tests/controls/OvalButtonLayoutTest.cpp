@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the oval button puts its glyph and caption, and how its settings take values.
 #include <gtest/gtest.h>
 

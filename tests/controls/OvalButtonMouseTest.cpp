@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The oval button's press, move, release and leave rules, and its accelerator.
 #include <gtest/gtest.h>
 

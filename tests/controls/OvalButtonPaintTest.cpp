@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the oval button draws: face, pressed rims, glyph, caption effects, disabled captions, and
 // its size limit; checked on grabbed pictures of the button.
 #include <gtest/gtest.h>

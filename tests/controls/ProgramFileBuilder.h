@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small program files made by the tests: an ELF file with one named section and a Windows
 // program (PE32+) with one version resource, each just complete enough for the version reader.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The version-information block: its layout as written, the reading of its eight string entries
 // from blocks of many shapes, and bytes that are not a sound block.
 #include <gtest/gtest.h>

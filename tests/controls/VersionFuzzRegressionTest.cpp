@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inputs that the fuzzers of the version reader produced, kept as fixtures and read through the
 // real reader from files: blocks (put into an ELF section first) and whole program files. Each
 // must give at most the eight names, in order, with values of at most 256 characters.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TGetVersionInfoFromFile on real files: blocks in ELF files and in a Windows program, files
 // without one, paths it refuses, very large and lying files, and the program's own file, whose
 // version section a copy can be given anew.

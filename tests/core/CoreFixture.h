@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A puzzle core wired to a recording port, with helpers that load a grid and an answer list the
 // way the loaders do.

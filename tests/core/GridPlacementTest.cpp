@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a grid that comes in is put: the 22-pixel layout centred on (250, 300) while it lies whole
 // in the free area of the window, else the largest whole-pixel pitch that fits, centred there.
 #include <gtest/gtest.h>

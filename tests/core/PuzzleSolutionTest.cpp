@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solving a copy of a puzzle: each answer's cells in letter order, missing answers without cells,
 // and the grid handed in left as it was.
 #include <gtest/gtest.h>

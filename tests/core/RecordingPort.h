@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A UiPort for tests: records every message, sound and change, answers the OK/Abort box and the
 // size wizard from queues the test fills, and can run a callback on each pump of events.

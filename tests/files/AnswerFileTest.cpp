@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading word lists into the answer list and writing answer files.
 #include <QFileInfo>
 

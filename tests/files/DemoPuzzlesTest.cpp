@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five demonstration puzzles that come with the program: each loads from the program folder
 // and the solver finds every one of its answers; together they use all eight directions.
 #include <QFileInfo>

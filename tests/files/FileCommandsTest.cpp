@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file commands as the window runs them: what each dialog is asked, what cancelling leaves,
 // and what each command changes.
 #include <QFileInfo>

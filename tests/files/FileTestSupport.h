@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the file tests: a session with a recording port, a temporary folder with files of
 // given bytes, and a file chooser that answers from a queue and keeps every request.

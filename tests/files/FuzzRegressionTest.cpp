@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inputs that the fuzzers of the three text readers produced, kept as fixtures: each is read
 // through the real reader and must either be refused with an error text, leaving the puzzle as it
 // was, or give a consistent puzzle.

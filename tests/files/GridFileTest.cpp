@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving grid files: the file format, the model after a load, and loads that fail
 // leaving the puzzle exactly as it was.
 #include <QFileInfo>

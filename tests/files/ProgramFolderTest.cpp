@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program folder, the mapping of the Windows paths that defaults name, and file names that
 // reach the same file whatever their letter case.
 #include <QFileInfo>

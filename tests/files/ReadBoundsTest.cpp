@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers take regular files only, of a size a real puzzle or word list can have: a pipe, a
 // device or a file past the limit is refused by name, quickly, and the puzzle is left alone.
 #include <QDir>

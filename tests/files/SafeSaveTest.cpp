@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves that fail half-way: every write is checked, the old file stays byte for byte as it was,
 // a pair save replaces neither file unless both are written, and the settings follow the same
 // rule. The full disk is a real one: a small tmpfs, mounted where the test may (as root).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking in a scanned grid: the grid it gives, the digit question, and imports that are aborted
 // or fail leaving the previous grid exactly as it was.
 #include "FileTestSupport.h"

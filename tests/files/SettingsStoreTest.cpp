@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings kept between runs: defaults on a first run, the reading of stored texts, wrong
 // types, the values written at exit and a store that cannot be written.
 #include <QSettings>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text rules under every reader: line cutting, the letters-only filter, whole numbers, the
 // cutting of answer lines into words, the scanned-line cleaner and the grid file's content.
 #include <gtest/gtest.h>

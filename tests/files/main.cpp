@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test program entry: a QCoreApplication for the tests of this layer, then every GoogleTest test.
 #include <gtest/gtest.h>
 

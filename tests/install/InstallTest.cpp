@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed program as a user meets it: cmake --install into a temporary DESTDIR gives the
 // freedesktop layout, the desktop entry, the AppStream data and the file types pass their
 // validators, and the program started from its installed place finds its Demo folder, its

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer key: what it lists, and the page read back from a PDF: its heading and answers as
 // text, the rings in the answers' colours and the filler letters lighter, on a rendered PNG.
 #include <gtest/gtest.h>

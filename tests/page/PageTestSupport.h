@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PageTestSupport: small puzzles for the tests of the printed pages, written as rows of letters
 // and lists of answers.

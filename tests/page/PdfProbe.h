@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PdfProbe: reads back a PDF the program wrote, through poppler's command-line tools: its page
 // count and sizes, its text, and where each word stands on the page (in points).

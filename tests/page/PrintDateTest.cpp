@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The footer's date and time: the locale's short date, a blank and its long time, the time left
 // out at exactly midnight.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the printed page: grid lines, the share of the answers over the four columns.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page painted into a PDF file and read back: one A4 page, every item where the
 // page layout puts it, large grids and long lists shrunk to fit and printed whole.
 #include <gtest/gtest.h>

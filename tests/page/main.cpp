@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test program entry: a QGuiApplication for the tests of the printed pages, then every GoogleTest test.
 #include <gtest/gtest.h>
 

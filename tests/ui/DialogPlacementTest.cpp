@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the grid dialogs open: beside the grid and inside the screen, never over the grid when
 // the screen has room beside it.
 #include <gtest/gtest.h>

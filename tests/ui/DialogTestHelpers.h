@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small helpers for the dialog tests: typing a line and pressing a key, clicking a widget at
 // its centre.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid view's pointer-to-cell mapping, its mouse signals, its size, and the panel around it.
 #include <gtest/gtest.h>
 

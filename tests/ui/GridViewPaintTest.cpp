@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the grid view paints its cells: the record's look, the complement rule, the fallback look,
 // unpainted cells while the records are not ready, and the button face outside the cells.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page's three commands: Print on a real CUPS queue and into a PDF file, Preview,
 // Printer Setup with OK and Cancel, nothing while busy, clear messages without a printer.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PrivateCups: a print system of the test's own. It starts a cupsd with its configuration,
 // spool and socket in a temporary folder, adds a queue whose jobs are kept as files there, makes

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound set-up, the switch in its two places and playing, with recording players.
 #include <QAction>
 #include <QCheckBox>

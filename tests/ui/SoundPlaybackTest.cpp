@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real sound reaches a real audio server: a private PulseAudio with a null sink is started,
 // its monitor is recorded while Find succeeds in the real window, and the recording must not be
 // silent.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's about box, its two Help links, its caption read from the program file, and
 // the OCR program started through the launcher.
 #include <QAction>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find, Solve, Clear and picks in the answer list, driven through the window's own controls.
 #include <QAction>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs as the main window opens them: a new user's whole first round, typed grid and
 // answers, Solve, Play, then a constructed puzzle played at once; plus the small dialogs.
 #include <QDialog>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event pump lets pending events run, but not on every call.
 #include <gtest/gtest.h>
 

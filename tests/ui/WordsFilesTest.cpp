@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings kept between runs, the last puzzle at start-up and the file commands of the menus,
 // through the window.
 #include <QAction>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared set-up for the main window tests: dialogs that answer from a script and record what
 // they were shown, sound players that record plays, and a window on a temporary program folder

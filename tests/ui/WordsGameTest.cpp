@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game through the window: Play, presses and movements on the grid view, the list and the
 // status panels.
 #include "WordsFixture.h"

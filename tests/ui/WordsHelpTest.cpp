@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help: the program's HTML help opens at its contents in the help window; a missing help file
 // is reported.
 #include <QTextBrowser>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A grid too large for the 22-pixel layout: every cell shows and can be pressed, and the grid
 // stays clear of the button row, the word box and the answer list.
 #include <QSignalSpy>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu entries a user looks for a picture on carry one, drawn by the program; ticked
 // entries show their tick instead.
 #include <QAction>

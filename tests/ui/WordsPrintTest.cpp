@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Print, Print Preview and Printer Setup from the window: the button and the File menu reach
 // the printed page, which prints the window's puzzle of that moment.
 #include <QAction>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TAnswersEntry: the modal "AnswersEntry" dialog in which the user types, corrects and removes
 // the words of the answer list. One instance lives for the whole run; its list is the model's

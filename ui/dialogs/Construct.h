@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TConstructWiz: the borderless construction wizard that asks how big a new puzzle's grid shall
 // be: Auto takes the suggested size, Size lets the user set both numbers between the suggested

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // RunConstructWizard: the window side of UiPort::AskGridSize. It hands the suggested size to the
 // wizard's memory, opens a new construction wizard modally and returns its answer.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // DialogPlacement: where a dialog that works on the grid opens, so that it does not cover the
 // grid while the user types into it: beside the grid, inside the screen.

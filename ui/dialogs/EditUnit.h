@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TGridEdit: the modal "Grid Edit" dialog, which retypes one row of the existing grid at a time,
 // adds rows at the bottom and deletes the last row. It shows the grid edit rules' state and

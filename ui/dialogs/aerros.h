@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TAllowed: the small green "Allowed Errors" dialog in which the player sets how many wrong
 // presses a game allows. It opens with the current number; only its OK button (QDialog::Accepted)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TDemoForm: the borderless green demo chooser behind the Demos button. Each of its five navy
 // buttons loads one demonstration puzzle into the main window through the load function given

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TGridEntryForm: the modal "Grid Entry" dialog in which the user types a new grid one row at a
 // time. Every row confirmed with RETURN goes straight into the puzzle's grid through the grid

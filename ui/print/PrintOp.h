@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TQRForm: the printed puzzle page of the running program. Made once at start-up, it keeps the
 // page's texts and the printer settings for the whole run and carries out Print, Print Preview

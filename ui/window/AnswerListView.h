@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // AnswerListView: the answer list AList, one line per answer, each in its own colour. It shows the
 // model's lines and reports only the user's own moves of the current line as picks; the program's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // EventPump: lets pending window events run from inside a long operation, at most once every few
 // milliseconds; between those moments a call costs one clock read.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // GridView: paints the puzzle grid from the model, every cell in the look of its Tspec record
 // (21-pixel cells, 22 pixels apart, or closer for a grid fitted to the window), inside the raised

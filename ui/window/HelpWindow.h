@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // HelpWindow: shows the program's help file (HTML), opened at its contents. One window serves
 // the whole run; asking for help again brings it to the front at the contents.

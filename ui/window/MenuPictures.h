@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // MenuPictures: the small pictures beside the menu entries, drawn by the program itself: folders
 // for loading, disks for saving, a scanner, a printer, a door for Exit, and the like.

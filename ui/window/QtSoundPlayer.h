@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // QtSoundPlayer: a SoundPlayer on QSoundEffect (PCM WAV), the player the program uses.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SoundEffects: the success and failure sounds of the main window. It finds the two files in the
 // sound folder, opens a player for each, plays one without waiting (never restarting a sound that

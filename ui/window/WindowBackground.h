@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // WindowBackground: the main window's client area, black, covered by the background picture
 // Image1 stretched to its whole size.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // WindowDialogs: the modal boxes the main window opens (messages, the OK/Abort box, file, font
 // and colour choices) behind one small interface, so tests can answer them without a dialog.

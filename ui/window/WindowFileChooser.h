@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // WindowFileChooser: the file commands' open and save dialogs, shown through the main window's
 // dialogs so that tests can answer them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // WordBox: the one-line word box "word": typed letters turn to upper case, at most 30 characters,
 // 20 to 300 pixels wide, skipped by the Tab key. It reports the keys the Find command listens for.

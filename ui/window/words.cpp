@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TWordForm: construction of the window and its controls, the places, sizes, colours and fonts
 // they have on the form.
 #include "ui/window/words.h"

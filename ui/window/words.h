@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TWordForm: the main window of Glimmerset. It owns the puzzle (model and commands), shows the
 // grid, the word box, the answer list, the option panel, the status bar and the menus, mirrors

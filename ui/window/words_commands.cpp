@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TWordForm: the command handlers, the start-up and close, and the port through which the
 // window-free layers reach the window.
 #include <QAction>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TWordForm: the commands that open the program's own dialogs: grid entry (New), grid edit,
 // answer entry, the allowed errors box and the demo chooser. The construction wizard opens
 // through the port's grid size question.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TWordForm: the settings kept between runs, and the file commands of the File and Options
 // menus, handed to the file layer.
 #include <QAction>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TWordForm: the main menu with its entries in order, and the wiring of every control and
 // menu entry to its handler.
 #include <QAction>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TWordForm: the mirror of the model. Each change the model reports refreshes only the widgets
 // that show it; the answer list is rebuilt once the running command lets the window breathe.
 #include <QAction>

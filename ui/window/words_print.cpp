@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TWordForm: Print, Print Preview and Printer Setup through the printed page, and the export of
 // the puzzle page with its answer key into a PDF file.
 #include <QDateTime>
