@@ -41,6 +41,7 @@ void Game::StartGame() {
   for (std::size_t i = 0; i < model.Answers.size() && static_cast<int>(i) < model.AnswerCount; ++i)
     model.PresentInGame[i] = model.AnswerColours.Get(static_cast<int>(i) + 1) == colours::Blue;
   model.ToFindCount = present;
+  model.HintCount = 0;
   model.CurrentAnswer = 1;
   if (!model.Answers.empty()) session_.SetWordText(model.Answers.front().Text);
   model.ResetHighlights(false);
@@ -49,6 +50,7 @@ void Game::StartGame() {
   model.CurrentLetter = 1;
   session_.SetStatus(ScorePanel, "Found 0 out of " + std::to_string(present) + "  " + std::to_string(present) +
                                      " To Find");
+  session_.Announce("Game started: " + std::to_string(present) + " answers to find. First: " + model.WordText);
 }
 
 void Game::PressCell(int col, int row) {
@@ -69,9 +71,13 @@ void Game::PressCell(int col, int row) {
   ++model.ErrorCount;
   session_.SetStatus(ScorePanel, ScoreLine());
   if (model.ErrorCount > model.AllowedErrors) {
+    session_.Announce("Game over after " + std::to_string(model.ErrorCount) + " errors");
     session_.Message("You made " + std::to_string(model.ErrorCount) + " Errors, GAME OVER");
     commands_.Clear();
+    return;
   }
+  session_.Announce("Wrong press, " + std::to_string(model.ErrorCount) + " of " +
+                    std::to_string(model.AllowedErrors) + " errors allowed");
 }
 
 void Game::MoveOverCell(int col, int row) {
@@ -99,7 +105,10 @@ void Game::CompleteAnswer() {
 
   const std::string answer = model.WordText;
   if (model.FoundCount == model.ToFindCount) {
-    session_.Message("Found " + answer + " Glimmerset Completed ");
+    session_.Announce("Found " + answer + ". Glimmerset completed: all " + std::to_string(model.ToFindCount) +
+                      " answers found with " + std::to_string(model.ErrorCount) + " errors and " +
+                      std::to_string(model.HintCount) + " hints");
+    session_.Message("Found " + answer + " Glimmerset Completed " + HintsUsedText(model.HintCount));
     model.FoundCount = 0;
     model.Commands.PlayEnabled = true;
     session_.CommandsChanged();
@@ -128,6 +137,51 @@ void Game::CompleteAnswer() {
   session_.SetStatus(ScorePanel, ScoreLine());
   model.CurrentLetter = 1;
   session_.Redraw();
+  if (model.GameRunning)
+    session_.Announce("Found " + answer + ", " + std::to_string(model.FoundCount) + " of " +
+                      std::to_string(model.ToFindCount) + (model.CurrentAnswer > 0 ? ". Next: " + model.WordText : ""));
+}
+
+void Game::StopTracing() {
+  PuzzleModel& model = session_.Model;
+  if (model.Busy || !model.Tracking) return;
+  model.Tracking = false;
+  if (model.GameRunning && model.IsPresentInGame(model.CurrentAnswer))
+    for (int k = 1; k <= model.CurrentLetter; ++k) RestoreLook(model.Paths.Get(model.CurrentAnswer, k));
+  model.CurrentLetter = 1;
+  session_.Redraw();
+  session_.Announce("Trace stopped");
+}
+
+void Game::RestoreLook(GridPos cell) {
+  PuzzleModel& model = session_.Model;
+  if (!cell.IsSet() || !model.Grid.Contains(cell.Col, cell.Row)) return;
+  for (std::size_t i = 0; i < model.Answers.size(); ++i) {
+    const int n = static_cast<int>(i) + 1;
+    if (n == model.CurrentAnswer || !model.IsPresentInGame(n) || model.AnswerColours.Get(n) != colours::Green) continue;
+    for (std::size_t k = 1; k <= model.Answers[i].Text.size(); ++k)
+      if (model.Paths.Get(n, static_cast<int>(k)) == cell) {
+        model.MarkFound(cell.Col, cell.Row, n);
+        return;
+      }
+  }
+  model.Grid.SetRecord(cell.Col, cell.Row, model.DefaultLook());
+}
+
+std::optional<GridPos> Game::Hint() {
+  PuzzleModel& model = session_.Model;
+  if (model.Busy || !model.GameRunning || !model.IsPresentInGame(model.CurrentAnswer)) return std::nullopt;
+  const GridPos first = model.Paths.Get(model.CurrentAnswer, 1);
+  if (!model.Grid.Contains(first.Col, first.Row)) return std::nullopt;
+  ++model.HintCount;
+  session_.Announce("Hint: " + model.WordText + " starts at row " + std::to_string(first.Row + 1) + ", column " +
+                    std::to_string(first.Col + 1));
+  return first;
+}
+
+std::string Game::HintsUsedText(int hints) {
+  if (hints <= 0) return "";
+  return "(" + std::to_string(hints) + (hints == 1 ? " hint" : " hints") + " used)";
 }
 
 bool Game::TakeOtherPlace(int col, int row) {

@@ -4,6 +4,7 @@
 // Game: the player traces each answer with the mouse, letter by letter. Presses and movements
 // are judged against the paths the solver recorded; wrong presses count against AllowedErrors.
 
+#include <optional>
 #include <string>
 
 #include "Session.h"
@@ -21,11 +22,19 @@ class Game {
   void PressCell(int col, int row);
   // The pointer moved over the cell while Tracking is set.
   void MoveOverCell(int col, int row);
+  // Stops following the pointer (the keyboard's Escape): the letters of the unfinished answer
+  // lose their marks and its trace starts again at its first letter.
+  void StopTracing();
+  // During a game: counts one hint and gives the cell of the current answer's first letter, which
+  // the window flashes. Nothing outside a game or for an answer the game's check did not find.
+  std::optional<GridPos> Hint();
 
   // "Found 2 out of 5  3 To Find  3 Errors"
   std::string ScoreLine() const;
   // "Col 4,Row 0"
   static std::string CoordinateText(int col, int row);
+  // What the completion message adds after its own text: "(2 hints used)"; nothing without hints.
+  static std::string HintsUsedText(int hints);
 
  private:
   // The cell holds letter CurrentLetter of the current answer's path, and the answer is one the
@@ -35,6 +44,9 @@ class Game {
   // becomes the answer's path. True when it did.
   bool TakeOtherPlace(int col, int row);
   void CompleteAnswer();
+  // The look a cell has when no unfinished trace lies on it: the mark of a found answer that
+  // runs through it, or the grid default.
+  void RestoreLook(GridPos cell);
 
   Session& session_;
   SolveCommands& commands_;

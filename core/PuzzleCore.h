@@ -6,6 +6,7 @@
 
 #include "Construction.h"
 #include "Game.h"
+#include "KeyboardPlay.h"
 #include "Session.h"
 #include "SolveCommands.h"
 
@@ -13,11 +14,12 @@ namespace glimmerset {
 
 class PuzzleCore {
  public:
-  explicit PuzzleCore(UiPort& port) : session(port), commands(session), game(session, commands), construction(session) {}
+  explicit PuzzleCore(UiPort& port) : session(port), commands(session), game(session, commands), keys(session, game), construction(session) {}
 
   Session session;
   SolveCommands commands;
   Game game;
+  KeyboardPlay keys;
   Construction construction;
 };
 

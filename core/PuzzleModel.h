@@ -91,6 +91,10 @@ struct PuzzleModel {
   // Which answers the running game's check found in the grid (entry n - 1 for answer n): only
   // these can be traced. Emptied whenever the marks are cleared.
   std::vector<bool> PresentInGame;
+  // Hints given in the running (or last) game.
+  int HintCount = 0;
+  // The keyboard's cell cursor in the grid view; kept inside the grid by whoever moves it.
+  GridPos KeyCursor{0, 0};
 
   Appearance Look;
 

@@ -30,6 +30,7 @@ class Session {
   void Pump() { port_.PumpEvents(); }
   void CommandsChanged() { port_.Changed(ModelChange::Commands); }
   void AnswerListChanged() { port_.Changed(ModelChange::AnswerList); }
+  void Announce(const std::string& text) { port_.Announce(text); }
 
   // ClearAnswers: paths of the first 20 answers unset, highlights reset, counts 0, redraw.
   void ClearAnswers();

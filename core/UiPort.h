@@ -49,6 +49,9 @@ class UiPort {
   // Gives the word box the keyboard focus.
   virtual void FocusWordBox() = 0;
   virtual void Changed(ModelChange what) = 0;
+  // A short note for assistive technology (a screen reader speaks it) of what just happened in
+  // the game: a wrong press, a found answer, the end of a game, a hint. Windowless ports ignore it.
+  virtual void Announce(const std::string& text) { (void)text; }
 };
 
 }  // namespace glimmerset

@@ -19,6 +19,7 @@ class RecordingPort : public UiPort {
   std::vector<std::string> okAbortTexts;
   std::vector<SoundEffect> sounds;
   std::vector<ModelChange> changes;
+  std::vector<std::string> announcements;
   int pumps = 0;
   int focusRequests = 0;
   std::deque<bool> okAbortAnswers;     // empty: OK
@@ -48,6 +49,7 @@ class RecordingPort : public UiPort {
   }
   void FocusWordBox() override { ++focusRequests; }
   void Changed(ModelChange what) override { changes.push_back(what); }
+  void Announce(const std::string& text) override { announcements.push_back(text); }
 
   bool SawChange(ModelChange what) const {
     for (auto c : changes)
@@ -59,6 +61,7 @@ class RecordingPort : public UiPort {
     okAbortTexts.clear();
     sounds.clear();
     changes.clear();
+    announcements.clear();
     pumps = 0;
   }
 };
