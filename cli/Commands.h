@@ -11,5 +11,6 @@ namespace glimmerset::cli {
 int RunMake(const QStringList& arguments);
 int RunSolve(const QStringList& arguments);
 int RunPrint(const QStringList& arguments);
+int RunExport(const QStringList& arguments);
 
 }  // namespace glimmerset::cli

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
-// glimmerset-cli: makes, solves and prints Glimmerset puzzles from the command line, in batches.
+// glimmerset-cli: makes, solves, prints and exports Glimmerset puzzles from the command line, in batches.
 #include <QGuiApplication>
 #include <new>
 
@@ -22,6 +22,8 @@ const char* const kUsage =
     "                 solve a puzzle and name every answer's cells\n"
     "  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key]\n"
     "                 print puzzle pages, with their answer keys after them\n"
+    "  export PAIR... --html OUT.html [--no-answers]\n"
+    "                 write puzzles as one web page to play in any browser\n"
     "\n"
     "Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.\n";
 
@@ -31,6 +33,7 @@ int Dispatch(const QStringList& arguments) {
   if (command == QLatin1String("make")) return RunMake(rest);
   if (command == QLatin1String("solve")) return RunSolve(rest);
   if (command == QLatin1String("print")) return RunPrint(rest);
+  if (command == QLatin1String("export")) return RunExport(rest);
   if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
     PrintOut(QString::fromLatin1(kUsage));
     return kDone;

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// WebPuzzle: one puzzle as the web page needs it: its title, the grid's letters row by row, and
+// each answer with its colour, whether it lies in the grid, and where (its first and last
+// letters), found by the program's own solver on a copy of the puzzle, so the puzzle the window
+// holds stays as it is.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Colour.h"
+#include "core/PathTable.h"
+#include "core/PuzzleModel.h"
+
+namespace glimmerset::web {
+
+struct WebAnswer {
+  std::string Text;
+  glimmerset::Colour Colour = 0;  // the answer's mark in the grid (HighlightFor its number)
+  bool Present = false;           // the solver found it in the grid
+  // Its first and last letters' cells, when present.
+  std::optional<GridPos> First;
+  std::optional<GridPos> Last;
+};
+
+struct WebPuzzle {
+  std::string Title;
+  std::vector<std::vector<std::string>> Rows;  // Rows[row][col]: the cell's letter
+  std::vector<WebAnswer> Answers;
+};
+
+// The puzzle of a model: its grid and its answer list (the lines the answer count covers),
+// solved on a copy.
+WebPuzzle MakeWebPuzzle(const PuzzleModel& model, std::string title);
+
+}  // namespace glimmerset::web
