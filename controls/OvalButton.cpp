@@ -2,14 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OvalButton.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QBitmap>
 #include <QEvent>
 #include <QKeySequence>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QShortcut>
 #include <algorithm>
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -47,13 +52,57 @@ std::optional<CaptionEffect> captionEffect(TOvalButton::TextStyle style, bool pr
   return std::nullopt;
 }
 
+// The button as assistive technology sees it: a push button named by its caption (without the
+// accelerator's marker), described by its hint, with a press action.
+class OvalButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit OvalButtonAccessible(TOvalButton* button) : QAccessibleWidget(button, QAccessible::Button) {
+    addControllingSignal(QStringLiteral("clicked()"));
+  }
+  TOvalButton* button() const { return static_cast<TOvalButton*>(widget()); }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && button()->accessibleName().isEmpty()) {
+      QString caption = button()->caption();
+      caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+      return caption;
+    }
+    if (t == QAccessible::Description && button()->accessibleDescription().isEmpty()) return button()->toolTip();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.pressed = button()->isPressed();
+    return state;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  // The click comes once the request has been answered: what it opens (a message box, a
+  // dialog) must not keep the assistive technology that asked waiting.
+  void doAction(const QString& action) override {
+    if (action == pressAction()) QMetaObject::invokeMethod(button(), &TOvalButton::click, Qt::QueuedConnection);
+  }
+  QStringList keyBindingsForAction(const QString& action) const override {
+    if (action != pressAction()) return {};
+    const QKeySequence key = QKeySequence::mnemonic(button()->caption());
+    return key.isEmpty() ? QStringList() : QStringList{key.toString(QKeySequence::NativeText)};
+  }
+};
+
+QAccessibleInterface* OvalButtonFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("TOvalButton") && object && object->isWidgetType())
+    return new OvalButtonAccessible(static_cast<TOvalButton*>(object));
+  return nullptr;
+}
+
 }  // namespace
 
 TOvalButton::TOvalButton(QWidget* parent) : TOvalButton(QString(), parent) {}
 
 TOvalButton::TOvalButton(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {
+  static std::once_flag accessible;
+  std::call_once(accessible, [] { QAccessible::installFactory(OvalButtonFactory); });
   resize(DefaultWidth, DefaultHeight);
-  setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::TabFocus);
   setMouseTracking(true);
   accelerator_ = new QShortcut(this);
   accelerator_->setContext(Qt::WindowShortcut);
@@ -161,6 +210,7 @@ void TOvalButton::paintEvent(QPaintEvent*) {
     const Placement placement = placeContent(layout_, size(), glyph_.size(), captionSize(), distance_);
     if (glyph_.width() > 0) paintGlyph(painter, placement.glyph);
     paintCaption(painter, placement.caption);
+    if (hasFocus()) paintFocusRing(painter);
   }
   enforceSizeLimit();
 }
@@ -206,6 +256,16 @@ void TOvalButton::paintCaption(QPainter& painter, QPoint topLeft) const {
   painter.drawText(pressed_ ? rect.translated(1, 1) : rect, flags, caption_);
 }
 
+void TOvalButton::paintFocusRing(QPainter& painter) const {
+  // A dotted ellipse inside the face, in the caption's colour, which shows on the face.
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(isEnabled() ? textColor_ : buttonShadow(), 1, Qt::DotLine));
+  painter.drawEllipse(QRectF(3.5, 3.5, width() - 7.0, height() - 7.0).translated(pressed_ ? QPointF(1, 1) : QPointF()));
+  painter.restore();
+}
+
 void TOvalButton::enforceSizeLimit() {
   if (width() > MaximumExtent || height() > MaximumExtent)
     resize(std::min(width(), MaximumExtent), std::min(height(), MaximumExtent));
@@ -242,6 +302,53 @@ void TOvalButton::mouseMoveEvent(QMouseEvent* event) {
 void TOvalButton::leaveEvent(QEvent*) {
   mouseInside_ = false;
   pressed_ = false;
+  update();
+}
+
+void TOvalButton::click() {
+  if (isEnabled()) emit clicked();
+}
+
+void TOvalButton::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Space:
+      // Down on the key, the button looks pressed; it clicks when the key comes up.
+      if (!event->isAutoRepeat()) {
+        pressed_ = true;
+        update();
+      }
+      event->accept();
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      event->accept();
+      click();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void TOvalButton::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Space) {
+    QWidget::keyReleaseEvent(event);
+    return;
+  }
+  event->accept();
+  if (event->isAutoRepeat() || !pressed_) return;
+  pressed_ = false;
+  update();
+  click();
+}
+
+void TOvalButton::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void TOvalButton::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  if (pressed_) pressed_ = false;  // a Space held while the focus left clicks nothing
   update();
 }
 

@@ -3,8 +3,10 @@
 #pragma once
 // TOvalButton: the program's command button, a filled ellipse in a face colour of its own with a
 // centred caption, an optional glyph beside it, an optional raised, lowered or shadowed caption,
-// and a sunken look while pressed. It takes no keyboard focus; outside the ellipse the parent
-// shows through, and only presses inside the ellipse count.
+// and a sunken look while pressed. Outside the ellipse the parent shows through, and only presses
+// inside the ellipse count. The Tab key gives it the focus (a dotted ring inside the face shows
+// it; a mouse press leaves the focus where it was), and Space or Return then clicks it. Assistive
+// technology sees a push button named by its caption.
 
 #include <QColor>
 #include <QPixmap>
@@ -61,6 +63,8 @@ class TOvalButton : public QWidget {
   QSize captionSize() const;
 
   bool isPressed() const { return pressed_; }
+  // Clicks the button as a key or assistive technology does: nothing while it is disabled.
+  void click();
   // Whether a point of the control lies in the ellipse inscribed in (0, 0, width, height).
   bool hitTest(const QPoint& point) const;
 
@@ -74,6 +78,10 @@ class TOvalButton : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   QString caption_;
@@ -90,6 +98,7 @@ class TOvalButton : public QWidget {
   void paintFace(QPainter& painter) const;
   void paintGlyph(QPainter& painter, QPoint topLeft) const;
   void paintCaption(QPainter& painter, QPoint topLeft) const;
+  void paintFocusRing(QPainter& painter) const;
   void updateAccelerator();
   void enforceSizeLimit();
 };

@@ -64,7 +64,7 @@ TEST(OvalButtonSettings, DistanceIsNeverNegative) {
   }
 }
 
-TEST(OvalButtonSettings, StartsAsAGrayNinetySevenByTwentyFiveButtonWithoutFocus) {
+TEST(OvalButtonSettings, StartsAsAGrayNinetySevenByTwentyFiveButtonThatTabReaches) {
   TOvalButton button("Exit");
   EXPECT_EQ(button.size(), QSize(97, 25));
   EXPECT_EQ(button.faceColor(), QColor(0x80, 0x80, 0x80));
@@ -72,7 +72,7 @@ TEST(OvalButtonSettings, StartsAsAGrayNinetySevenByTwentyFiveButtonWithoutFocus)
   EXPECT_EQ(button.glyphLayout(), Layout::lyLeft);
   EXPECT_EQ(button.distance(), 0);
   EXPECT_EQ(button.glyph().width(), 0);
-  EXPECT_EQ(button.focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(button.focusPolicy(), Qt::TabFocus);
   EXPECT_FALSE(button.isPressed());
 }
 
