@@ -97,11 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
         MouseCase{"MoveOnLine", QEvent::MouseMove, Qt::NoButton, Qt::NoButton, {10, 43}, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GridViewInput, TracksThePointerAndIsSkippedByTab) {
+TEST(GridViewInput, TracksThePointerAndIsReachedByTab) {
   const PuzzleModel model = sized(2, 2, 44, 44);
   GridView view(model);
   EXPECT_TRUE(view.hasMouseTracking());
-  EXPECT_FALSE(view.focusPolicy() & Qt::TabFocus);
+  EXPECT_EQ(view.focusPolicy(), Qt::StrongFocus);
 }
 
 struct SizeCase {

@@ -29,7 +29,7 @@ TEST_F(WordsMenuPicturesTest, EntriesUsersLookForAPictureOnCarryOne) {
   const std::vector<QAction*> pictured = {
       form.LoadGridAction, form.LoadAnswerListAction, form.LoadGlimmersetAction, form.SaveGridAction,
       form.SaveAnswersAction, form.SaveGlimmersetAction, form.CaptureAction, form.PrintAction,
-      form.PrintPreviewAction, form.PrinterSetupAction, form.ExportPdfAction, form.ExitAction, form.ManualEntryAction, form.EditMenuItem,
+      form.PrintPreviewAction, form.PrinterSetupAction, form.ExportPdfAction, form.ExportWebAction, form.HintAction, form.ExitAction, form.ManualEntryAction, form.EditMenuItem,
       form.DemoAction, form.AnswerFontAction, form.BackgroundAction, form.AnswersManualEntryAction, form.HelpAction,
       form.AboutAction, form.EmailAction, form.WebsiteAction};
   for (const QAction* action : pictured) {
@@ -48,7 +48,7 @@ TEST_F(WordsMenuPicturesTest, EntriesUsersLookForAPictureOnCarryOne) {
 
 TEST(MenuPicturesTest, EveryPictureIsItsOwn) {
   QSet<QByteArray> seen;
-  for (int i = 0; i <= static_cast<int>(MenuPicture::Website); ++i) {
+  for (int i = 0; i <= static_cast<int>(MenuPicture::Hint); ++i) {
     const QImage image = MenuIcon(static_cast<MenuPicture>(i)).pixmap(16, 16).toImage();
     const QByteArray bytes(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
     EXPECT_FALSE(seen.contains(bytes)) << "picture " << i << " repeats another";

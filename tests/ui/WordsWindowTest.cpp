@@ -57,7 +57,7 @@ TEST_F(WordsWindowTest, EveryOvalButtonHasItsCaptionPlaceColoursAndHint) {
     EXPECT_EQ(button->faceColor(), c.face);
     EXPECT_EQ(button->textColor(), c.text);
     EXPECT_EQ(button->toolTip(), QLatin1String(c.hint));
-    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(button->focusPolicy(), Qt::TabFocus) << "the Tab key reaches every button";
   }
   EXPECT_EQ(form.ExitBtn->font().pixelSize(), 16);
   EXPECT_TRUE(form.ExitBtn->font().bold());
@@ -196,13 +196,13 @@ TEST_F(WordsWindowTest, OptionsShowsThePanelOverTheListAndReturnHidesIt) {
   EXPECT_FALSE(form.OptionPanel->isVisible());
 }
 
-TEST_F(WordsWindowTest, WordBoxUpperCasesTakesThirtyCharactersAndIsSkippedByTab) {
+TEST_F(WordsWindowTest, WordBoxUpperCasesTakesThirtyCharactersAndIsReachedByTab) {
   TWordForm& form = Open();
   form.show();
   LoadPuzzle(CapitalsPuzzle());
   ASSERT_TRUE(form.word->isEnabled());
   EXPECT_EQ(form.word->geometry(), QRect(528, 112, 220, 37));
-  EXPECT_EQ(form.word->focusPolicy(), Qt::ClickFocus);
+  EXPECT_EQ(form.word->focusPolicy(), Qt::StrongFocus);
   QTest::keyClicks(form.word, QStringLiteral("paris and more letters than thirty of them"));
   EXPECT_EQ(form.word->text(), QStringLiteral("PARIS AND MORE LETTERS THAN THIRTY OF THEM").left(30));
   EXPECT_EQ(form.word->text().size(), 30);

@@ -24,6 +24,18 @@ void AnswerListView::SetLine(int row, const AnswerLine& line) {
   QListWidgetItem* entry = item(row);
   entry->setText(QString::fromStdString(line.Text));
   entry->setForeground(line.LineColour ? toQColor(*line.LineColour) : ListTextColour());
+  entry->setData(Qt::AccessibleDescriptionRole, LineState(line));
+}
+
+QString AnswerListView::LineState(const AnswerLine& line) {
+  // What the line's colour says, for those who cannot see it.
+  if (!line.LineColour) return {};
+  switch (*line.LineColour) {
+    case colours::Green: return tr("found");
+    case colours::Red: return tr("not in the grid");
+    case colours::Blue: return tr("in the grid");
+    default: return {};
+  }
 }
 
 void AnswerListView::AddLine(const AnswerLine& line) {

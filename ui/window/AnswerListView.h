@@ -22,6 +22,9 @@ class AnswerListView : public QListWidget {
   void ShowLines(const std::vector<AnswerLine>& lines);
   // The colour of lines that carry none of their own.
   QColor ListTextColour() const { return Qt::white; }
+  // What a line's colour means, as assistive technology reads it: "found", "not in the grid",
+  // "in the grid"; nothing for a line without a colour of its own.
+  static QString LineState(const AnswerLine& line);
 
  signals:
   // The user put the caret on a line (0 is the first).

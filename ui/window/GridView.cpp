@@ -2,12 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window/GridView.h"
 
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
 #include "ui/ColourConvert.h"
+#include "ui/window/GridViewAccessible.h"
+#include "core/KeyboardPlay.h"
 #include "core/PuzzleModel.h"
 
 namespace glimmerset::ui {
@@ -19,6 +24,32 @@ constexpr int MinimumExtent = 30;
 constexpr int MaximumExtent = 500;
 constexpr int PanelBevel = 3;
 const QColor LineColour(Qt::black);
+// The cursor ring: black, white, white, black from the outside in, so that it shows on every
+// cell colour; its outer pixel lies on the grid lines around the cell.
+const QColor RingDark(Qt::black);
+const QColor RingLight(Qt::white);
+
+// The cursor keys and what they step; the keypad's corners are the diagonals.
+std::optional<CursorStep> StepFor(int key) {
+  switch (key) {
+    case Qt::Key_Left: return CursorStep::Left;
+    case Qt::Key_Right: return CursorStep::Right;
+    case Qt::Key_Up: return CursorStep::Up;
+    case Qt::Key_Down: return CursorStep::Down;
+    case Qt::Key_Home: return CursorStep::UpLeft;
+    case Qt::Key_PageUp: return CursorStep::UpRight;
+    case Qt::Key_End: return CursorStep::DownLeft;
+    case Qt::Key_PageDown: return CursorStep::DownRight;
+    default: return std::nullopt;
+  }
+}
+
+// A look with its colours turned to their complements: a flashing cell.
+Tspec Complemented(Tspec look) {
+  look.Colour ^= 0xFFFFFF;
+  look.FontColour ^= 0xFFFFFF;
+  return look;
+}
 
 // The look of a cell that carries no record.
 const Tspec FallbackLook{colours::White, colours::Black, "Times new roman", 6, 0};
@@ -80,10 +111,49 @@ class CellPainter {
 }  // namespace
 
 GridView::GridView(const PuzzleModel& model, QWidget* parent) : QWidget(parent), model_(model) {
-  setFocusPolicy(Qt::ClickFocus);
+  InstallGridAccessibility();
+  setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  flashTimer_.setInterval(FlashPhaseMs);
+  connect(&flashTimer_, &QTimer::timeout, this, [this] {
+    if (--flashes_ <= 0) flashTimer_.stop();
+    updateCell(flashCell_);
+  });
   applyLayout();
+}
+
+QPoint GridView::cursorCell() const {
+  const int col = std::clamp(model_.KeyCursor.Col, 0, std::max(model_.Grid.ColCount() - 1, 0));
+  const int row = std::clamp(model_.KeyCursor.Row, 0, std::max(model_.Grid.RowCount() - 1, 0));
+  return QPoint(col, row);
+}
+
+bool GridView::cursorShown() const { return keyboardUsed_ && hasFocus(); }
+
+void GridView::updateCell(QPoint cell) {
+  const int p = pitch();
+  update(QRect(cell.x() * p - 1, cell.y() * p - 1, p + 1, p + 1));
+}
+
+void GridView::cursorMoved() {
+  update();
+  if (hasFocus()) NotifyCellFocus(this, cursorCell());
+}
+
+void GridView::flashCell(int col, int row) {
+  if (!model_.Grid.Contains(col, row)) return;
+  if (flashes_ > 0) updateCell(flashCell_);
+  flashCell_ = QPoint(col, row);
+  flashes_ = FlashPhases;
+  flashTimer_.start();
+  updateCell(flashCell_);
+}
+
+void GridView::announce(const QString& text) {
+  // The same note twice must still be heard: the description changes on every note.
+  setAccessibleDescription(QString());
+  setAccessibleDescription(text);
 }
 
 void GridView::applyLayout() {
@@ -136,12 +206,71 @@ void GridView::paintEvent(QPaintEvent* event) {
   for (int row = firstRow; row <= lastRow; ++row)
     for (int col = firstCol; col <= lastCol; ++col) {
       const Tspec* record = model_.Grid.Record(col, row);
-      cells.draw(geometry.rect(col, row), record ? *record : FallbackLook, model_.Grid.Text(col, row));
+      const Tspec& look = record ? *record : FallbackLook;
+      // A flash shows the complement on its first phase and every other one after it.
+      const bool flashed = flashes_ > 0 && flashes_ % 2 == 0 && flashCell_ == QPoint(col, row);
+      cells.draw(geometry.rect(col, row), flashed ? Complemented(look) : look, model_.Grid.Text(col, row));
     }
+  if (cursorShown()) paintCursor(painter);
+}
+
+void GridView::paintCursor(QPainter& painter) const {
+  const QPoint cell = cursorCell();
+  if (!model_.Grid.Contains(cell.x(), cell.y())) return;
+  const CellGeometry geometry{pitch()};
+  const QRect inner = geometry.rect(cell.x(), cell.y());
+  painter.setBrush(Qt::NoBrush);
+  const QColor rings[] = {RingDark, RingLight, RingLight, RingDark};
+  for (int i = 0; i < 4; ++i) {
+    const QRect ring = inner.adjusted(i - 1, i - 1, 1 - i, 1 - i);
+    if (ring.width() < 1 || ring.height() < 1) break;
+    painter.setPen(QPen(rings[i], 1));
+    painter.drawRect(ring.adjusted(0, 0, -1, -1));
+  }
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
+  // The mouse plays as it always has: no cursor ring until the keyboard is used again.
+  if (keyboardUsed_) {
+    keyboardUsed_ = false;
+    update();
+  }
   if (const auto cell = cellAt(event->position().toPoint())) emit cellPressed(cell->x(), cell->y());
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool wasShown = keyboardUsed_;
+  if (const std::optional<CursorStep> step = StepFor(key)) {
+    keyboardUsed_ = true;
+    emit cursorStepped(static_cast<int>(*step));
+  } else if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+    keyboardUsed_ = true;
+    emit cursorPressed();
+  } else if (key == Qt::Key_Escape) {
+    keyboardUsed_ = true;
+    emit traceStopped();
+  } else {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  if (!wasShown) cursorMoved();
+}
+
+void GridView::focusInEvent(QFocusEvent* event) {
+  const Qt::FocusReason reason = event->reason();
+  if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+    keyboardUsed_ = true;
+  else if (reason == Qt::MouseFocusReason)
+    keyboardUsed_ = false;
+  QWidget::focusInEvent(event);
+  cursorMoved();
+}
+
+void GridView::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {

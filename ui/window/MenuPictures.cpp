@@ -270,6 +270,46 @@ void PdfPage(QPainter& p) {
   p.drawText(QRectF(1, 9.5, 13, 5.5), Qt::AlignCenter, QStringLiteral("PDF"));
 }
 
+// A browser window with a small letter grid on its page: the puzzle as a web page.
+void BrowserPage(QPainter& p) {
+  p.setPen(Line(Outline, 0.8));
+  p.setBrush(PaperWhite);
+  p.drawRoundedRect(QRectF(1, 2, 14, 12), 1.2, 1.2);
+  p.setBrush(QColor(0x4A, 0x90, 0xE0));
+  p.drawRect(QRectF(1, 2, 14, 3));
+  p.setPen(Qt::NoPen);
+  p.setBrush(PaperWhite);
+  for (const qreal x : {2.5, 4.3}) p.drawEllipse(QRectF(x, 3, 1.1, 1.1));
+  p.setPen(Line(Outline, 0.5));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(4.5, 6.5, 7, 6));
+  for (const qreal x : {6.83, 9.17}) p.drawLine(QPointF(x, 6.5), QPointF(x, 12.5));
+  for (const qreal y : {8.5, 10.5}) p.drawLine(QPointF(4.5, y), QPointF(11.5, y));
+  p.fillRect(QRectF(4.8, 6.8, 1.8, 1.5), GlimmerGreen);
+  p.fillRect(QRectF(7.1, 8.8, 1.8, 1.5), GlimmerGreen);
+  p.fillRect(QRectF(9.4, 10.8, 1.8, 1.5), GlimmerGreen);
+}
+
+// A light bulb: a hint.
+void Bulb(QPainter& p) {
+  p.setPen(Line(QColor(0xB0, 0x80, 0x10), 0.8));
+  p.setBrush(QColor(0xFF, 0xD8, 0x40));
+  QPainterPath glass;
+  glass.moveTo(6, 11);
+  glass.cubicTo(6, 8.5, 3, 7.5, 3, 5.5);
+  glass.cubicTo(3, 2.8, 5.3, 1, 8, 1);
+  glass.cubicTo(10.7, 1, 13, 2.8, 13, 5.5);
+  glass.cubicTo(13, 7.5, 10, 8.5, 10, 11);
+  glass.closeSubpath();
+  p.drawPath(glass);
+  p.setPen(Line(Outline, 0.8));
+  p.setBrush(MetalGrey);
+  p.drawRoundedRect(QRectF(6, 11, 4, 3), 0.6, 0.6);
+  p.drawLine(QPointF(7, 15), QPointF(9, 15));
+  p.setPen(Line(PaperWhite, 0.8));
+  p.drawArc(QRectF(5, 3, 4, 4), 90 * 16, 90 * 16);
+}
+
 void Letter(QPainter& p) {
   QFont font(QStringLiteral("DejaVu Serif"));
   font.setBold(true);
@@ -367,6 +407,12 @@ void Draw(QPainter& p, MenuPicture picture) {
       break;
     case MenuPicture::Website:
       Globe(p);
+      break;
+    case MenuPicture::ExportWeb:
+      BrowserPage(p);
+      break;
+    case MenuPicture::Hint:
+      Bulb(p);
       break;
   }
 }

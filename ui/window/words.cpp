@@ -141,6 +141,8 @@ TWordForm::TWordForm(WindowSetup setup, QWidget* parent)
   BuildStatusBar();
   BuildMenus();
   ConnectCommands();
+  SetTabOrder();
+  NameForAssistiveTechnology();
 
   RefreshStatus();
   RefreshCommands();
@@ -209,6 +211,35 @@ void TWordForm::BuildControls() {
   AList->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, false));
   AList->setToolTip(QStringLiteral("List of Words to Find"));
   AList->setStyleSheet(QStringLiteral("QListWidget { color: white; background: black; border: 4px solid #404040; }"));
+}
+
+void TWordForm::SetTabOrder() {
+  // The button row left to right, the grid, the word box and the list beside it, then the
+  // option panel's controls while it is shown.
+  word->setFocusPolicy(Qt::StrongFocus);
+  for (QWidget* control : std::initializer_list<QWidget*>{SoundOn, ShowMenu, ShowStatus, Returnbtn})
+    control->setFocusPolicy(Qt::TabFocus);
+  const std::initializer_list<QWidget*> chain = {ExitBtn,    ScanBtn,    ScanAll,      GameBtn,  ClearBtn,   DemoBtn,
+                                                 OptionsBtn, helpBtn,    gridPan_->view(), word, AList,      ScannerBtn,
+                                                 answerbutton, EditGrid, NewGridBtn,   MakeBtn,  PrintBtn,   SoundOn,
+                                                 ShowMenu,   ShowStatus, Returnbtn};
+  QWidget* previous = nullptr;
+  for (QWidget* control : chain) {
+    if (previous) setTabOrder(previous, control);
+    previous = control;
+  }
+}
+
+void TWordForm::NameForAssistiveTechnology() {
+  word->setAccessibleName(tr("Word"));
+  word->setAccessibleDescription(tr("The word to find; during a game, the answer to trace"));
+  AList->setAccessibleName(tr("Answers"));
+  OptionPanel->setAccessibleName(tr("Glimmerset Options"));
+  const std::array<QString, 6> panels = {tr("Message"), tr("Grid size"), tr("Sound"), tr("Cell"), tr("Words"), tr("Score")};
+  for (std::size_t i = 0; i < StatusPanels.size(); ++i) StatusPanels[i]->setAccessibleName(panels[i]);
+  gridPan_->view()->setAccessibleName(tr("Puzzle grid"));
+  gridPan_->view()->setToolTip(tr("Arrow keys, Home, End, Page Up and Page Down move the cursor; Space or Return "
+                                  "presses a letter, Escape stops tracing, H gives a hint"));
 }
 
 void TWordForm::BuildOptionPanel() {

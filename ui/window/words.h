@@ -96,6 +96,7 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   glimmerset::SizeAnswer AskGridSize(int suggestedSize) override;
   void FocusWordBox() override;
   void Changed(glimmerset::ModelChange what) override;
+  void Announce(const std::string& text) override;
 
   // Runs a user command: refused while a long operation runs when it would change the model;
   // a CommandError ends it and its text is shown in a message box, and so does a failure to get
@@ -126,6 +127,12 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   void SelChange(int line);
   void GridMouseDown(int col, int row);
   void GridMouseMove(int col, int row);
+  // Keyboard play in the grid view: a cursor step (a CursorStep as a number), a press at the
+  // cursor, Escape; and the Hint command, which flashes the current answer's first letter.
+  void GridKeyStep(int step);
+  void GridKeyPress();
+  void GridKeyEscape();
+  void HintClick();
   // Sounds
   void SoundOnClick();
   void SoundClick();
@@ -161,6 +168,8 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   void PrinterSetup1Click();
   // Writes the puzzle page and its answer key into a PDF file the user names.
   void ExportPdfClick();
+  // Writes the puzzle as a web page to play in any browser, into a file the user names.
+  void ExportWebClick();
   // The about box and the two links of the Help menu.
   void About1Click();
   void EmailMarlock1Click();
@@ -181,6 +190,9 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   void BuildLinkPanel();
   void BuildAboutBox();
   void ConnectCommands();
+  // The keyboard's way through the window and the names assistive technology reads.
+  void SetTabOrder();
+  void NameForAssistiveTechnology();
   void MaximiseToScreen();
   void ApplyLoadedSettings();
   void ReportOutOfMemory();
@@ -274,10 +286,12 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   QAction* PrintPreviewAction = nullptr;
   QAction* PrinterSetupAction = nullptr;
   QAction* ExportPdfAction = nullptr;
+  QAction* ExportWebAction = nullptr;
   QAction* ExitAction = nullptr;
   QAction* ManualEntryAction = nullptr;
   QAction* EditMenuItem = nullptr;
   QAction* ScanGridAction = nullptr;
+  QAction* HintAction = nullptr;  // Glimmerset > "&Hint", H in the grid
   QAction* DemoAction = nullptr;
   QAction* AnswerFontAction = nullptr;
   QMenu* GridFontMenu = nullptr;

@@ -21,6 +21,7 @@
 
 #include "ui/dialogs/ConstructPort.h"
 #include "ui/window/EventPump.h"
+#include "ui/window/GridView.h"
 #include "ui/window/HelpWindow.h"
 #include "ui/ColourConvert.h"
 #include "ui/window/WordBox.h"
@@ -58,6 +59,8 @@ SizeAnswer TWordForm::AskGridSize(int suggestedSize) {
 }
 
 void TWordForm::FocusWordBox() { word->setFocus(); }
+
+void TWordForm::Announce(const std::string& text) { gridPan_->view()->announce(QString::fromStdString(text)); }
 
 void TWordForm::RunCommand(const std::function<void()>& command, bool changesModel) {
   if (changesModel && Model().Busy) return;
@@ -225,7 +228,28 @@ void TWordForm::wordKeyDown(int key) { RunCommand([this, key] { Core().commands.
 void TWordForm::SelChange(int line) { RunCommand([this, line] { Core().commands.SelChange(line); }); }
 
 void TWordForm::GridMouseDown(int col, int row) {
+  Core().keys.PlaceCursor(col, row);
   RunCommand([this, col, row] { Core().game.PressCell(col, row); }, false);
+}
+
+void TWordForm::GridKeyStep(int step) {
+  RunCommand([this, step] { Core().keys.Step(static_cast<CursorStep>(step)); }, false);
+  gridPan_->view()->cursorMoved();
+}
+
+void TWordForm::GridKeyPress() {
+  RunCommand([this] { Core().keys.Press(); }, false);
+  gridPan_->view()->cursorMoved();
+}
+
+void TWordForm::GridKeyEscape() { RunCommand([this] { Core().keys.Stop(); }, false); }
+
+void TWordForm::HintClick() {
+  RunCommand(
+      [this] {
+        if (const std::optional<GridPos> cell = Core().game.Hint()) gridPan_->view()->flashCell(cell->Col, cell->Row);
+      },
+      false);
 }
 
 void TWordForm::GridMouseMove(int col, int row) {

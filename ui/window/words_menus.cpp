@@ -56,6 +56,8 @@ void TWordForm::BuildMenus() {
   PrintPreviewAction = AddEntry(file, "Print Pre&view", "PrintPreview");
   PrinterSetupAction = AddEntry(file, "Printer &Setup", "PrinterSetup");
   ExportPdfAction = AddEntry(file, "Export P&DF…", "ExportPdf");
+  ExportWebAction = file->addAction(tr("Export &Web Page…"));
+  ExportWebAction->setObjectName(QStringLiteral("ExportWeb"));
   file->addSeparator();
   ExitAction = AddEntry(file, "&Exit", "Exit1");
 
@@ -63,6 +65,13 @@ void TWordForm::BuildMenus() {
   ManualEntryAction = AddEntry(glimmerset, "Manual Entry", "ManualEntry");
   EditMenuItem = AddEntry(glimmerset, "Edit", "EditMenuItem");
   ScanGridAction = AddEntry(glimmerset, "Scan Grid", "ScanGrid");
+  glimmerset->addSeparator();
+  // H gives a hint while the grid has the focus; elsewhere H is just a letter to type.
+  HintAction = glimmerset->addAction(tr("&Hint"));
+  HintAction->setObjectName(QStringLiteral("Hint"));
+  HintAction->setShortcut(QKeySequence(Qt::Key_H));
+  HintAction->setShortcutContext(Qt::WidgetShortcut);
+  gridPan_->view()->addAction(HintAction);
 
   // The title itself is the command: it runs Find.
   SolveMenu = bar->addAction(QStringLiteral("&Solve"));
@@ -109,7 +118,8 @@ void TWordForm::ShowMenuPictures() {
       {CaptureAction, MenuPicture::Scanner},         {LoadGridScanAction, MenuPicture::LoadGrid},
       {LoadAnswerScanAction, MenuPicture::LoadList}, {PrintAction, MenuPicture::Print},
       {PrintPreviewAction, MenuPicture::PrintPreview}, {PrinterSetupAction, MenuPicture::PrinterSetup},
-      {ExportPdfAction, MenuPicture::ExportPdf},
+      {ExportPdfAction, MenuPicture::ExportPdf},     {ExportWebAction, MenuPicture::ExportWeb},
+      {HintAction, MenuPicture::Hint},
       {ExitAction, MenuPicture::Exit},               {ManualEntryAction, MenuPicture::GridEntry},
       {EditMenuItem, MenuPicture::GridEdit},         {ScanGridAction, MenuPicture::Scanner},
       {DemoAction, MenuPicture::Demo},               {AnswerFontAction, MenuPicture::Font},
@@ -154,6 +164,9 @@ void TWordForm::ConnectCommands() {
   connect(AList, &AnswerListView::picked, this, &TWordForm::SelChange);
   connect(gridPan_->view(), &GridView::cellPressed, this, &TWordForm::GridMouseDown);
   connect(gridPan_->view(), &GridView::pointerOverCell, this, &TWordForm::GridMouseMove);
+  connect(gridPan_->view(), &GridView::cursorStepped, this, &TWordForm::GridKeyStep);
+  connect(gridPan_->view(), &GridView::cursorPressed, this, &TWordForm::GridKeyPress);
+  connect(gridPan_->view(), &GridView::traceStopped, this, &TWordForm::GridKeyEscape);
 
   onChoose(LoadGridAction, &TWordForm::LoadGridClk);
   onChoose(LoadAnswerListAction, &TWordForm::LoadAnswerListClick);
@@ -168,6 +181,8 @@ void TWordForm::ConnectCommands() {
   onChoose(PrintPreviewAction, &TWordForm::PrintPreview1Click);
   onChoose(PrinterSetupAction, &TWordForm::PrinterSetup1Click);
   onChoose(ExportPdfAction, &TWordForm::ExportPdfClick);
+  onChoose(ExportWebAction, &TWordForm::ExportWebClick);
+  onChoose(HintAction, &TWordForm::HintClick);
   onChoose(ExitAction, &TWordForm::Exit1Click);
   onChoose(ManualEntryAction, &TWordForm::EnterGridClick);
   onChoose(EditMenuItem, &TWordForm::EditGridClick);

@@ -63,7 +63,11 @@ void TWordForm::RefreshAnswerList() {
 }
 
 void TWordForm::RefreshStatus() {
-  for (std::size_t i = 0; i < StatusPanels.size(); ++i) StatusPanels[i]->setText(QString::fromStdString(Model().Status[i]));
+  for (std::size_t i = 0; i < StatusPanels.size(); ++i) {
+    const QString text = QString::fromStdString(Model().Status[i]);
+    StatusPanels[i]->setText(text);
+    StatusPanels[i]->setAccessibleDescription(text);
+  }
 }
 
 void TWordForm::RefreshCommands() {
@@ -86,7 +90,7 @@ void TWordForm::RefreshCommands() {
   for (QAction* action : {LoadGridAction, LoadAnswerListAction, LoadGlimmersetAction, CaptureAction, LoadGridScanAction,
                           LoadAnswerScanAction, ManualEntryAction, ScanGridAction, DemoAction, AnswerFontAction, GridFontAction,
                           BackgroundAction, LocateFilesAction, AllowedErrorsAction, AnswersManualEntryAction, ScanAnswersAction,
-                          PrintAction, PrintPreviewAction, ExportPdfAction})
+                          PrintAction, PrintPreviewAction, ExportPdfAction, ExportWebAction})
     action->setEnabled(idle);
 }
 

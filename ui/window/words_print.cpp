@@ -1,15 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TWordForm: Print, Print Preview and Printer Setup through the printed page, and the export of
-// the puzzle page with its answer key into a PDF file.
+// the puzzle page with its answer key into a PDF file, or of the puzzle as a web page.
+#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
 
 #include "page/AnswerKeyPage.h"
 #include "page/PdfExport.h"
 #include "page/PrintDate.h"
+#include "web/WebPage.h"
+#include "web/WebPuzzle.h"
 #include "ui/window/words.h"
 
 using namespace glimmerset;
@@ -37,6 +41,27 @@ void TWordForm::ExportPdfClick() {
         QRForm->FillPrintPage();
         const page::AnswerKeyText key = page::MakeAnswerKey(Model());
         page::WritePdf(*file, page::PuzzleAndKeyPages(QRForm->Page(), key, page::PrintDateText(QDateTime::currentDateTime())));
+      },
+      false);
+}
+
+void TWordForm::ExportWebClick() {
+  RunCommand(
+      [this] {
+        FileRequest request;
+        request.Title = tr("Export Web Page");
+        request.Folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        request.Filter = tr("Web pages (*.html *.htm);;All files (*)");
+        request.DefaultSuffix = QStringLiteral("html");
+        const QString grid = QFileInfo(settings_.GridFileName).completeBaseName();
+        const QString title = grid.isEmpty() ? QStringLiteral("Glimmerset") : grid;
+        request.FileName = title + QStringLiteral(".html");
+        request.ConfirmOverwrite = true;
+        const std::optional<QString> file = dialogs_->SaveFile(this, request);
+        if (!file) return;
+        web::WebPageOptions options;
+        options.CreatedDate = QLocale::c().toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+        web::WriteWebPage(*file, {web::MakeWebPuzzle(Model(), title.toStdString())}, options);
       },
       false);
 }
