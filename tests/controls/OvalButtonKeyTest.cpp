@@ -47,7 +47,10 @@ TEST(OvalButtonKeys, SpaceHeldWhileTheFocusLeavesClicksNothing) {
   auto* other = new TOvalButton(QStringLiteral("Clear"), &window);
   other->move(0, 40);
   window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   button->setFocus();
+  ASSERT_TRUE(button->hasFocus());
   QSignalSpy clicked(button, &TOvalButton::clicked);
   QTest::keyPress(button, Qt::Key_Space);
   other->setFocus();

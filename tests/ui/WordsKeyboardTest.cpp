@@ -26,6 +26,8 @@ class WordsKeyboardTest : public WordsWindowFixture {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
     return form;
   }
+  // A cell's fill where neither the cursor's ring (its outer three pixels) nor a letter reaches.
+  QColor Fill(int col, int row) { return Grid().grab().toImage().pixelColor(col * 22 + 17, row * 22 + 4); }
 };
 
 // ROME across row 1 from column 1, OSLO across row 2 from column 0.
@@ -85,7 +87,7 @@ TEST_F(WordsKeyboardTest, AnAnswerIsTracedFromTheKeyboardWithTheMousesRules) {
   // Down to the R, press, step along ROME.
   QTest::keyClick(&Grid(), Qt::Key_Down);
   QTest::keyClick(&Grid(), Qt::Key_Return);
-  EXPECT_EQ(PaintedCell(1, 1), toQColor(HighlightFor(1)));
+  EXPECT_EQ(Fill(1, 1), toQColor(HighlightFor(1)));
   for (int i = 0; i < 3; ++i) QTest::keyClick(&Grid(), Qt::Key_Right);
   EXPECT_EQ(dialogs->messages, QStringList({"Found ROME"}));
   EXPECT_EQ(Grid().accessibleDescription(), QStringLiteral("Found ROME, 1 of 2. Next: OSLO"));
@@ -97,7 +99,8 @@ TEST_F(WordsKeyboardTest, AnAnswerIsTracedFromTheKeyboardWithTheMousesRules) {
   QTest::keyClick(&Grid(), Qt::Key_Right);
   QTest::keyClick(&Grid(), Qt::Key_Escape);
   EXPECT_FALSE(form.Model().Tracking);
-  EXPECT_EQ(PaintedCell(0, 2), toQColor(form.Model().Look.BCol));
+  EXPECT_EQ(Fill(0, 2), toQColor(form.Model().Look.BCol));
+  EXPECT_EQ(Fill(1, 2), toQColor(form.Model().Look.BCol));
   QTest::keyClick(&Grid(), Qt::Key_Left);
   QTest::keyClick(&Grid(), Qt::Key_Space);
   for (int i = 0; i < 3; ++i) QTest::keyClick(&Grid(), Qt::Key_Right);
@@ -164,18 +167,19 @@ TEST_F(WordsKeyboardTest, HintFlashesTheFirstLetterAndCountsInTheGridOnly) {
   EXPECT_EQ(form.Model().HintCount, 0);
 
   Click(form.GameBtn);
-  const QColor before = PaintedCell(1, 1);
+  const QColor before = Fill(1, 1);
   Grid().setFocus(Qt::TabFocusReason);
   QTest::keyClick(&Grid(), Qt::Key_H);
   EXPECT_EQ(form.Model().HintCount, 1);
   ASSERT_TRUE(Grid().isFlashing());
-  const QColor flashed = PaintedCell(1, 1);
-  EXPECT_EQ(flashed.rgb(), before.rgb() ^ 0xFFFFFF) << "the R of ROME shows its complement";
-  EXPECT_EQ(PaintedCell(0, 0), toQColor(form.Model().Look.BCol)) << "other cells stay";
+  const QColor flashed = Fill(1, 1);
+  EXPECT_EQ(flashed.rgb(), before.rgb() ^ 0xFFFFFF)
+      << "the R of ROME shows its complement: " << before.name().toStdString() << " became " << flashed.name().toStdString();
+  EXPECT_EQ(Fill(0, 0), toQColor(form.Model().Look.BCol)) << "other cells stay";
   EXPECT_EQ(Grid().accessibleDescription(), QStringLiteral("Hint: ROME starts at row 2, column 2"));
   EXPECT_EQ(Panel(5), QStringLiteral("Found 0 out of 2  2 To Find")) << "the score line is unchanged";
   QTRY_VERIFY_WITH_TIMEOUT(!Grid().isFlashing(), 5000);
-  EXPECT_EQ(PaintedCell(1, 1), before);
+  EXPECT_EQ(Fill(1, 1), before);
 
   // H in the word box is a letter, not a hint.
   form.word->setFocus();
