@@ -98,12 +98,16 @@
 
   function drawMarks() {
     marks.replaceChildren();
-    game.found.forEach((line, index) => marks.appendChild(capsule(line[0], line[1], "found", puzzle.answers[index].colour)));
+    const ring = (a, b, cls, colour) => {
+      marks.appendChild(capsule(a, b, "edge"));
+      marks.appendChild(capsule(a, b, cls, colour));
+    };
+    game.found.forEach((line, index) => ring(line[0], line[1], "found", puzzle.answers[index].colour));
     if (game.shown)
       puzzle.answers.forEach((answer, index) => {
         if (answer.line && !game.found.has(index)) {
           const [a, b] = answer.line;
-          marks.appendChild(capsule({ r: a[0], c: a[1] }, { r: b[0], c: b[1] }, "shown", answer.colour));
+          ring({ r: a[0], c: a[1] }, { r: b[0], c: b[1] }, "shown", answer.colour);
         }
       });
     if (anchor) marks.appendChild(capsule(anchor, end && lineCells(anchor, end) ? end : anchor, "tracing"));
@@ -267,6 +271,7 @@
     if (event.button !== 0 || !rows()) return;
     event.preventDefault();
     grid.classList.remove("keyboard");
+    grid.classList.add("pointer");
     grid.focus({ preventScroll: true });
     grid.setPointerCapture(event.pointerId);
     dragging = true;
@@ -304,6 +309,7 @@
 
   grid.addEventListener("keydown", (event) => {
     if (event.altKey || event.ctrlKey || event.metaKey || !rows()) return;
+    grid.classList.remove("pointer");
     const step = steps[event.key];
     if (step) {
       event.preventDefault();
