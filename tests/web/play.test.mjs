@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The exported web page played in a real browser: Debian's Chromium, headless, driven by
-// puppeteer-core. Puzzles are made and exported with glimmerset-cli; the page is then played by
+// The exported web page played in real browsers: Debian's Chromium, headless, driven by
+// puppeteer-core, and Debian's Firefox ESR for a shorter game. Puzzles are made and exported with glimmerset-cli; the page is then played by
 // mouse, finger and keyboard to the end, printed, and photographed at a phone's and a monitor's
 // width. GLIMMERSET_CLI names the program; GLIMMERSET_WEB_OUT the folder for the pictures.
 import { test, before, after } from "node:test";
@@ -15,6 +15,7 @@ import puppeteer from "puppeteer-core";
 
 const cli = process.env.GLIMMERSET_CLI;
 const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
+const firefox = process.env.FIREFOX || "/usr/bin/firefox-esr";
 const outDir = process.env.GLIMMERSET_WEB_OUT || tmpdir();
 const work = mkdtempSync(join(tmpdir(), "glimmerset-web-"));
 let browser;
@@ -46,6 +47,7 @@ let smallGrid, colourGrid, smallPage, quietPage, twoPage;
 before(async () => {
   assert.ok(cli && existsSync(cli), "GLIMMERSET_CLI must name glimmerset-cli");
   assert.ok(existsSync(chromium), chromium + " is missing: run scripts/install-deps");
+  assert.ok(existsSync(firefox), firefox + " is missing: run scripts/install-deps");
   smallGrid = makePuzzle("small", ["CAT", "DOG", "SUN", "HAT"], 6, 7);
   colourGrid = makePuzzle("colours", ["RED", "BLUE", "PINK"], 7, 3);
   smallPage = exportPage([smallGrid], "small.html");
@@ -67,8 +69,8 @@ after(async () => {
 });
 
 // Opens a page and keeps every request that is not for the page itself.
-async function open(file, viewport = { width: 1280, height: 900 }) {
-  const page = await browser.newPage();
+async function open(file, viewport = { width: 1280, height: 900 }, inBrowser = browser) {
+  const page = await inBrowser.newPage();
   await page.setViewport({ ...viewport, hasTouch: true });
   const outside = [];
   page.on("request", (request) => {
@@ -262,4 +264,38 @@ test("several puzzles share one page with a chooser", async () => {
   await page.select("#chooser", "0");
   assert.deepEqual(await found(page), [true, false, false, false], "the first puzzle kept its progress");
   await page.close();
+});
+
+test("the page plays in Firefox too", async () => {
+  const firefoxBrowser = await puppeteer.launch({
+    browser: "firefox",
+    executablePath: firefox,
+    headless: true,
+    userDataDir: mkdtempSync(join(tmpdir(), "glimmerset-firefox-")),
+  });
+  try {
+    const { page, outside, errors } = await open(smallPage, { width: 390, height: 844 }, firefoxBrowser);
+    const puzzle = (await pageData(page)).puzzles[0];
+    await drag(page, ...puzzle.answers[0].line);
+    await messageIs(page, new RegExp("^Found " + puzzle.answers[0].text));
+    await drag(page, ...wrongLine(puzzle));
+    await messageIs(page, /Wrong lines: 1\./);
+    // The keyboard: to the second answer's first letter, a space, along it, a space.
+    const [from, to] = puzzle.answers[1].line;
+    await page.focus("#grid");
+    let [r, c] = await cursor(page);
+    while (r !== from[0]) { await page.keyboard.press(r < from[0] ? "ArrowDown" : "ArrowUp"); r += r < from[0] ? 1 : -1; }
+    while (c !== from[1]) { await page.keyboard.press(c < from[1] ? "ArrowRight" : "ArrowLeft"); c += c < from[1] ? 1 : -1; }
+    await page.keyboard.press(" ");
+    const dr = Math.sign(to[0] - from[0]), dc = Math.sign(to[1] - from[1]);
+    for (let i = 0; i < Math.max(Math.abs(to[0] - from[0]), Math.abs(to[1] - from[1])); i++) await page.keyboard.press(keyFor[`${dr},${dc}`]);
+    await page.keyboard.press(" ");
+    await messageIs(page, new RegExp("^Found " + puzzle.answers[1].text));
+    assert.deepEqual(await found(page), [true, true, false, false]);
+    await page.screenshot({ path: join(outDir, "web-page-firefox-390.png"), fullPage: true });
+    assert.deepEqual(outside, []);
+    assert.deepEqual(errors, []);
+  } finally {
+    await firefoxBrowser.close();
+  }
 });
