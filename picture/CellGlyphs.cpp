@@ -35,6 +35,19 @@ void RemoveRuledLines(BinaryImage& ink, int pitch) {
     }
   for (std::size_t i = 0; i < ink.Pixels.size(); ++i)
     if (lines.Pixels[i]) ink.Pixels[i] = 0;
+  // What is left of a net of lines that are not quite straight (a photo's slight bend) is still
+  // wider or taller than a letter: its ink near the cells' edges is taken out too.
+  const Labelled parts = FindComponents(ink, true);
+  const int band = std::max(2, pitch / 8);
+  for (int y = 0; y < ink.Height; ++y)
+    for (int x = 0; x < ink.Width; ++x) {
+      const int label = parts.Labels[static_cast<std::size_t>(y) * static_cast<std::size_t>(ink.Width) + static_cast<std::size_t>(x)];
+      if (label < 0) continue;
+      const Blob& b = parts.Blobs[static_cast<std::size_t>(label)];
+      if (b.Width() <= pitch && b.Height() <= pitch) continue;
+      const int fx = x % pitch, fy = y % pitch;
+      if (fx < band || fx >= pitch - band || fy < band || fy >= pitch - band) ink.At(x, y) = 0;
+    }
 }
 
 std::vector<Glyph> CellGlyphsOf(const BinaryImage& ink, int rows, int cols, int pitch) {

@@ -130,6 +130,11 @@ std::map<int, Cell> LargestSquareNet(const std::vector<Mark>& marks, const Bucke
                       marks[static_cast<std::size_t>(a)].V - marks[static_cast<std::size_t>(b)].V);
   };
   auto alike = [](double a, double b) { return a < 1.3 * b && b < 1.3 * a; };
+  struct Square {
+    int A, R, D, RD;
+    double Across, Down;
+  };
+  std::vector<Square> squares;
   for (std::size_t i = 0; i < n; ++i) {
     const int r = right[i], d = down[i];
     if (r < 0 || d < 0) continue;
@@ -137,10 +142,18 @@ std::map<int, Cell> LargestSquareNet(const std::vector<Mark>& marks, const Bucke
     if (rd < 0 || rd != dr) continue;
     const int a = static_cast<int>(i);
     if (!alike(length(a, r), length(d, rd)) || !alike(length(a, d), length(r, rd))) continue;
-    link(a, r, 1, 0);
-    link(a, d, 0, 1);
-    link(d, rd, 1, 0);
-    link(r, rd, 0, 1);
+    squares.push_back({a, r, d, rd, (length(a, r) + length(d, rd)) / 2, (length(a, d) + length(r, rd)) / 2});
+  }
+  // Squares much wider or taller than most bridge a gap (the grid to the list beside it).
+  std::vector<double> acrosses, downs;
+  for (const Square& q : squares) acrosses.push_back(q.Across), downs.push_back(q.Down);
+  const double across = Median(acrosses), downward = Median(downs);
+  for (const Square& q : squares) {
+    if (std::abs(q.Across - across) > 0.35 * across || std::abs(q.Down - downward) > 0.35 * downward) continue;
+    link(q.A, q.R, 1, 0);
+    link(q.A, q.D, 0, 1);
+    link(q.D, q.RD, 1, 0);
+    link(q.R, q.RD, 0, 1);
   }
   std::vector<int> seen(n, 0);
   std::map<int, Cell> best;
@@ -273,16 +286,27 @@ std::optional<GridLattice> FindLattice(const std::vector<Blob>& blobs, int width
     // Letters inside the bounds are taken at once; a new edge row or column needs half its
     // places filled.
     const int rows = b.MaxRow - b.MinRow + 1, cols = b.MaxCol - b.MinCol + 1;
+    // A new edge row or column must sit on the lattice: its letters centred where the fit puts
+    // them, not scattered as the letters of words beside the grid are.
     std::map<int, int> perCol, perRow;
-    for (const auto& [cell, i] : found) ++perCol[cell.Col], ++perRow[cell.Row];
+    std::map<int, std::vector<double>> colOffsets, rowOffsets;
+    for (const auto& [cell, i] : found) {
+      ++perCol[cell.Col], ++perRow[cell.Row];
+      const QPointF p = fit->Map(cell.Col, cell.Row);
+      const double pitch = std::hypot(fit->Map(cell.Col + 1, cell.Row).x() - p.x(), fit->Map(cell.Col + 1, cell.Row).y() - p.y());
+      const double offset = std::hypot(marks[static_cast<std::size_t>(i)].X - p.x(), marks[static_cast<std::size_t>(i)].Y - p.y()) / pitch;
+      colOffsets[cell.Col].push_back(offset);
+      rowOffsets[cell.Row].push_back(offset);
+    }
+    auto onLattice = [](std::vector<double>& offsets) { return Median(offsets) < 0.12; };
     bool grew = false;
     for (const auto& [cell, i] : found) {
       const bool inside = cell.Col >= b.MinCol && cell.Col <= b.MaxCol && cell.Row >= b.MinRow && cell.Row <= b.MaxRow;
       const bool newCol = cell.Col < b.MinCol || cell.Col > b.MaxCol;
       const bool newRow = cell.Row < b.MinRow || cell.Row > b.MaxRow;
       bool take = inside;
-      if (newCol && !newRow) take = 2 * perCol[cell.Col] >= rows && cols < kMaximumGridSize;
-      if (newRow && !newCol) take = 2 * perRow[cell.Row] >= cols && rows < kMaximumGridSize;
+      if (newCol && !newRow) take = 2 * perCol[cell.Col] >= rows && cols < kMaximumGridSize && onLattice(colOffsets[cell.Col]);
+      if (newRow && !newCol) take = 2 * perRow[cell.Row] >= cols && rows < kMaximumGridSize && onLattice(rowOffsets[cell.Row]);
       if (take && !used[static_cast<std::size_t>(i)]) {
         places[i] = cell;
         used[static_cast<std::size_t>(i)] = 1;

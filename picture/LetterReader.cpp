@@ -14,21 +14,25 @@ namespace glimmerset::picture {
 namespace {
 
 constexpr float kSure = 80;        // an engine confidence at least this is taken as sure
+constexpr float kVerySure = 92;    // a reading this sure stands against the look of its group
 constexpr int kLook = 20;          // glyphs are compared as kLook by kLook pictures
 
 using Look = std::array<float, kLook * kLook>;
 
-// The glyph scaled to fit a kLook square, its aspect kept, centred.
-Look LookOf(const Glyph& glyph) {
+// The glyph at one scale for the whole grid (a cell's 0.8 to the look's side), centred across
+// and kept at its height in the cell, so an i and an l, or a small o and a capital O, differ.
+Look LookOf(const Glyph& glyph, int pitch, int row) {
   Look look{};
-  const int w = glyph.Box.width(), h = glyph.Box.height();
-  const double scale = static_cast<double>(kLook) / std::max(w, h);
-  const double offsetX = (kLook - w * scale) / 2, offsetY = (kLook - h * scale) / 2;
   std::array<float, kLook * kLook> weight{};
+  const int w = glyph.Box.width(), h = glyph.Box.height();
+  const double scale = kLook / (0.8 * pitch);
+  const double offsetX = kLook / 2.0 - w * scale / 2;
+  const double offsetY = kLook / 2.0 - (0.5 * pitch - (glyph.Box.top() - row * pitch)) * scale;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      const int lx = std::clamp(static_cast<int>(offsetX + (x + 0.5) * scale), 0, kLook - 1);
-      const int ly = std::clamp(static_cast<int>(offsetY + (y + 0.5) * scale), 0, kLook - 1);
+      const int lx = static_cast<int>(std::floor(offsetX + (x + 0.5) * scale));
+      const int ly = static_cast<int>(std::floor(offsetY + (y + 0.5) * scale));
+      if (lx < 0 || ly < 0 || lx >= kLook || ly >= kLook) continue;
       look[static_cast<std::size_t>(ly * kLook + lx)] += glyph.Ink[static_cast<std::size_t>(y * w + x)];
       weight[static_cast<std::size_t>(ly * kLook + lx)] += 1;
     }
@@ -57,7 +61,7 @@ float JoinDistance(const std::vector<Look>& looks, const std::vector<std::size_t
   }
   if (nearest.empty()) return 0;
   std::nth_element(nearest.begin(), nearest.begin() + static_cast<std::ptrdiff_t>(nearest.size() / 2), nearest.end());
-  return std::clamp(3.0f * nearest[nearest.size() / 2], 0.02f, 0.07f);
+  return std::clamp(2.0f * nearest[nearest.size() / 2], 0.012f, 0.035f);
 }
 
 struct EngineReading {
@@ -105,6 +109,41 @@ Sheet SheetOf(const std::vector<Glyph>& glyphs, int rows, int cols, int pitch) {
   return sheet;
 }
 
+// A glyph that is one closed ring, round and with a large hole, is the O however the engine
+// took it (the engine finds no letter in a lone perfect ring at all).
+bool IsRing(const Glyph& glyph) {
+  const int w = glyph.Box.width(), h = glyph.Box.height();
+  if (w < 6 || h < 6 || w > 1.3 * h || h > 1.3 * w) return false;
+  // Paper reached from the box's edge; the rest of the paper is the hole.
+  std::vector<std::uint8_t> outside(static_cast<std::size_t>(w * h), 0);
+  std::vector<int> stack;
+  auto push = [&](int x, int y) {
+    const std::size_t i = static_cast<std::size_t>(y * w + x);
+    if (x < 0 || y < 0 || x >= w || y >= h || outside[i] || glyph.Ink[i]) return;
+    outside[i] = 1;
+    stack.push_back(y * w + x);
+  };
+  for (int x = 0; x < w; ++x) push(x, 0), push(x, h - 1);
+  for (int y = 0; y < h; ++y) push(0, y), push(w - 1, y);
+  while (!stack.empty()) {
+    const int p = stack.back();
+    stack.pop_back();
+    push(p % w + 1, p / w), push(p % w - 1, p / w), push(p % w, p / w + 1), push(p % w, p / w - 1);
+  }
+  int hole = 0;
+  for (std::size_t i = 0; i < outside.size(); ++i) hole += !outside[i] && !glyph.Ink[i];
+  return hole * 10 >= w * h * 3;
+}
+
+// A glyph that is one upright bar is the I (or, printed small, the l) however the engine took it.
+bool IsBar(const Glyph& glyph) {
+  const int w = glyph.Box.width(), h = glyph.Box.height();
+  if (h < 3 * w) return false;
+  int ink = 0;
+  for (const auto p : glyph.Ink) ink += p;
+  return ink * 10 >= w * h * 7;
+}
+
 GreyImage AloneOf(const Glyph& glyph, int pitch) {
   GreyImage image(glyph.Box.width() + pitch, glyph.Box.height() + pitch);
   for (int y = 0; y < glyph.Box.height(); ++y)
@@ -133,7 +172,6 @@ std::vector<CellReading> ReadCellLetters(OcrEngine& engine, const std::vector<Gl
   const Sheet sheet = SheetOf(glyphs, rows, cols, pitch);
   const std::vector<OcrSymbol> symbols = engine.ReadLetters(sheet.Image, alphabet, false, cancelled);
   if (cancelled && cancelled()) return {};
-
   const std::size_t cells = glyphs.size();
   std::vector<EngineReading> engine_(cells);
   for (const OcrSymbol& symbol : symbols) {
@@ -155,6 +193,10 @@ std::vector<CellReading> ReadCellLetters(OcrEngine& engine, const std::vector<Gl
     if (alone.size() == 1) {
       engine_[i] = FromSymbol(alone.front());
       engine_[i].Confidence = std::min(engine_[i].Confidence, kSure - 1);
+    } else if (IsRing(glyphs[i])) {
+      engine_[i] = EngineReading{'O', '\0', kSure - 1, 1};
+    } else if (IsBar(glyphs[i])) {
+      engine_[i] = EngineReading{small ? 'L' : 'I', '\0', kSure - 1, 1};
     } else {
       engine_[i].Confidence = 0;
     }
@@ -167,7 +209,7 @@ std::vector<CellReading> ReadCellLetters(OcrEngine& engine, const std::vector<Gl
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < cells; ++i)
     if (!glyphs[i].IsEmpty() && engine_[i].Letter) {
-      looks[i] = LookOf(glyphs[i]);
+      looks[i] = LookOf(glyphs[i], pitch, static_cast<int>(i) / cols);
       order.push_back(i);
     }
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return engine_[a].Confidence > engine_[b].Confidence; });
@@ -208,23 +250,29 @@ std::vector<CellReading> ReadCellLetters(OcrEngine& engine, const std::vector<Gl
       continue;
     }
     const Group& group = groups[static_cast<std::size_t>(groupOf[i])];
-    char voted = read.Letter;
-    float top = 0, total = 0, second = 0;
-    char secondLetter = '\0';
+    // The group's letter: the one its sure members were read as most.
+    char voted = '\0';
+    float top = 0, total = 0;
     for (const auto& [letter, votes] : group.Votes) {
       total += votes;
-      if (votes > top) {
-        second = top, secondLetter = voted == letter ? secondLetter : voted;
-        top = votes, voted = letter;
-      } else if (votes > second) {
-        second = votes, secondLetter = letter;
-      }
+      if (votes > top) top = votes, voted = letter;
     }
-    const float share = total > 0 ? top / total : 0;
-    cell.Letter = voted;
-    cell.Confidence = group.Count > 1 ? 100 * share : read.Confidence;
-    cell.RunnerUp = read.Letter != voted ? read.Letter : (read.RunnerUp ? read.RunnerUp : secondLetter);
-    cell.Uncertain = group.Count > 1 ? share < 0.75f : read.Confidence < kSure;
+    cell.Letter = read.Letter;
+    cell.RunnerUp = read.RunnerUp;
+    cell.Confidence = read.Confidence;
+    if (read.Confidence >= kVerySure || voted == read.Letter) {
+      // A very sure reading stands; a group that says otherwise makes it doubtful.
+      cell.Uncertain = (voted && voted != read.Letter) || read.Confidence < kSure;
+      if (cell.Uncertain) cell.RunnerUp = voted;
+    } else if (voted) {
+      // An unsure reading takes the letter of the sure glyphs that look like it.
+      cell.Letter = voted;
+      cell.RunnerUp = read.Letter != voted ? read.Letter : read.RunnerUp;
+      cell.Confidence = 100 * top / total;
+      cell.Uncertain = top < 0.75f * total;
+    } else {
+      cell.Uncertain = true;
+    }
     if (cell.RunnerUp == cell.Letter) cell.RunnerUp = '\0';
   }
   return readings;

@@ -91,7 +91,7 @@ OcrEngine& OcrEngine::OfThisThread() {
 std::vector<OcrSymbol> OcrEngine::ReadLetters(const GreyImage& image, std::string_view alphabet, bool oneCharacter,
                                               const CancelCheck& cancelled) {
   tesseract::TessBaseAPI& api = *letters_;
-  api.SetPageSegMode(oneCharacter ? tesseract::PSM_SINGLE_CHAR : tesseract::PSM_SINGLE_BLOCK);
+  api.SetPageSegMode(oneCharacter ? tesseract::PSM_SINGLE_LINE : tesseract::PSM_SINGLE_BLOCK);
   api.SetVariable("tessedit_char_whitelist", std::string(alphabet).c_str());
   api.SetVariable("lstm_choice_mode", "2");
   std::vector<OcrSymbol> symbols;

@@ -41,7 +41,8 @@ using CancelCheck = std::function<bool()>;
 
 class OcrEngine {
  public:
-  // Letters limited to the alphabet, in a uniform block of text (or one character alone).
+  // Letters limited to the alphabet, in a uniform block of text (or, for one character alone,
+  // as a line: the engine's page layout takes a lone round or upright mark for no letter).
   std::vector<OcrSymbol> ReadLetters(const GreyImage& image, std::string_view alphabet, bool oneCharacter,
                                      const CancelCheck& cancelled);
   // The words of a page region, laid out as the engine finds its columns and lines.

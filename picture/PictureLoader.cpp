@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureLoader.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -19,9 +20,13 @@ bool TooLarge(QSize size) {
   return static_cast<qint64>(size.width()) * static_cast<qint64>(size.height()) > kMaximumPicturePixels;
 }
 
-LoadedPicture LoadPdfPage(const QString& fileName, int page) {
+LoadedPicture LoadPdfPage(const QByteArray& bytes, const QString& fileName, int page) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
   QPdfDocument document;
-  if (document.load(fileName) != QPdfDocument::Error::None || document.pageCount() < 1) throw NotAPicture(fileName);
+  document.load(&buffer);
+  if (document.status() != QPdfDocument::Status::Ready || document.pageCount() < 1) throw NotAPicture(fileName);
   if (page < 1 || page > document.pageCount())
     throw PictureError(QCoreApplication::translate("PictureReader", "%1 has no page %2").arg(fileName).arg(page));
   const QSizeF points = document.pagePointSize(page - 1);
@@ -52,26 +57,29 @@ LoadedPicture LoadPdfPage(const QString& fileName, int page) {
 
 }  // namespace
 
-bool IsPdfFile(const QString& fileName) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  return file.read(5) == "%PDF-";
-}
-
 LoadedPicture LoadPicture(const QString& fileName, int page) {
   const QFileInfo info(fileName);
-  if (!info.isFile() || info.size() == 0) throw NotAPicture(fileName);
-  if (IsPdfFile(fileName)) return LoadPdfPage(fileName, page);
-  if (page != 1) throw PictureError(QCoreApplication::translate("PictureReader", "%1 has no page %2").arg(fileName).arg(page));
-  QImageReader reader(fileName);
+  if (!info.isFile() || info.size() == 0 || info.size() > kMaximumFileBytes) throw NotAPicture(fileName);
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) throw PictureError(QCoreApplication::translate("PictureReader", "Cannot open file %1").arg(fileName));
+  return LoadPictureData(file.readAll(), fileName, page);
+}
+
+LoadedPicture LoadPictureData(const QByteArray& bytes, const QString& name, int page) {
+  if (bytes.isEmpty()) throw NotAPicture(name);
+  if (bytes.startsWith("%PDF-")) return LoadPdfPage(bytes, name, page);
+  if (page != 1) throw PictureError(QCoreApplication::translate("PictureReader", "%1 has no page %2").arg(name).arg(page));
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
   reader.setAutoTransform(true);
-  reader.setDecideFormatFromContent(true);
   const QSize size = reader.size();
-  if (!reader.canRead() || (size.isValid() && TooLarge(size))) throw NotAPicture(fileName);
+  if (!reader.canRead() || (size.isValid() && TooLarge(size))) throw NotAPicture(name);
   // The largest picture taken, 60 megapixels of 4 bytes, must get past Qt's own limit.
   QImageReader::setAllocationLimit(512);
   QImage image = reader.read();
-  if (image.isNull() || TooLarge(image.size()) || image.width() < 8 || image.height() < 8) throw NotAPicture(fileName);
+  if (image.isNull() || TooLarge(image.size()) || image.width() < 8 || image.height() < 8) throw NotAPicture(name);
   return {image, 1};
 }
 

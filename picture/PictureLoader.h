@@ -12,6 +12,7 @@ namespace glimmerset::picture {
 
 inline constexpr qint64 kMaximumPicturePixels = 60'000'000;
 inline constexpr int kPdfDpi = 300;
+inline constexpr qint64 kMaximumFileBytes = 1LL << 30;  // no picture of 60 megapixels is larger
 
 struct LoadedPicture {
   QImage Image;
@@ -22,7 +23,7 @@ struct LoadedPicture {
 // Glimmerset can read", or for a page a PDF file does not have, "%1 has no page %2".
 LoadedPicture LoadPicture(const QString& fileName, int page = 1);
 
-// True when the file starts as a PDF file does.
-bool IsPdfFile(const QString& fileName);
+// The same for the file's bytes; name stands in the messages.
+LoadedPicture LoadPictureData(const QByteArray& bytes, const QString& name, int page = 1);
 
 }  // namespace glimmerset::picture
