@@ -20,6 +20,10 @@ namespace glimmerset {
 // cannot be read throws CommandError "Cannot open file %s" before anything has changed.
 void ReadAnswerFile(Session& session, ProgramSettings& settings, const QString& fileName);
 
+// Puts the words in the answer list as the reader does after reading a file: the list and
+// AnswersList replaced and shown, the word box and list laid out, AnswerCount and status panel 4.
+void SetAnswerWords(Session& session, std::vector<std::string> words);
+
 // The word box and answer list geometry for the current list.
 void LayOutAnswerList(Session& session);
 

@@ -160,6 +160,10 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   void CaptureClick();
   void LoadGridScan();
   void LoadAnswerScan();
+  // File > Read Puzzle Picture: a picture or PDF file chosen, read and reviewed; OK takes the
+  // grid and list in as the two scan imports do together. Dropping a picture does the same.
+  void ReadPuzzlePictureClick();
+  void ReadPuzzlePicture(const QString& fileName);
   void Demo1Click();
   void OCRSoftwareClick();
   // Printing, through the printed page.
@@ -180,6 +184,8 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildControls();
@@ -208,6 +214,7 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   void FlushPendingViews();
 
   QString programFolder_;
+  QString pictureFolder_;  // where the picture dialog starts: the folder of the last picture read
   std::shared_ptr<glimmerset::ui::WindowDialogs> dialogs_;
   std::unique_ptr<glimmerset::PuzzleCore> core_;
   std::unique_ptr<glimmerset::ui::SoundEffects> sounds_;
@@ -282,6 +289,7 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   QAction* CaptureAction = nullptr;
   QAction* LoadGridScanAction = nullptr;
   QAction* LoadAnswerScanAction = nullptr;
+  QAction* ReadPictureAction = nullptr;
   QAction* PrintAction = nullptr;
   QAction* PrintPreviewAction = nullptr;
   QAction* PrinterSetupAction = nullptr;

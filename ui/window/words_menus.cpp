@@ -51,6 +51,8 @@ void TWordForm::BuildMenus() {
   CaptureAction = AddEntry(file, "&Capture", "Capture");
   LoadGridScanAction = AddEntry(file, "Load &Grid Scan", "LoadGridScan");
   LoadAnswerScanAction = AddEntry(file, "Load Answer &Scan", "LoadAnswerScan");
+  ReadPictureAction = file->addAction(tr("Read Puzzle &Picture…"));
+  ReadPictureAction->setObjectName(QStringLiteral("ReadPicture"));
   file->addSeparator();
   PrintAction = AddEntry(file, "&Print", "Print");
   PrintPreviewAction = AddEntry(file, "Print Pre&view", "PrintPreview");
@@ -116,7 +118,8 @@ void TWordForm::ShowMenuPictures() {
       {LoadGlimmersetAction, MenuPicture::LoadPuzzle}, {SaveGridAction, MenuPicture::SaveGrid},
       {SaveAnswersAction, MenuPicture::SaveList},    {SaveGlimmersetAction, MenuPicture::SavePuzzle},
       {CaptureAction, MenuPicture::Scanner},         {LoadGridScanAction, MenuPicture::LoadGrid},
-      {LoadAnswerScanAction, MenuPicture::LoadList}, {PrintAction, MenuPicture::Print},
+      {LoadAnswerScanAction, MenuPicture::LoadList}, {ReadPictureAction, MenuPicture::LoadPuzzle},
+      {PrintAction, MenuPicture::Print},
       {PrintPreviewAction, MenuPicture::PrintPreview}, {PrinterSetupAction, MenuPicture::PrinterSetup},
       {ExportPdfAction, MenuPicture::ExportPdf},     {ExportWebAction, MenuPicture::ExportWeb},
       {HintAction, MenuPicture::Hint},
@@ -177,6 +180,7 @@ void TWordForm::ConnectCommands() {
   onChoose(CaptureAction, &TWordForm::CaptureClick);
   onChoose(LoadGridScanAction, &TWordForm::LoadGridScan);
   onChoose(LoadAnswerScanAction, &TWordForm::LoadAnswerScan);
+  onChoose(ReadPictureAction, &TWordForm::ReadPuzzlePictureClick);
   onChoose(PrintAction, &TWordForm::PrintClick);
   onChoose(PrintPreviewAction, &TWordForm::PrintPreview1Click);
   onChoose(PrinterSetupAction, &TWordForm::PrinterSetup1Click);
