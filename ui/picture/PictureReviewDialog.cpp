@@ -60,8 +60,8 @@ PictureReviewDialog::PictureReviewDialog(QWidget* parent)
   letters_->setAccessibleName(tr("Letters read"));
   letters_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   letters_->setSelectionMode(QAbstractItemView::SingleSelection);
-  letters_->horizontalHeader()->setDefaultSectionSize(24);
-  letters_->verticalHeader()->setDefaultSectionSize(24);
+  letters_->horizontalHeader()->setDefaultSectionSize(22);
+  letters_->verticalHeader()->setDefaultSectionSize(22);
   rightLayout->addWidget(letters_, 3);
   rightLayout->addWidget(new QLabel(tr("Word list read (one answer a line):"), right));
   list_ = new QPlainTextEdit(right);

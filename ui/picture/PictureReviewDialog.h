@@ -53,7 +53,12 @@ class PictureReviewDialog : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+
+ public slots:
+  // Cancel also stops a reading still running.
   void reject() override;
+
+ private:
 
  private:
   void SelectCell(int row, int col);
