@@ -97,8 +97,11 @@ TEST_F(GridFileTest, FailedLoadsChangeNothing) {
       {"100000\n100000\nA\nB\nC\nD\nE\nF\nG\nH\n", "List index out of bounds (10)"},
       {std::string("2\n2\nA\0B\n", 8), "List index out of bounds (3)"},
       {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", "'\x89PNG' is not a valid integer value"},
-      {std::string(10000, 'Z') + "\n1\n", "'" + std::string(10000, 'Z') + "' is not a valid integer value"},
-      {std::string(512 * 1024, '7'), "'" + std::string(512 * 1024, '7') + "' is not a valid integer value"},
+      // A long line is quoted by its first 40 characters and an ellipsis.
+      {std::string(40, 'Z') + "\n1\n", "'" + std::string(40, 'Z') + "' is not a valid integer value"},
+      {std::string(41, 'Z') + "\n1\n", "'" + std::string(40, 'Z') + "\u2026' is not a valid integer value"},
+      {std::string(10000, 'Z') + "\n1\n", "'" + std::string(40, 'Z') + "\u2026' is not a valid integer value"},
+      {std::string(512 * 1024, '7'), "'" + std::string(40, '7') + "\u2026' is not a valid integer value"},
       {"3\n3\n" + std::string(512 * 1024, 'x'), "List index out of bounds (3)"},
   };
   for (const auto& [text, error] : cases) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProgressDialog>
@@ -82,7 +83,13 @@ void TQRForm::PresetPrinter(QPrinter& printer) const {
 
 bool TQRForm::PreparePrinter(QPrinter& printer, bool needPrinter) {
   PresetPrinter(printer);
-  if (!choice_.OutputFile.isEmpty()) return true;
+  if (!choice_.OutputFile.isEmpty()) {
+    // The printer writes straight into its file: a device or a pipe of that name is refused.
+    const QFileInfo target(choice_.OutputFile);
+    if (!target.exists() || target.isFile()) return true;
+    Tell(tr("Cannot create file %1").arg(choice_.OutputFile));
+    return false;
+  }
   const QString name = printer.printerName();
   const bool available = !name.isEmpty() && !QPrinterInfo::printerInfo(name).isNull();
   if (available) return true;
