@@ -49,13 +49,10 @@ int AnswerOnTerminal(const CommandLine& line) {
   return -1;
 }
 
-// A request to stop closes the window once it could take a command: after its start-up has read
-// the settings that closing saves, and when no message or dialog waits for an answer.
+// A request to stop saves the settings and closes the window, message boxes and dialogs
+// included, once the start-up has read the settings that closing saves.
 void CloseOnceStarted(TWordForm& window) {
-  if (window.StartupFinished() && !QApplication::activeModalWidget()) {
-    window.close();
-    return;
-  }
+  if (window.RequestShutdown()) return;
   QTimer::singleShot(50, &window, [&window] { CloseOnceStarted(window); });
 }
 

@@ -34,15 +34,30 @@ void ReadAnswerFile(Session& session, ProgramSettings& settings, const QString& 
   PuzzleModel& model = session.Model;
   if (QFileInfo::exists(fileName)) {
     const std::vector<std::string> lines = ReadFileLines(fileName, kWordListLimit);
-    Session::BusyScope busy(session);
-    model.Commands.AnswerListVisible = true;
-    session.CommandsChanged();
-    std::vector<std::string> words = AnswerWords(lines, [&session] { session.Pump(); });
-    model.Answers.clear();
-    model.Answers.reserve(words.size());
-    for (const auto& word : words) model.Answers.push_back(AnswerLine{word, std::nullopt});
-    model.AnswersList = std::move(words);
-    session.AnswerListChanged();
+    bool stopped = false;
+    {
+      Session::BusyScope busy(session);
+      const bool wasVisible = model.Commands.AnswerListVisible;
+      model.Commands.AnswerListVisible = true;
+      session.CommandsChanged();
+      try {
+        std::vector<std::string> words = AnswerWords(lines, [&session] { session.PumpOrStop(); });
+        model.Answers.clear();
+        model.Answers.reserve(words.size());
+        for (const auto& word : words) model.Answers.push_back(AnswerLine{word, std::nullopt});
+        model.AnswersList = std::move(words);
+        session.AnswerListChanged();
+      } catch (const OperationStopped&) {
+        // Stopped before the list was touched: it stays as it was.
+        model.Commands.AnswerListVisible = wasVisible;
+        session.CommandsChanged();
+        stopped = true;
+      }
+    }
+    if (stopped) {
+      session.SetStatus(MessagePanel, "Reading stopped");
+      throw OperationStopped{};
+    }
   }
   LayOutAnswerList(session);
   model.AnswerCount = static_cast<int>(model.Answers.size());

@@ -14,9 +14,16 @@ const std::string kScanDigitQuestion =
 bool ImportScannedGrid(Session& session, const QString& fileName) {
   const auto lines = ReadFileLines(fileName, kScanTextLimit);
   Session::BusyScope busy(session);
-  const auto scanned = ParseScannedLines(
-      lines, [&session](char) { return session.Port().AskOkAbort(kScanDigitQuestion); },
-      [&session] { session.Pump(); });
+  std::optional<ScannedGrid> scanned;
+  try {
+    scanned = ParseScannedLines(
+        lines, [&session](char) { return session.Port().AskOkAbort(kScanDigitQuestion); },
+        [&session] { session.PumpOrStop(); });
+  } catch (const OperationStopped&) {
+    // Stopped before the grid was touched: it stays as it was.
+    session.SetStatus(MessagePanel, "Reading stopped");
+    return false;
+  }
   if (!scanned) return false;
 
   PuzzleModel& model = session.Model;

@@ -21,7 +21,10 @@
 
 using namespace glimmerset;
 
-int TWordForm::RunDialog(QDialog& dialog) { return dialogs_->RunDialog(dialog); }
+int TWordForm::RunDialog(QDialog& dialog) {
+  if (shuttingDown_) return QDialog::Rejected;
+  return dialogs_->RunDialog(dialog);
+}
 
 void TWordForm::PlaceBesideGrid(QDialog& dialog) {
   // The room the grid may grow into while the dialog works on it, then the grid's panel itself.

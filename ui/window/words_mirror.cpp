@@ -3,6 +3,7 @@
 // TWordForm: the mirror of the model. Each change the model reports refreshes only the widgets
 // that show it; the answer list is rebuilt once the running command lets the window breathe.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QResizeEvent>
@@ -47,6 +48,11 @@ void TWordForm::Changed(ModelChange what) {
       RefreshCommands();
       break;
     case ModelChange::Busy:
+      // While an operation runs, the window watches all input: Escape stops it.
+      if (Model().Busy)
+        qApp->installEventFilter(this);
+      else
+        qApp->removeEventFilter(this);
       RefreshCommands();
       if (!Model().Busy && closeAfterBusy_) QTimer::singleShot(0, this, &QWidget::close);
       break;
@@ -113,5 +119,6 @@ bool TWordForm::eventFilter(QObject* watched, QEvent* event) {
     Model().Layout.WindowHeight = Image1->height();
     session().RefitGrid();
   }
+  if (Model().Busy && FilterWhileBusy(watched, event)) return true;
   return QMainWindow::eventFilter(watched, event);
 }
