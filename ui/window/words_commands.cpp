@@ -30,6 +30,7 @@
 #include "controls/OvalButton.h"
 #include "core/AppearanceCommands.h"
 #include "core/CommandError.h"
+#include "files/CoreTexts.h"
 #include "files/ProgramFolder.h"
 #include "files/SettingsStore.h"
 #include "ui/window/words.h"
@@ -41,12 +42,12 @@ using namespace glimmerset::ui;
 
 void TWordForm::ShowMessage(const std::string& text) {
   FlushPendingViews();
-  dialogs_->ShowMessage(this, QString::fromStdString(text));
+  dialogs_->ShowMessage(this, TranslateCoreText(text));
 }
 
 bool TWordForm::AskOkAbort(const std::string& text) {
   FlushPendingViews();
-  return dialogs_->AskOkAbort(this, QString::fromStdString(text));
+  return dialogs_->AskOkAbort(this, TranslateCoreText(text));
 }
 
 void TWordForm::PlaySound(SoundEffect sound) { sounds_->Play(sound); }
@@ -60,7 +61,7 @@ SizeAnswer TWordForm::AskGridSize(int suggestedSize) {
 
 void TWordForm::FocusWordBox() { word->setFocus(); }
 
-void TWordForm::Announce(const std::string& text) { gridPan_->view()->announce(QString::fromStdString(text)); }
+void TWordForm::Announce(const std::string& text) { gridPan_->view()->announce(TranslateCoreText(text)); }
 
 void TWordForm::RunCommand(const std::function<void()>& command, bool changesModel) {
   if (changesModel && Model().Busy) return;
@@ -68,7 +69,7 @@ void TWordForm::RunCommand(const std::function<void()>& command, bool changesMod
     command();
   } catch (const CommandError& error) {
     FlushPendingViews();
-    dialogs_->ShowMessage(this, QString::fromStdString(error.what()));
+    dialogs_->ShowMessage(this, TranslateCoreText(std::string(error.what())));
   } catch (const std::bad_alloc&) {
     ReportOutOfMemory();
   } catch (const std::length_error&) {
@@ -79,7 +80,7 @@ void TWordForm::RunCommand(const std::function<void()>& command, bool changesMod
 
 void TWordForm::ReportOutOfMemory() {
   FlushPendingViews();
-  dialogs_->ShowMessage(this, QString::fromLatin1(kOutOfMemoryText));
+  dialogs_->ShowMessage(this, TranslateCoreText(QString::fromLatin1(kOutOfMemoryText)));
 }
 
 // ---- start-up and close ----
@@ -108,8 +109,7 @@ void TWordForm::FormCreate() {
   if (startupDone_) return;
   startupDone_ = true;
 
-  setWindowTitle(AboutBox->GetTitleText() + QStringLiteral(" Version ") + AboutBox->GetVersionText() +
-                 QStringLiteral("  by Marlock"));
+  setWindowTitle(tr("%1 Version %2  by Marlock").arg(AboutBox->GetTitleText(), AboutBox->GetVersionText()));
   // The help file is the HTML help beside the sounds.
   helpFile_ = ResolveFileCase(programFolder_ + QStringLiteral("/Program Files/Glimmerset.html"));
   RunCommand([this] { ApplyLoadedSettings(); }, false);
@@ -168,7 +168,7 @@ void TWordForm::Exit1Click() {
 void TWordForm::HelpClick() {
   if (!helpWindow_) helpWindow_ = new HelpWindow(this);
   if (!helpWindow_->ShowContents(helpFile_))
-    dialogs_->ShowMessage(this, QStringLiteral("Cannot open file %1").arg(QDir::toNativeSeparators(helpFile_)));
+    dialogs_->ShowMessage(this, tr("Cannot open file %1").arg(QDir::toNativeSeparators(helpFile_)));
 }
 
 void TWordForm::OptionsBtnClick() {
@@ -268,7 +268,7 @@ void TWordForm::SoundClick() { SoundOnClick(); }
 void TWordForm::LocateFiles1Click() {
   RunCommand([this] {
     FileRequest request;
-    request.Title = QStringLiteral("Locate Sound Files");
+    request.Title = tr("Locate Sound Files");
     request.Folder = programFolder_;
     request.DefaultSuffix = QStringLiteral("wav");
     if (const std::optional<QString> picked = dialogs_->OpenFile(this, request)) {
