@@ -32,10 +32,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 file(READ debian/description CPACK_DEBIAN_PACKAGE_DESCRIPTION)
 # The libraries the programs link are found by dpkg-shlibdeps; the fonts the window names are added.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 # Capture starts gImageReader unless another OCR program is chosen; printing goes through CUPS;
 # the title and the option panel's fonts have these stand-ins.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gimagereader-qt5, cups, fonts-dancingscript, fonts-texgyre")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gimagereader-qt5, cups, fonts-dancingscript, fonts-texgyre, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 
 include(CPack)
