@@ -8,30 +8,27 @@
 #include <utility>
 #include <vector>
 
+#include "Letters.h"
+
 namespace glimmerset {
 
 namespace {
 
 constexpr int kReturnKey = 13;
 
-std::string UpperAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
 
 }  // namespace
 
 void SolveCommands::Find() {
   PuzzleModel& model = session_.Model;
   if (model.Busy) return;
-  if (model.WordText.size() < 2) {
+  if (CharacterCount(model.WordText) < 2) {
     session_.Message("No valid word selected");
     return;
   }
   model.ResetHighlights(false);
   model.GameRunning = false;
-  session_.SetWordText(UpperAscii(model.WordText));
+  session_.SetWordText(UpperLetters(model.WordText));
 
   const std::string word = model.WordText;
   bool found = false;

@@ -4,6 +4,7 @@
 
 #include "ScanText.h"
 #include "TextFile.h"
+#include "core/Letters.h"
 
 namespace glimmerset {
 
@@ -29,8 +30,8 @@ bool ImportScannedGrid(Session& session, const QString& fileName) {
   PuzzleModel& model = session.Model;
   LetterGrid grid(scanned->Rows, scanned->Cols);
   for (int r = 0; r < scanned->Rows; ++r) {
-    const std::string& row = scanned->RowTexts[static_cast<std::size_t>(r)];
-    for (std::size_t k = 0; k < row.size(); ++k) grid.SetText(static_cast<int>(k), r, std::string(1, row[k]));
+    const auto cells = Characters(scanned->RowTexts[static_cast<std::size_t>(r)]);
+    for (std::size_t k = 0; k < cells.size(); ++k) grid.SetText(static_cast<int>(k), r, cells[k]);
   }
   model.Grid = std::move(grid);
   session.PresentNewGrid(false);

@@ -34,6 +34,7 @@
 #include "controls/OvalButton.h"
 #include "core/AppearanceCommands.h"
 #include "core/CommandError.h"
+#include "files/CoreTexts.h"
 #include "files/ProgramFolder.h"
 #include "files/SettingsStore.h"
 #include "ui/window/words.h"
@@ -50,13 +51,13 @@ void TWordForm::ShowMessage(const std::string& text) {
     std::fprintf(stderr, "glimmerset: %s\n", text.c_str());
     return;
   }
-  dialogs_->ShowMessage(this, QString::fromStdString(text));
+  dialogs_->ShowMessage(this, TranslateCoreText(text));
 }
 
 bool TWordForm::AskOkAbort(const std::string& text) {
   FlushPendingViews();
   if (shuttingDown_) return false;  // Abort: the program is closing
-  return dialogs_->AskOkAbort(this, QString::fromStdString(text));
+  return dialogs_->AskOkAbort(this, TranslateCoreText(text));
 }
 
 void TWordForm::PlaySound(SoundEffect sound) { sounds_->Play(sound); }
@@ -71,7 +72,7 @@ SizeAnswer TWordForm::AskGridSize(int suggestedSize) {
 
 void TWordForm::FocusWordBox() { word->setFocus(); }
 
-void TWordForm::Announce(const std::string& text) { gridPan_->view()->announce(QString::fromStdString(text)); }
+void TWordForm::Announce(const std::string& text) { gridPan_->view()->announce(TranslateCoreText(text)); }
 
 void TWordForm::RunCommand(const std::function<void()>& command, bool changesModel) {
   if (changesModel && Model().Busy) return;
@@ -206,8 +207,7 @@ void TWordForm::FormCreate() {
   if (startupDone_) return;
   startupDone_ = true;
 
-  setWindowTitle(AboutBox->GetTitleText() + QStringLiteral(" Version ") + AboutBox->GetVersionText() +
-                 QStringLiteral("  by Marlock"));
+  setWindowTitle(tr("%1 Version %2  by Marlock").arg(AboutBox->GetTitleText(), AboutBox->GetVersionText()));
   // The help file is the HTML help beside the sounds.
   helpFile_ = ResolveFileCase(programFolder_ + QStringLiteral("/Program Files/Glimmerset.html"));
   RunCommand([this] { ApplyLoadedSettings(); }, false);
@@ -269,7 +269,7 @@ void TWordForm::Exit1Click() {
 void TWordForm::HelpClick() {
   if (!helpWindow_) helpWindow_ = new HelpWindow(this);
   if (!helpWindow_->ShowContents(helpFile_))
-    dialogs_->ShowMessage(this, QStringLiteral("Cannot open file %1").arg(QDir::toNativeSeparators(helpFile_)));
+    dialogs_->ShowMessage(this, tr("Cannot open file %1").arg(QDir::toNativeSeparators(helpFile_)));
 }
 
 void TWordForm::OptionsBtnClick() {
@@ -383,7 +383,7 @@ void TWordForm::SoundClick() { SoundOnClick(); }
 void TWordForm::LocateFiles1Click() {
   RunCommand([this] {
     FileRequest request;
-    request.Title = QStringLiteral("Locate Sound Files");
+    request.Title = tr("Locate Sound Files");
     request.Folder = programFolder_;
     request.DefaultSuffix = QStringLiteral("wav");
     if (const std::optional<QString> picked = dialogs_->OpenFile(this, request)) {

@@ -15,6 +15,8 @@
 #include "ui/window/WordBox.h"
 #include "controls/OvalButton.h"
 #include "ui/window/words.h"
+#include "files/CoreTexts.h"
+#include "ui/ModelText.h"
 
 using namespace glimmerset;
 using namespace glimmerset::ui;
@@ -28,7 +30,7 @@ void TWordForm::Changed(ModelChange what) {
       gridPan_->applyLayout();
       break;
     case ModelChange::WordText:
-      if (word->text() != QString::fromStdString(Model().WordText)) word->setText(QString::fromStdString(Model().WordText));
+      if (word->text() != fromModelText(Model().WordText)) word->setText(fromModelText(Model().WordText));
       break;
     case ModelChange::AnswerList:
       // Lines may arrive one by one from a long read: show them together at the next chance.
@@ -70,7 +72,7 @@ void TWordForm::RefreshAnswerList() {
 
 void TWordForm::RefreshStatus() {
   for (std::size_t i = 0; i < StatusPanels.size(); ++i) {
-    const QString text = QString::fromStdString(Model().Status[i]);
+    const QString text = TranslateCoreText(Model().Status[i]);
     StatusPanels[i]->setText(text);
     StatusPanels[i]->setAccessibleDescription(text);
   }
