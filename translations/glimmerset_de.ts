@@ -406,6 +406,10 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>Line %1 of %2 holds an accent that stands on no letter</source>
         <translation>Zeile %1 von %2 enthält einen Akzent ohne Buchstaben</translation>
     </message>
+    <message>
+        <source>Glimmerset cannot make a puzzle from %1 yet: making puzzles takes words of the letters A to Z only</source>
+        <translation>Aus %1 kann Glimmerset noch kein Rätsel erstellen: zum Erstellen nimmt es nur Wörter aus den Buchstaben A bis Z</translation>
+    </message>
 </context>
 <context>
     <name>GridViewAccessible</name>
@@ -617,7 +621,7 @@ City&apos;s, The glimmerset will then be solved</source>
     </message>
     <message>
         <source>Find every word hidden in the grid</source>
-        <translation>Finde jedes Wort, das im Gitter versteckt ist</translation>
+        <translation>Finde alle versteckten Wörter</translation>
     </message>
     <message>
         <source>Answer Key</source>

@@ -406,6 +406,10 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>Line %1 of %2 holds an accent that stands on no letter</source>
         <translation>La línea %1 de %2 contiene un acento que no está sobre ninguna letra</translation>
     </message>
+    <message>
+        <source>Glimmerset cannot make a puzzle from %1 yet: making puzzles takes words of the letters A to Z only</source>
+        <translation>Glimmerset todavía no puede crear una sopa de letras con %1: para crear solo acepta palabras de las letras A a Z</translation>
+    </message>
 </context>
 <context>
     <name>GridViewAccessible</name>
@@ -617,7 +621,7 @@ City&apos;s, The glimmerset will then be solved</source>
     </message>
     <message>
         <source>Find every word hidden in the grid</source>
-        <translation>Encuentra todas las palabras escondidas en la cuadrícula</translation>
+        <translation>Encuentra las palabras escondidas</translation>
     </message>
     <message>
         <source>Answer Key</source>

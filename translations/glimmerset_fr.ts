@@ -406,6 +406,10 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>Line %1 of %2 holds an accent that stands on no letter</source>
         <translation>La ligne %1 de %2 contient un accent qui ne porte sur aucune lettre</translation>
     </message>
+    <message>
+        <source>Glimmerset cannot make a puzzle from %1 yet: making puzzles takes words of the letters A to Z only</source>
+        <translation>Glimmerset ne sait pas encore créer de grille avec %1 : la création n&apos;accepte que des mots des lettres A à Z</translation>
+    </message>
 </context>
 <context>
     <name>GridViewAccessible</name>
@@ -617,7 +621,7 @@ City&apos;s, The glimmerset will then be solved</source>
     </message>
     <message>
         <source>Find every word hidden in the grid</source>
-        <translation>Trouve tous les mots cachés dans la grille</translation>
+        <translation>Trouve tous les mots cachés</translation>
     </message>
     <message>
         <source>Answer Key</source>
