@@ -28,6 +28,8 @@ const char* const kUsage = QT_TRANSLATE_NOOP(
     "                 print puzzle pages, with their answer keys after them\n"
     "  export PAIR... --html OUT.html [--no-answers]\n"
     "                 write puzzles as one web page to play in any browser\n"
+    "  read PICTURE --out NAME [--page N] [--json]\n"
+    "                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans\n"
     "\n"
     "Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.\n");
 
@@ -38,6 +40,7 @@ int Dispatch(const QStringList& arguments) {
   if (command == QLatin1String("solve")) return RunSolve(rest);
   if (command == QLatin1String("print")) return RunPrint(rest);
   if (command == QLatin1String("export")) return RunExport(rest);
+  if (command == QLatin1String("read")) return RunRead(rest);
   if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
     PrintOut(Cli::tr(kUsage));
     return kDone;
