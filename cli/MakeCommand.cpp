@@ -10,6 +10,8 @@
 #include "DirectionNames.h"
 #include "core/CommandError.h"
 #include "core/Construction.h"
+#include "core/Letters.h"
+#include "files/CoreTexts.h"
 #include "core/PuzzleSolution.h"
 #include "files/AnswerFile.h"
 #include "files/PairFile.h"
@@ -92,6 +94,13 @@ int RunMake(const QStringList& arguments) {
                          .arg(request->WordList)
                          .arg(model.AnswerCount)
                          .arg(MinimumAnswers)};
+
+  // Construction places the letters A to Z only, for now; a word of other letters would be cut
+  // into pieces of letters, so it is refused with its name.
+  for (const AnswerLine& line : model.Answers)
+    if (!IsAscii(line.Text))
+      throw UsageError{glimmerset::TranslateCoreText("Glimmerset cannot make a puzzle from " + line.Text +
+                                                     " yet: making puzzles takes words of the letters A to Z only")};
 
   Construction construction(session);
   construction.SetDirections(request->Directions);

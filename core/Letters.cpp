@@ -41,6 +41,10 @@ std::pair<char32_t, std::size_t> Decode(std::string_view text) {
 
 }  // namespace
 
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 bool IsValidUtf8(std::string_view text) {
   while (!text.empty()) {
     const auto [value, length] = Decode(text);

@@ -14,6 +14,9 @@
 
 namespace glimmerset {
 
+// True when every byte is ASCII.
+bool IsAscii(std::string_view text);
+
 // True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
 bool IsValidUtf8(std::string_view text);
 

@@ -406,6 +406,10 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>Line %1 of %2 holds an accent that stands on no letter</source>
         <translation>Zeile %1 von %2 enthält einen Akzent ohne Buchstaben</translation>
     </message>
+    <message>
+        <source>Glimmerset cannot make a puzzle from %1 yet: making puzzles takes words of the letters A to Z only</source>
+        <translation>Aus %1 kann Glimmerset noch kein Rätsel erstellen: zum Erstellen nimmt es nur Wörter aus den Buchstaben A bis Z</translation>
+    </message>
 </context>
 <context>
     <name>GridViewAccessible</name>
@@ -617,7 +621,7 @@ City&apos;s, The glimmerset will then be solved</source>
     </message>
     <message>
         <source>Find every word hidden in the grid</source>
-        <translation>Finde jedes Wort, das im Gitter versteckt ist</translation>
+        <translation>Finde alle versteckten Wörter</translation>
     </message>
     <message>
         <source>Answer Key</source>
@@ -630,6 +634,29 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source> (missing)</source>
         <translation> (fehlt)</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The English recognition data of Tesseract is missing: install tesseract-ocr-eng</source>
+        <translation>Die englischen Erkennungsdaten von Tesseract fehlen: installieren Sie tesseract-ocr-eng</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture Glimmerset can read</source>
+        <translation>%1 ist kein Bild, das Glimmerset lesen kann</translation>
+    </message>
+    <message>
+        <source>No letter grid found in %1</source>
+        <translation>In %1 ist kein Buchstabengitter zu finden</translation>
+    </message>
+    <message>
+        <source>%1 has no page %2</source>
+        <translation>%1 hat keine Seite %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Datei %1 lässt sich nicht öffnen</translation>
     </message>
 </context>
 <context>
@@ -1217,36 +1244,6 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
         <translation>%1: %2 steht nicht im Gitter</translation>
     </message>
     <message>
-        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
-
-Commands:
-  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-                 make puzzles from a word list and save them as NAME.glm and NAME.ans
-  solve GRID ANSWERS [--json]
-                 solve a puzzle and name every answer&apos;s cells
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key]
-                 print puzzle pages, with their answer keys after them
-  export PAIR... --html OUT.html [--no-answers]
-                 write puzzles as one web page to play in any browser
-
-Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
-</source>
-        <translation>Aufruf: glimmerset-cli BEFEHL [OPTIONEN]
-
-Befehle:
-  make WORTLISTE --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LISTE]
-                 Rätsel aus einer Wortliste erstellen und als NAME.glm und NAME.ans speichern
-  solve GITTER ANTWORTEN [--json]
-                 ein Rätsel lösen und die Felder jeder Antwort nennen
-  print PAAR... (--pdf AUSGABE.pdf | --printer WARTESCHLANGE) [--key]
-                 Rätselseiten drucken, mit ihren Lösungsseiten dahinter
-  export PAAR... --html AUSGABE.html [--no-answers]
-                 Rätsel als eine Webseite schreiben, die sich in jedem Browser spielen lässt
-
-Jeder Befehl beantwortet --help. Rückgabewert: 0 fertig, 1 einige Antworten nicht platziert oder fehlend, 2 fehlerhafte Eingabe.
-</translation>
-    </message>
-    <message>
         <source>No command given.</source>
         <translation>Kein Befehl angegeben.</translation>
     </message>
@@ -1373,6 +1370,84 @@ Jeder Befehl beantwortet --help. Rückgabewert: 0 fertig, 1 einige Antworten nic
     <message>
         <source>: missing</source>
         <translation>: fehlt</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
+
+Commands:
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+                 make puzzles from a word list and save them as NAME.glm and NAME.ans
+  solve GRID ANSWERS [--json]
+                 solve a puzzle and name every answer&apos;s cells
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key]
+                 print puzzle pages, with their answer keys after them
+  export PAIR... --html OUT.html [--no-answers]
+                 write puzzles as one web page to play in any browser
+  read PICTURE --out NAME [--page N] [--json]
+                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
+
+Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
+</source>
+        <translation>Aufruf: glimmerset-cli BEFEHL [OPTIONEN]
+
+Befehle:
+  make WORTLISTE --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LISTE]
+                 Rätsel aus einer Wortliste erstellen und als NAME.glm und NAME.ans speichern
+  solve GITTER ANTWORTEN [--json]
+                 ein Rätsel lösen und die Felder jeder Antwort nennen
+  print PAAR... (--pdf AUSGABE.pdf | --printer WARTESCHLANGE) [--key]
+                 Rätselseiten drucken, mit ihren Lösungsseiten dahinter
+  export PAAR... --html AUSGABE.html [--no-answers]
+                 Rätsel als eine Webseite schreiben, die sich in jedem Browser spielen lässt
+  read BILD --out NAME [--page N] [--json]
+                 ein Rätsel aus einem Foto, Scan, Bildschirmfoto oder einer PDF-Seite lesen und als NAME.glm und NAME.ans speichern
+
+Jeder Befehl beantwortet --help. Rückgabewert: 0 fertig, 1 einige Antworten nicht platziert oder fehlend, 2 fehlerhafte Eingabe.
+</translation>
+    </message>
+    <message>
+        <source>Grid: %1 rows, %2 columns</source>
+        <translation>Gitter: %1 Zeilen, %2 Spalten</translation>
+    </message>
+    <message>
+        <source>Answers found in the grid: %1 of %2</source>
+        <translation>Im Gitter gefundene Antworten: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Missing: %1</source>
+        <translation>Fehlt: %1</translation>
+    </message>
+    <message>
+        <source>Repaired: row %1, column %2: %3 taken for %4 (completes %5)</source>
+        <translation>Ausgebessert: Zeile %1, Spalte %2: %3 als %4 gelesen (ergänzt %5)</translation>
+    </message>
+    <message>
+        <source>Uncertain: row %1, column %2: %3, runner-up %4</source>
+        <translation>Unsicher: Zeile %1, Spalte %2: %3, sonst %4</translation>
+    </message>
+    <message>
+        <source>A picture (PNG, JPEG, TIFF, BMP, WebP, GIF) or a PDF file.</source>
+        <translation>Ein Bild (PNG, JPEG, TIFF, BMP, WebP, GIF) oder eine PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>The page of a PDF file to read (from 1; the first by default).</source>
+        <translation>Die zu lesende Seite einer PDF-Datei (ab 1; vorgegeben die erste).</translation>
+    </message>
+    <message>
+        <source>Reads a puzzle&apos;s grid and word list from a photo, scan, screenshot or PDF page and saves them as a grid and answer file pair. Reports the grid&apos;s size, the answers found in it and every uncertain cell (row, column, from 0; the letter taken and the runner-up). Exit status 0 when every answer is found and no cell is uncertain, 1 otherwise.</source>
+        <translation>Liest Gitter und Wortliste eines Rätsels aus einem Foto, Scan, Bildschirmfoto oder einer PDF-Seite und speichert sie als Paar aus Gitter- und Antwortdatei. Nennt die Größe des Gitters, die darin gefundenen Antworten und jedes unsichere Feld (Zeile, Spalte, ab 0; der gelesene Buchstabe und der nächstbeste). Rückgabewert 0, wenn jede Antwort gefunden und kein Feld unsicher ist, sonst 1.</translation>
+    </message>
+    <message>
+        <source>read takes one picture (see --help)</source>
+        <translation>read braucht genau ein Bild (siehe --help)</translation>
+    </message>
+    <message>
+        <source>read needs --out NAME for the pair it writes</source>
+        <translation>read braucht --out NAME für das Paar, das es schreibt</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lesen</translation>
     </message>
 </context>
 <context>

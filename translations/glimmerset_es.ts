@@ -406,6 +406,10 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>Line %1 of %2 holds an accent that stands on no letter</source>
         <translation>La línea %1 de %2 contiene un acento que no está sobre ninguna letra</translation>
     </message>
+    <message>
+        <source>Glimmerset cannot make a puzzle from %1 yet: making puzzles takes words of the letters A to Z only</source>
+        <translation>Glimmerset todavía no puede crear una sopa de letras con %1: para crear solo acepta palabras de las letras A a Z</translation>
+    </message>
 </context>
 <context>
     <name>GridViewAccessible</name>
@@ -617,7 +621,7 @@ City&apos;s, The glimmerset will then be solved</source>
     </message>
     <message>
         <source>Find every word hidden in the grid</source>
-        <translation>Encuentra todas las palabras escondidas en la cuadrícula</translation>
+        <translation>Encuentra las palabras escondidas</translation>
     </message>
     <message>
         <source>Answer Key</source>
@@ -630,6 +634,29 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source> (missing)</source>
         <translation> (no está)</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The English recognition data of Tesseract is missing: install tesseract-ocr-eng</source>
+        <translation>Faltan los datos de reconocimiento en inglés de Tesseract: instale tesseract-ocr-eng</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture Glimmerset can read</source>
+        <translation>%1 no es una imagen que Glimmerset pueda leer</translation>
+    </message>
+    <message>
+        <source>No letter grid found in %1</source>
+        <translation>No se ha encontrado ninguna cuadrícula de letras en %1</translation>
+    </message>
+    <message>
+        <source>%1 has no page %2</source>
+        <translation>%1 no tiene página %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>No se puede abrir el archivo %1</translation>
     </message>
 </context>
 <context>
@@ -1217,36 +1244,6 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
         <translation>%1: %2 no está en la cuadrícula</translation>
     </message>
     <message>
-        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
-
-Commands:
-  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-                 make puzzles from a word list and save them as NAME.glm and NAME.ans
-  solve GRID ANSWERS [--json]
-                 solve a puzzle and name every answer&apos;s cells
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key]
-                 print puzzle pages, with their answer keys after them
-  export PAIR... --html OUT.html [--no-answers]
-                 write puzzles as one web page to play in any browser
-
-Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
-</source>
-        <translation>Uso: glimmerset-cli ORDEN [OPCIONES]
-
-Órdenes:
-  make LISTA --out NOMBRE [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LISTA]
-                 crear sopas de letras a partir de una lista de palabras y guardarlas como NOMBRE.glm y NOMBRE.ans
-  solve CUADRÍCULA RESPUESTAS [--json]
-                 resolver una sopa de letras e indicar las casillas de cada respuesta
-  print PAR... (--pdf SALIDA.pdf | --printer COLA) [--key]
-                 imprimir páginas de sopas de letras, seguidas de sus soluciones
-  export PAR... --html SALIDA.html [--no-answers]
-                 escribir sopas de letras como una página web para jugar en cualquier navegador
-
-Cada orden responde a --help. Estado de salida: 0 hecho, 1 hay respuestas sin colocar o que faltan, 2 entrada incorrecta.
-</translation>
-    </message>
-    <message>
         <source>No command given.</source>
         <translation>No se ha indicado ninguna orden.</translation>
     </message>
@@ -1373,6 +1370,84 @@ Cada orden responde a --help. Estado de salida: 0 hecho, 1 hay respuestas sin co
     <message>
         <source>: missing</source>
         <translation>: falta</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
+
+Commands:
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+                 make puzzles from a word list and save them as NAME.glm and NAME.ans
+  solve GRID ANSWERS [--json]
+                 solve a puzzle and name every answer&apos;s cells
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key]
+                 print puzzle pages, with their answer keys after them
+  export PAIR... --html OUT.html [--no-answers]
+                 write puzzles as one web page to play in any browser
+  read PICTURE --out NAME [--page N] [--json]
+                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
+
+Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
+</source>
+        <translation>Uso: glimmerset-cli ORDEN [OPCIONES]
+
+Órdenes:
+  make LISTA --out NOMBRE [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LISTA]
+                 crear sopas de letras a partir de una lista de palabras y guardarlas como NOMBRE.glm y NOMBRE.ans
+  solve CUADRÍCULA RESPUESTAS [--json]
+                 resolver una sopa de letras e indicar las casillas de cada respuesta
+  print PAR... (--pdf SALIDA.pdf | --printer COLA) [--key]
+                 imprimir páginas de sopas de letras, seguidas de sus soluciones
+  export PAR... --html SALIDA.html [--no-answers]
+                 escribir sopas de letras como una página web para jugar en cualquier navegador
+  read IMAGEN --out NOMBRE [--page N] [--json]
+                 leer una sopa de letras de una foto, escaneo, captura de pantalla o página PDF y guardarla como NOMBRE.glm y NOMBRE.ans
+
+Cada orden responde a --help. Estado de salida: 0 hecho, 1 hay respuestas sin colocar o que faltan, 2 entrada incorrecta.
+</translation>
+    </message>
+    <message>
+        <source>Grid: %1 rows, %2 columns</source>
+        <translation>Cuadrícula: %1 filas, %2 columnas</translation>
+    </message>
+    <message>
+        <source>Answers found in the grid: %1 of %2</source>
+        <translation>Respuestas encontradas en la cuadrícula: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Missing: %1</source>
+        <translation>Falta: %1</translation>
+    </message>
+    <message>
+        <source>Repaired: row %1, column %2: %3 taken for %4 (completes %5)</source>
+        <translation>Corregido: fila %1, columna %2: %3 leído como %4 (completa %5)</translation>
+    </message>
+    <message>
+        <source>Uncertain: row %1, column %2: %3, runner-up %4</source>
+        <translation>Dudosa: fila %1, columna %2: %3, si no %4</translation>
+    </message>
+    <message>
+        <source>A picture (PNG, JPEG, TIFF, BMP, WebP, GIF) or a PDF file.</source>
+        <translation>Una imagen (PNG, JPEG, TIFF, BMP, WebP, GIF) o un archivo PDF.</translation>
+    </message>
+    <message>
+        <source>The page of a PDF file to read (from 1; the first by default).</source>
+        <translation>La página del archivo PDF que se lee (desde 1; la primera por omisión).</translation>
+    </message>
+    <message>
+        <source>Reads a puzzle&apos;s grid and word list from a photo, scan, screenshot or PDF page and saves them as a grid and answer file pair. Reports the grid&apos;s size, the answers found in it and every uncertain cell (row, column, from 0; the letter taken and the runner-up). Exit status 0 when every answer is found and no cell is uncertain, 1 otherwise.</source>
+        <translation>Lee la cuadrícula y la lista de palabras de una sopa de letras en una foto, escaneo, captura de pantalla o página PDF y las guarda como par de archivos de cuadrícula y respuestas. Indica el tamaño de la cuadrícula, las respuestas encontradas en ella y cada casilla dudosa (fila, columna, desde 0; la letra elegida y la siguiente). Estado de salida 0 si se encuentran todas las respuestas y ninguna casilla es dudosa, 1 si no.</translation>
+    </message>
+    <message>
+        <source>read takes one picture (see --help)</source>
+        <translation>read necesita una imagen (vea --help)</translation>
+    </message>
+    <message>
+        <source>read needs --out NAME for the pair it writes</source>
+        <translation>read necesita --out NOMBRE para el par que escribe</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Leyendo</translation>
     </message>
 </context>
 <context>

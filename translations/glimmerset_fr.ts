@@ -406,6 +406,10 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>Line %1 of %2 holds an accent that stands on no letter</source>
         <translation>La ligne %1 de %2 contient un accent qui ne porte sur aucune lettre</translation>
     </message>
+    <message>
+        <source>Glimmerset cannot make a puzzle from %1 yet: making puzzles takes words of the letters A to Z only</source>
+        <translation>Glimmerset ne sait pas encore créer de grille avec %1 : la création n&apos;accepte que des mots des lettres A à Z</translation>
+    </message>
 </context>
 <context>
     <name>GridViewAccessible</name>
@@ -617,7 +621,7 @@ City&apos;s, The glimmerset will then be solved</source>
     </message>
     <message>
         <source>Find every word hidden in the grid</source>
-        <translation>Trouve tous les mots cachés dans la grille</translation>
+        <translation>Trouve tous les mots cachés</translation>
     </message>
     <message>
         <source>Answer Key</source>
@@ -630,6 +634,29 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source> (missing)</source>
         <translation> (absent)</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The English recognition data of Tesseract is missing: install tesseract-ocr-eng</source>
+        <translation>Les données de reconnaissance anglaises de Tesseract manquent : installez tesseract-ocr-eng</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture Glimmerset can read</source>
+        <translation>%1 n&apos;est pas une image que Glimmerset sait lire</translation>
+    </message>
+    <message>
+        <source>No letter grid found in %1</source>
+        <translation>Aucune grille de lettres trouvée dans %1</translation>
+    </message>
+    <message>
+        <source>%1 has no page %2</source>
+        <translation>%1 n&apos;a pas de page %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
     </message>
 </context>
 <context>
@@ -1217,36 +1244,6 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
         <translation>%1 : %2 n&apos;est pas dans la grille</translation>
     </message>
     <message>
-        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
-
-Commands:
-  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-                 make puzzles from a word list and save them as NAME.glm and NAME.ans
-  solve GRID ANSWERS [--json]
-                 solve a puzzle and name every answer&apos;s cells
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key]
-                 print puzzle pages, with their answer keys after them
-  export PAIR... --html OUT.html [--no-answers]
-                 write puzzles as one web page to play in any browser
-
-Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
-</source>
-        <translation>Utilisation : glimmerset-cli COMMANDE [OPTIONS]
-
-Commandes :
-  make LISTE --out NOM [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LISTE]
-                 créer des grilles à partir d&apos;une liste de mots et les enregistrer en NOM.glm et NOM.ans
-  solve GRILLE RÉPONSES [--json]
-                 résoudre une grille et donner les cases de chaque réponse
-  print PAIRE... (--pdf SORTIE.pdf | --printer FILE) [--key]
-                 imprimer des pages de grille, suivies de leurs solutions
-  export PAIRE... --html SORTIE.html [--no-answers]
-                 écrire des grilles en une page Web à jouer dans n&apos;importe quel navigateur
-
-Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses non placées ou absentes, 2 entrée incorrecte.
-</translation>
-    </message>
-    <message>
         <source>No command given.</source>
         <translation>Aucune commande indiquée.</translation>
     </message>
@@ -1373,6 +1370,84 @@ Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses 
     <message>
         <source>: missing</source>
         <translation> : absent</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
+
+Commands:
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+                 make puzzles from a word list and save them as NAME.glm and NAME.ans
+  solve GRID ANSWERS [--json]
+                 solve a puzzle and name every answer&apos;s cells
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key]
+                 print puzzle pages, with their answer keys after them
+  export PAIR... --html OUT.html [--no-answers]
+                 write puzzles as one web page to play in any browser
+  read PICTURE --out NAME [--page N] [--json]
+                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
+
+Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
+</source>
+        <translation>Utilisation : glimmerset-cli COMMANDE [OPTIONS]
+
+Commandes :
+  make LISTE --out NOM [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LISTE]
+                 créer des grilles à partir d&apos;une liste de mots et les enregistrer en NOM.glm et NOM.ans
+  solve GRILLE RÉPONSES [--json]
+                 résoudre une grille et donner les cases de chaque réponse
+  print PAIRE... (--pdf SORTIE.pdf | --printer FILE) [--key]
+                 imprimer des pages de grille, suivies de leurs solutions
+  export PAIRE... --html SORTIE.html [--no-answers]
+                 écrire des grilles en une page Web à jouer dans n&apos;importe quel navigateur
+  read IMAGE --out NOM [--page N] [--json]
+                 lire une grille sur une photo, un scan, une capture d&apos;écran ou une page PDF et l&apos;enregistrer en NOM.glm et NOM.ans
+
+Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses non placées ou absentes, 2 entrée incorrecte.
+</translation>
+    </message>
+    <message>
+        <source>Grid: %1 rows, %2 columns</source>
+        <translation>Grille : %1 lignes, %2 colonnes</translation>
+    </message>
+    <message>
+        <source>Answers found in the grid: %1 of %2</source>
+        <translation>Réponses trouvées dans la grille : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Missing: %1</source>
+        <translation>Absente : %1</translation>
+    </message>
+    <message>
+        <source>Repaired: row %1, column %2: %3 taken for %4 (completes %5)</source>
+        <translation>Corrigé : ligne %1, colonne %2 : %3 lu comme %4 (complète %5)</translation>
+    </message>
+    <message>
+        <source>Uncertain: row %1, column %2: %3, runner-up %4</source>
+        <translation>Incertain : ligne %1, colonne %2 : %3, sinon %4</translation>
+    </message>
+    <message>
+        <source>A picture (PNG, JPEG, TIFF, BMP, WebP, GIF) or a PDF file.</source>
+        <translation>Une image (PNG, JPEG, TIFF, BMP, WebP, GIF) ou un fichier PDF.</translation>
+    </message>
+    <message>
+        <source>The page of a PDF file to read (from 1; the first by default).</source>
+        <translation>La page du fichier PDF à lire (à partir de 1 ; la première par défaut).</translation>
+    </message>
+    <message>
+        <source>Reads a puzzle&apos;s grid and word list from a photo, scan, screenshot or PDF page and saves them as a grid and answer file pair. Reports the grid&apos;s size, the answers found in it and every uncertain cell (row, column, from 0; the letter taken and the runner-up). Exit status 0 when every answer is found and no cell is uncertain, 1 otherwise.</source>
+        <translation>Lit la grille et la liste de mots d&apos;un jeu sur une photo, un scan, une capture d&apos;écran ou une page PDF et les enregistre en paire de fichiers grille et réponses. Indique la taille de la grille, les réponses qui s&apos;y trouvent et chaque case incertaine (ligne, colonne, à partir de 0 ; la lettre retenue et la suivante). Code de sortie 0 si toutes les réponses sont trouvées sans case incertaine, 1 sinon.</translation>
+    </message>
+    <message>
+        <source>read takes one picture (see --help)</source>
+        <translation>read attend une image (voir --help)</translation>
+    </message>
+    <message>
+        <source>read needs --out NAME for the pair it writes</source>
+        <translation>read a besoin de --out NOM pour la paire qu&apos;il écrit</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lecture</translation>
     </message>
 </context>
 <context>
