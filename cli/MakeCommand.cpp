@@ -10,6 +10,8 @@
 #include "DirectionNames.h"
 #include "core/CommandError.h"
 #include "core/Construction.h"
+#include "core/Letters.h"
+#include "files/CoreTexts.h"
 #include "core/PuzzleSolution.h"
 #include "files/AnswerFile.h"
 #include "files/PairFile.h"
@@ -38,24 +40,24 @@ QString PairName(const MakeRequest& request, int i) {
 
 std::optional<MakeRequest> ReadRequest(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.addPositionalArgument(QStringLiteral("WORDLIST"), QStringLiteral("An answer file (.ans) or any word list (.txt)."));
+  parser.addPositionalArgument(QStringLiteral("WORDLIST"), Cli::tr("An answer file (.ans) or any word list (.txt)."));
   parser.addOptions({
-      {QStringLiteral("size"), QStringLiteral("A square grid of N by N cells (2 to 40)."), QStringLiteral("N")},
-      {QStringLiteral("rows"), QStringLiteral("The grid's rows (2 to 40), with --cols."), QStringLiteral("R")},
-      {QStringLiteral("cols"), QStringLiteral("The grid's columns (1 to 40), with --rows."), QStringLiteral("C")},
-      {QStringLiteral("seed"), QStringLiteral("Makes the same puzzles on every run."), QStringLiteral("S")},
-      {QStringLiteral("count"), QStringLiteral("Makes K puzzles, NAME-001 to NAME-K."), QStringLiteral("K")},
+      {QStringLiteral("size"), Cli::tr("A square grid of N by N cells (2 to 40)."), QStringLiteral("N")},
+      {QStringLiteral("rows"), Cli::tr("The grid's rows (2 to 40), with --cols."), QStringLiteral("R")},
+      {QStringLiteral("cols"), Cli::tr("The grid's columns (1 to 40), with --rows."), QStringLiteral("C")},
+      {QStringLiteral("seed"), Cli::tr("Makes the same puzzles on every run."), QStringLiteral("S")},
+      {QStringLiteral("count"), Cli::tr("Makes K puzzles, NAME-001 to NAME-K."), QStringLiteral("K")},
       {QStringLiteral("directions"),
-       QStringLiteral("The directions answers may run in: right, down-right, down, down-left, left, up-left, up, up-right, "
+       Cli::tr("The directions answers may run in: right, down-right, down, down-left, left, up-left, up, up-right, "
                       "or easy (right and down), medium (the four forward ones), hard (all eight, the default)."),
        QStringLiteral("LIST")},
-      {QStringLiteral("out"), QStringLiteral("Writes NAME.glm and NAME.ans."), QStringLiteral("NAME")},
+      {QStringLiteral("out"), Cli::tr("Writes NAME.glm and NAME.ans."), QStringLiteral("NAME")},
   });
   if (!ParseOrHelp(parser, arguments,
-                   QStringLiteral("Makes new puzzles from a word list, as Make does, and saves each as a grid and answer file pair.")))
+                   Cli::tr("Makes new puzzles from a word list, as Make does, and saves each as a grid and answer file pair.")))
     return std::nullopt;
-  if (parser.positionalArguments().size() != 1) throw UsageError{QStringLiteral("make takes one word list (see --help)")};
-  if (!parser.isSet(QStringLiteral("out"))) throw UsageError{QStringLiteral("make needs --out NAME for the pairs it writes")};
+  if (parser.positionalArguments().size() != 1) throw UsageError{Cli::tr("make takes one word list (see --help)")};
+  if (!parser.isSet(QStringLiteral("out"))) throw UsageError{Cli::tr("make needs --out NAME for the pairs it writes")};
 
   MakeRequest request;
   request.WordList = parser.positionalArguments().front();
@@ -64,8 +66,8 @@ std::optional<MakeRequest> ReadRequest(const QStringList& arguments) {
   const auto size = IntOption(parser, QStringLiteral("size"), 2, MaximumGridSize);
   const auto rows = IntOption(parser, QStringLiteral("rows"), 2, MaximumGridSize);
   const auto cols = IntOption(parser, QStringLiteral("cols"), 1, MaximumGridSize);
-  if (size && (rows || cols)) throw UsageError{QStringLiteral("give either --size or --rows and --cols, not both")};
-  if (rows.has_value() != cols.has_value()) throw UsageError{QStringLiteral("--rows and --cols go together")};
+  if (size && (rows || cols)) throw UsageError{Cli::tr("give either --size or --rows and --cols, not both")};
+  if (rows.has_value() != cols.has_value()) throw UsageError{Cli::tr("--rows and --cols go together")};
   if (size) request.Size = {WizardChoice::Size, *size, *size};
   if (rows) request.Size = {WizardChoice::Size, *rows, *cols};
   request.Count = IntOption(parser, QStringLiteral("count"), 1, 100000).value_or(1);
@@ -88,10 +90,17 @@ int RunMake(const QStringList& arguments) {
   ReadWordList(session, settings, request->WordList);
   const PuzzleModel& model = session.Model;
   if (model.AnswerCount < MinimumAnswers)
-    throw UsageError{QStringLiteral("The word list %1 holds %2 words: at least %3 are needed to make a puzzle")
+    throw UsageError{Cli::tr("The word list %1 holds %2 words: at least %3 are needed to make a puzzle")
                          .arg(request->WordList)
                          .arg(model.AnswerCount)
                          .arg(MinimumAnswers)};
+
+  // Construction places the letters A to Z only, for now; a word of other letters would be cut
+  // into pieces of letters, so it is refused with its name.
+  for (const AnswerLine& line : model.Answers)
+    if (!IsAscii(line.Text))
+      throw UsageError{glimmerset::TranslateCoreText("Glimmerset cannot make a puzzle from " + line.Text +
+                                                     " yet: making puzzles takes words of the letters A to Z only")};
 
   Construction construction(session);
   construction.SetDirections(request->Directions);
@@ -111,7 +120,7 @@ int RunMake(const QStringList& arguments) {
       QStringList unplaced;
       for (const AnswerPlace& place : SolvePuzzle(model.Grid, answers))
         if (!place.Present) unplaced << QString::fromStdString(place.Text);
-      PrintError(QStringLiteral("%1: not placed: %2").arg(name, unplaced.join(QStringLiteral(", "))));
+      PrintError(Cli::tr("%1: not placed: %2").arg(name, unplaced.join(QStringLiteral(", "))));
     }
     progress.Step();
   }

@@ -18,7 +18,6 @@ namespace glimmerset::cli {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ReadCommand", text); }
 
 QString LetterText(char letter) { return letter ? QString(QLatin1Char(letter)) : QStringLiteral("?"); }
 
@@ -33,12 +32,12 @@ LetterGrid GridOf(const picture::PuzzleReading& reading) {
 }
 
 void PrintReport(const picture::PuzzleReading& reading) {
-  PrintOut(Tr("Grid: %1 rows, %2 columns").arg(reading.Rows).arg(reading.Cols));
-  PrintOut(Tr("Answers found in the grid: %1 of %2").arg(reading.FoundCount()).arg(reading.Answers.size()));
+  PrintOut(Cli::tr("Grid: %1 rows, %2 columns").arg(reading.Rows).arg(reading.Cols));
+  PrintOut(Cli::tr("Answers found in the grid: %1 of %2").arg(reading.FoundCount()).arg(reading.Answers.size()));
   for (std::size_t i = 0; i < reading.Answers.size(); ++i)
-    if (!reading.Found[i]) PrintOut(Tr("Missing: %1").arg(QString::fromStdString(reading.Answers[i])));
+    if (!reading.Found[i]) PrintOut(Cli::tr("Missing: %1").arg(QString::fromStdString(reading.Answers[i])));
   for (const auto& repair : reading.Repairs)
-    PrintOut(Tr("Repaired: row %1, column %2: %3 taken for %4 (completes %5)")
+    PrintOut(Cli::tr("Repaired: row %1, column %2: %3 taken for %4 (completes %5)")
                  .arg(repair.Row)
                  .arg(repair.Col)
                  .arg(LetterText(repair.Taken), LetterText(repair.Read), QString::fromStdString(repair.Answer)));
@@ -46,7 +45,7 @@ void PrintReport(const picture::PuzzleReading& reading) {
     for (int c = 0; c < reading.Cols; ++c) {
       const auto& cell = reading.Cell(r, c);
       if (cell.Uncertain)
-        PrintOut(Tr("Uncertain: row %1, column %2: %3, runner-up %4").arg(r).arg(c).arg(LetterText(cell.Letter), LetterText(cell.RunnerUp)));
+        PrintOut(Cli::tr("Uncertain: row %1, column %2: %3, runner-up %4").arg(r).arg(c).arg(LetterText(cell.Letter), LetterText(cell.RunnerUp)));
     }
 }
 
@@ -87,27 +86,27 @@ QJsonObject JsonReport(const QString& picture, const picture::PuzzleReading& rea
 
 int RunRead(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.addPositionalArgument(QStringLiteral("PICTURE"), Tr("A picture (PNG, JPEG, TIFF, BMP, WebP, GIF) or a PDF file."));
+  parser.addPositionalArgument(QStringLiteral("PICTURE"), Cli::tr("A picture (PNG, JPEG, TIFF, BMP, WebP, GIF) or a PDF file."));
   parser.addOptions({
-      {QStringLiteral("page"), Tr("The page of a PDF file to read (from 1; the first by default)."), QStringLiteral("N")},
-      {QStringLiteral("out"), Tr("Writes NAME.glm and NAME.ans."), QStringLiteral("NAME")},
-      {QStringLiteral("json"), Tr("Reports in JSON.")},
+      {QStringLiteral("page"), Cli::tr("The page of a PDF file to read (from 1; the first by default)."), QStringLiteral("N")},
+      {QStringLiteral("out"), Cli::tr("Writes NAME.glm and NAME.ans."), QStringLiteral("NAME")},
+      {QStringLiteral("json"), Cli::tr("Reports in JSON.")},
   });
   if (!ParseOrHelp(parser, arguments,
-                   Tr("Reads a puzzle's grid and word list from a photo, scan, screenshot or PDF page and saves them as a "
+                   Cli::tr("Reads a puzzle's grid and word list from a photo, scan, screenshot or PDF page and saves them as a "
                       "grid and answer file pair. Reports the grid's size, the answers found in it and every uncertain cell "
                       "(row, column, from 0; the letter taken and the runner-up). Exit status 0 when every answer is found "
                       "and no cell is uncertain, 1 otherwise.")))
     return kDone;
-  if (parser.positionalArguments().size() != 1) throw UsageError{Tr("read takes one picture (see --help)")};
-  if (!parser.isSet(QStringLiteral("out"))) throw UsageError{Tr("read needs --out NAME for the pair it writes")};
+  if (parser.positionalArguments().size() != 1) throw UsageError{Cli::tr("read takes one picture (see --help)")};
+  if (!parser.isSet(QStringLiteral("out"))) throw UsageError{Cli::tr("read needs --out NAME for the pair it writes")};
   const QString file = parser.positionalArguments().front();
   const int page = IntOption(parser, QStringLiteral("page"), 1, 100000).value_or(1);
   const QString out = parser.value(QStringLiteral("out"));
 
   picture::PuzzleReading reading;
   {
-    Progress progress(Tr("Reading"), 100);
+    Progress progress(Cli::tr("Reading"), 100);
     int shown = 0;
     picture::ReadControl control;
     control.Progress = [&](int percent) {
