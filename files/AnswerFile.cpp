@@ -30,24 +30,39 @@ void LayOutAnswerList(Session& session) {
   session.Port().Changed(ModelChange::ListLayout);
 }
 
-void ReadAnswerFile(Session& session, ProgramSettings& settings, const QString& fileName) {
+namespace {
+
+void FillAnswerList(Session& session, const std::vector<std::string>& lines) {
   PuzzleModel& model = session.Model;
-  if (QFileInfo::exists(fileName)) {
-    const std::vector<std::string> lines = ReadFileLines(fileName, kWordListLimit);
-    Session::BusyScope busy(session);
-    model.Commands.AnswerListVisible = true;
-    session.CommandsChanged();
-    std::vector<std::string> words = AnswerWords(lines, [&session] { session.Pump(); });
-    model.Answers.clear();
-    model.Answers.reserve(words.size());
-    for (const auto& word : words) model.Answers.push_back(AnswerLine{word, std::nullopt});
-    model.AnswersList = std::move(words);
-    session.AnswerListChanged();
-  }
+  Session::BusyScope busy(session);
+  model.Commands.AnswerListVisible = true;
+  session.CommandsChanged();
+  std::vector<std::string> words = AnswerWords(lines, [&session] { session.Pump(); });
+  model.Answers.clear();
+  model.Answers.reserve(words.size());
+  for (const auto& word : words) model.Answers.push_back(AnswerLine{word, std::nullopt});
+  model.AnswersList = std::move(words);
+  session.AnswerListChanged();
+}
+
+void CountAnswers(Session& session) {
+  PuzzleModel& model = session.Model;
   LayOutAnswerList(session);
   model.AnswerCount = static_cast<int>(model.Answers.size());
   session.SetStatus(WordsPanel, std::to_string(model.AnswerCount) + " Answers");
+}
+
+}  // namespace
+
+void ReadAnswerFile(Session& session, ProgramSettings& settings, const QString& fileName) {
+  if (QFileInfo::exists(fileName)) FillAnswerList(session, ReadFileLines(fileName, kWordListLimit));
+  CountAnswers(session);
   settings.AnswerFileName = fileName;
+}
+
+void ReadAnswerLines(Session& session, const std::vector<std::string>& lines) {
+  FillAnswerList(session, lines);
+  CountAnswers(session);
 }
 
 void WriteAnswerFile(const std::vector<std::string>& answers, const QString& fileName) {

@@ -20,6 +20,10 @@ namespace glimmerset {
 // cannot be read throws CommandError "Cannot open file %s" before anything has changed.
 void ReadAnswerFile(Session& session, ProgramSettings& settings, const QString& fileName);
 
+// Fills the answer list from lines already read (a word list on standard input) as
+// ReadAnswerFile does from a file; the remembered answer file stays as it is.
+void ReadAnswerLines(Session& session, const std::vector<std::string>& lines);
+
 // The word box and answer list geometry for the current list.
 void LayOutAnswerList(Session& session);
 
