@@ -12,20 +12,23 @@ using namespace glimmerset::cli;
 
 namespace {
 
-const char* const kUsage =
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "Cli",
     "Usage: glimmerset-cli COMMAND [OPTIONS]\n"
     "\n"
     "Commands:\n"
     "  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]\n"
-    "                 make puzzles from a word list and save them as NAME.glm and NAME.ans\n"
-    "  solve GRID ANSWERS [--json]\n"
-    "                 solve a puzzle and name every answer's cells\n"
-    "  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key]\n"
-    "                 print puzzle pages, with their answer keys after them\n"
-    "  export PAIR... --html OUT.html [--no-answers]\n"
+    "       [--force] [--quiet]\n"
+    "                 make puzzles from a word list (- for standard input) and save them as NAME.glm and NAME.ans\n"
+    "  solve PAIR [--json]\n"
+    "                 solve a puzzle and name every place of every answer\n"
+    "  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]\n"
+    "                 print puzzle pages, with their answer keys after them (--pdf - writes to standard output)\n"
+    "  export PAIR... --html OUT.html [--no-answers] [--quiet]\n"
     "                 write puzzles as one web page to play in any browser\n"
     "\n"
-    "Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.\n";
+    "A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).\n"
+    "Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.\n");
 
 int Dispatch(const QStringList& arguments) {
   const QString command = arguments.value(1);
@@ -35,15 +38,16 @@ int Dispatch(const QStringList& arguments) {
   if (command == QLatin1String("print")) return RunPrint(rest);
   if (command == QLatin1String("export")) return RunExport(rest);
   if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
-    PrintOut(QString::fromLatin1(kUsage));
+    PrintOut(QCoreApplication::translate("Cli", kUsage));
     return kDone;
   }
   if (command == QLatin1String("--version")) {
     PrintOut(QStringLiteral("glimmerset-cli " GLIMMERSET_VERSION));
     return kDone;
   }
-  PrintError(command.isEmpty() ? QStringLiteral("No command given.") : QStringLiteral("Unknown command \"%1\".").arg(command));
-  PrintError(QString::fromLatin1(kUsage));
+  PrintError(command.isEmpty() ? QCoreApplication::translate("Cli", "No command given.")
+                               : QCoreApplication::translate("Cli", "Unknown command %1.").arg(Quoted(command)));
+  PrintError(QCoreApplication::translate("Cli", kUsage));
   return kBadInput;
 }
 

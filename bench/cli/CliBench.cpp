@@ -34,7 +34,7 @@ void MakeAThousand(benchmark::State& state) {
   QTemporaryDir dir;
   WriteCapitals(dir);
   for (auto _ : state)
-    if (!Run({"make", "capitals.txt", "--count", "1000", "--seed", "1", "--out", "capitals"}, dir.path())) state.SkipWithError("make failed");
+    if (!Run({"make", "capitals.txt", "--count", "1000", "--seed", "1", "--force", "--quiet", "--out", "capitals"}, dir.path())) state.SkipWithError("make failed");
 }
 BENCHMARK(MakeAThousand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
