@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "CliRun.h"
@@ -173,6 +174,40 @@ TEST_F(Cli, BadInputGivesTheProgramsMessageStatusTwoAndNoHalfWrittenFile) {
   }
   const QStringList left = QDir(dir.path()).entryList(QDir::Files);
   EXPECT_EQ(left, QStringList({"bad.glm", "two.txt", "words.txt"}));
+}
+
+// The same ranges for rows and columns, no empty direction names, one preset at a time, and every
+// message names an option as it is typed (--out) and quotes a given value ("sideways").
+TEST_F(Cli, OptionsAreConsistentAndEveryMessageQuotesThemTheSameWay) {
+  Write(QStringLiteral("words.txt"), animals);
+  const struct {
+    QStringList arguments;
+    const char* message;
+  } cases[] = {
+      {{"make", "words.txt", "--rows", "1", "--cols", "5", "--out", "x"}, "--rows takes a whole number from 2 to 40, not \"1\""},
+      {{"make", "words.txt", "--rows", "5", "--cols", "1", "--out", "x"}, "--cols takes a whole number from 2 to 40, not \"1\""},
+      {{"make", "words.txt", "--rows", "5", "--cols", "41", "--out", "x"}, "--cols takes a whole number from 2 to 40, not \"41\""},
+      {{"make", "words.txt", "--directions", "right,down,", "--out", "x"}, "--directions \"right,down,\" holds an empty name"},
+      {{"make", "words.txt", "--directions", "easy,hard", "--out", "x"}, "--directions takes one preset, not both \"easy\" and \"hard\""},
+      {{"make", "words.txt", "--directions", "sideways", "--out", "x"}, "Unknown direction \"sideways\""},
+      {{"make", "words.txt", "--out"}, "--out needs a value"},
+      {{"make", "words.txt", "--out", "x", "--quiet=yes"}, "--quiet takes no value"},
+      {{"make", "words.txt", "--out", "x", "--bogus"}, "Unknown option --bogus (see --help)"},
+      {{"solve", "x.glm", "--jsn"}, "Unknown option --jsn (see --help)"},
+      {{"print", "x", "--pdf"}, "--pdf needs a value"},
+      {{"print", "x", "--printer", "NoSuchQueue"}, "The printer \"NoSuchQueue\" cannot be found"},
+      {{"export", "x", "-z", "--html", "x.html"}, "Unknown option -z (see --help)"},
+      {{"frobnicate"}, "Unknown command \"frobnicate\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+    const CliResult result = Run(c.arguments);
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_TRUE(result.Err.startsWith(QString::fromLatin1(c.message))) << result.Err.toStdString();
+    EXPECT_FALSE(result.Err.contains(QRegularExpression(QStringLiteral("'-{0,2}[\\w-]+'")))) << "options in single quotes: " << result.Err.toStdString();
+  }
+  // A preset joined by single directions is a union, not a refusal.
+  EXPECT_EQ(Run({"make", "words.txt", "--directions", "easy,up", "--out", "union"}).Status, 0);
 }
 
 TEST_F(Cli, SolveReportsMissingAnswersWithStatusOneAndInJson) {
