@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace glimmerset::app {
@@ -71,7 +72,8 @@ QStringList WithoutQtOptions(const QStringList& arguments) {
 }
 
 QString HelpText() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "CommandLine",
       "Usage: glimmerset [FILE.glm]\n"
       "Find, play, make and print hidden-word letter-grid puzzles.\n"
       "\n"
@@ -87,7 +89,8 @@ QString HelpText() {
 QString VersionText(const QString& version) { return QStringLiteral("Glimmerset %1\n").arg(version); }
 
 QString UsageText() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "CommandLine",
       "Usage: glimmerset [FILE.glm]\n"
       "       glimmerset --help | --version\n");
 }

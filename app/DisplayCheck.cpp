@@ -37,15 +37,15 @@ QString MissingDisplay(const QStringList& arguments, const QProcessEnvironment& 
   if (!environment.value(QStringLiteral("DISPLAY")).isEmpty() || !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() ||
       !OptionValue(arguments, QStringLiteral("display")).isEmpty())
     return {};
-  return QCoreApplication::translate("Glimmerset", "no display is set (DISPLAY and WAYLAND_DISPLAY are empty)");
+  return QCoreApplication::translate("CommandLine", "no display is set (DISPLAY and WAYLAND_DISPLAY are empty)");
 }
 
 QString NoDisplayText(const QString& reason, const QString& gridFile) {
   const QString what = gridFile.isEmpty()
-                           ? QCoreApplication::translate("Glimmerset", "Glimmerset cannot show its window: %1.").arg(reason)
-                           : QCoreApplication::translate("Glimmerset", "Glimmerset cannot open %1: it needs a window, and %2.").arg(gridFile, reason);
+                           ? QCoreApplication::translate("CommandLine", "Glimmerset cannot show its window: %1.").arg(reason)
+                           : QCoreApplication::translate("CommandLine", "Glimmerset cannot open %1: it needs a window, and %2.").arg(gridFile, reason);
   return what + QLatin1Char('\n') +
-         QCoreApplication::translate("Glimmerset", "Start it on the desktop, or use glimmerset-cli to solve, print or export puzzles "
+         QCoreApplication::translate("CommandLine", "Start it on the desktop, or use glimmerset-cli to solve, print or export puzzles "
                                                    "without a window.") +
          QLatin1Char('\n');
 }

@@ -16,6 +16,7 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "QuitOnSignal.h"
+#include "files/Translations.h"
 #include "ui/window/words.h"
 
 using glimmerset::app::CommandLine;
@@ -66,7 +67,7 @@ struct StartupMessages {
       const QString display = qEnvironmentVariable("DISPLAY", qEnvironmentVariable("WAYLAND_DISPLAY"));
       const QString reason =
           text.contains(QLatin1String("platform plugin"))
-              ? QCoreApplication::translate("Glimmerset", "the display %1 cannot be reached").arg(display)
+              ? QCoreApplication::translate("CommandLine", "the display %1 cannot be reached").arg(display)
               : text.section(QLatin1Char('\n'), 0, 0);
       std::fputs(glimmerset::app::NoDisplayText(reason, gridFile).toLocal8Bit().constData(), stderr);
       std::fflush(stderr);
@@ -94,13 +95,10 @@ struct StartupMessages {
   }
 };
 
-// A request to stop closes the window once it could take a command: after its start-up has read
-// the settings that closing saves, and when no message or dialog waits for an answer.
+// A request to stop saves the settings and closes the window, message boxes and dialogs
+// included, once the start-up has read the settings that closing saves.
 void CloseOnceStarted(TWordForm& window) {
-  if (window.StartupFinished() && !QApplication::activeModalWidget()) {
-    window.close();
-    return;
-  }
+  if (window.RequestShutdown()) return;
   QTimer::singleShot(50, &window, [&window] { CloseOnceStarted(window); });
 }
 
@@ -112,8 +110,13 @@ int main(int argc, char** argv) {
   QStringList raw;
   for (int i = 1; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
   const CommandLine early = glimmerset::app::ParseCommandLine(glimmerset::app::WithoutQtOptions(raw), QDir::currentPath());
-  if (const int status = AnswerOnTerminal(early); status >= 0) return status;
-  if (const QString missing = glimmerset::app::MissingDisplay(raw, QProcessEnvironment::systemEnvironment()); !missing.isEmpty()) {
+  const QString missing = early.What == CommandLine::Action::Run
+                              ? glimmerset::app::MissingDisplay(raw, QProcessEnvironment::systemEnvironment())
+                              : QString();
+  if (early.What != CommandLine::Action::Run || !missing.isEmpty()) {
+    const QCoreApplication terminal(argc, argv);  // for the translations only
+    glimmerset::InstallTranslations();
+    if (const int status = AnswerOnTerminal(early); status >= 0) return status;
     std::fputs(glimmerset::app::NoDisplayText(missing, early.GridFile).toLocal8Bit().constData(), stderr);
     return 2;
   }
@@ -125,6 +128,7 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("Marlock"));
   QGuiApplication::setDesktopFileName(QStringLiteral(GLIMMERSET_APP_ID));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(GLIMMERSET_APP_ID)));
+  glimmerset::InstallTranslations();
   const CommandLine line = glimmerset::app::ParseCommandLine(ArgumentsAfterName(QApplication::arguments()), QDir::currentPath());
   if (const int status = AnswerOnTerminal(line); status >= 0) return status;
   InstallFontSubstitutes();

@@ -17,15 +17,17 @@ namespace glimmerset::cli {
 
 bool ParseOrHelp(QCommandLineParser& parser, const QStringList& arguments, const QString& summary) {
   parser.setApplicationDescription(summary);
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("Cli", "Shows this help."));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, Cli::tr("Shows this help."));
   parser.addOption(help);
   if (!parser.parse(arguments)) throw ParserError(parser);
   if (parser.isSet(help)) {
     // The parser names the program by its path; the usage line names the command as it is typed.
     QString text = parser.helpText();
-    const qsizetype options = text.indexOf(QStringLiteral(" [options]"));
-    if (text.startsWith(QStringLiteral("Usage: ")) && options > 0)
-      text.replace(7, options - 7, QStringLiteral("glimmerset-cli ") + arguments.value(0));
+    const QString program = QCoreApplication::arguments().value(0);
+    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
+    const qsizetype at = program.isEmpty() ? -1 : text.indexOf(program);
+    if (at >= 0 && (lineEnd < 0 || at < lineEnd))
+      text.replace(at, program.size(), QStringLiteral("glimmerset-cli ") + arguments.value(0));
     PrintOut(text);
     return false;
   }
@@ -37,12 +39,12 @@ namespace {
 // Standard input, read whole up to the word list's limit.
 std::string StandardInputBytes() {
   QFile input;
-  const QString name = QCoreApplication::translate("Cli", "standard input");
+  const QString name = Cli::tr("standard input");
   if (!input.open(stdin, QIODevice::ReadOnly)) throw CommandError("Cannot open file " + name.toStdString());
   const QByteArray bytes = input.read(kWordListLimit.MaxBytes + 1);
   if (input.error() != QFileDevice::NoError) throw CommandError("Cannot open file " + name.toStdString());
   if (bytes.size() > kWordListLimit.MaxBytes)
-    throw CommandError(QCoreApplication::translate("Cli", "The word list on standard input is too large: Glimmerset reads at most %1 MB")
+    throw CommandError(Cli::tr("The word list on standard input is too large: Glimmerset reads at most %1 MB")
                            .arg(kWordListLimit.MaxBytes >> 20)
                            .toStdString());
   return bytes.toStdString();
@@ -52,7 +54,7 @@ std::string StandardInputBytes() {
 
 void ReadWordList(Session& session, ProgramSettings& settings, const QString& fileName) {
   if (fileName == kStandardStream) {
-    ReadAnswerLines(session, SplitTextLines(StandardInputBytes()));
+    ReadAnswerLines(session, SplitTextLines(StandardInputBytes()), Cli::tr("standard input"));
     return;
   }
   // The window passes over a list that is not there; a command asked for it by name reports it.

@@ -6,11 +6,13 @@
 // progress bar, option messages and pair names have files of their own, included here.
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 #include <QStringList>
 #include <string>
 
+#include "CliTexts.h"
 #include "OptionMessages.h"
 #include "PairNames.h"
 #include "Terminal.h"

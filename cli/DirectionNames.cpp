@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 
+#include "CliTexts.h"
 #include "OptionMessages.h"
 
 namespace glimmerset::cli {
@@ -39,11 +40,11 @@ std::vector<int> ParseDirections(const QString& list) {
   for (const QString& piece : list.split(QLatin1Char(','))) {
     const QString name = piece.trimmed().toLower();
     if (name.isEmpty())
-      throw UsageError{QCoreApplication::translate("Cli", "%1 %2 holds an empty name: separate the names by single commas")
+      throw UsageError{Cli::tr("%1 %2 holds an empty name: separate the names by single commas")
                            .arg(option, Quoted(list))};
     if (const auto found = Presets().find(name); found != Presets().end()) {
       if (!preset.isEmpty() && preset != name)
-        throw UsageError{QCoreApplication::translate("Cli", "%1 takes one preset, not both %2 and %3")
+        throw UsageError{Cli::tr("%1 takes one preset, not both %2 and %3")
                              .arg(option, Quoted(preset), Quoted(name))};
       preset = name;
       chosen.insert(chosen.end(), found->second.begin(), found->second.end());
@@ -51,7 +52,7 @@ std::vector<int> ParseDirections(const QString& list) {
     }
     const auto index = std::find(kNames.begin(), kNames.end(), name.toStdString());
     if (index == kNames.end())
-      throw UsageError{QCoreApplication::translate("Cli", "Unknown direction %1: use right, down-right, down, down-left, left, up-left, "
+      throw UsageError{Cli::tr("Unknown direction %1: use right, down-right, down, down-left, left, up-left, "
                                                           "up, up-right, or one of the presets easy, medium and hard")
                            .arg(Quoted(piece.trimmed()))};
     chosen.push_back(static_cast<int>(index - kNames.begin()));

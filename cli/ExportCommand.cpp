@@ -17,20 +17,20 @@ namespace glimmerset::cli {
 int RunExport(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.addPositionalArgument(QStringLiteral("PAIR..."),
-                               QCoreApplication::translate("Cli", "Puzzle pairs: NAME, NAME.glm or NAME.ans (each once), or a grid file "
+                               Cli::tr("Puzzle pairs: NAME, NAME.glm or NAME.ans (each once), or a grid file "
                                                                   "followed by its answer file."));
-  const QCommandLineOption html(QStringLiteral("html"), QCoreApplication::translate("Cli", "Writes the web page into this file."),
+  const QCommandLineOption html(QStringLiteral("html"), Cli::tr("Writes the web page into this file."),
                                 QStringLiteral("OUT.html"));
   const QCommandLineOption noAnswers(QStringLiteral("no-answers"),
-                                     QCoreApplication::translate("Cli", "Leaves out where the answers lie and the \"Show answers\" button."));
+                                     Cli::tr("Leaves out where the answers lie and the \"Show answers\" button."));
   const QCommandLineOption quiet(QStringLiteral("quiet"),
-                                 QCoreApplication::translate("Cli", "Shows no progress bar and no summary; warnings and errors still show."));
+                                 Cli::tr("Shows no progress bar and no summary; warnings and errors still show."));
   parser.addOptions({html, noAnswers, quiet});
-  if (!ParseOrHelp(parser, arguments, QCoreApplication::translate("Cli", "Writes puzzle pairs as one web page to play in any browser.")))
+  if (!ParseOrHelp(parser, arguments, Cli::tr("Writes puzzle pairs as one web page to play in any browser.")))
     return kDone;
   if (parser.positionalArguments().isEmpty())
-    throw UsageError{QCoreApplication::translate("Cli", "export takes at least one puzzle pair (see --help)")};
-  if (!parser.isSet(html)) throw UsageError{QCoreApplication::translate("Cli", "export takes --html OUT.html")};
+    throw UsageError{Cli::tr("export takes at least one puzzle pair (see --help)")};
+  if (!parser.isSet(html)) throw UsageError{Cli::tr("export takes --html OUT.html")};
   const std::vector<PairFiles> pairs = PairsNamed(parser.positionalArguments());
   const bool shown = !parser.isSet(quiet);
 
@@ -38,7 +38,7 @@ int RunExport(const QStringList& arguments) {
   QStringList names;
   bool complete = true;
   {
-    Progress progress(QCoreApplication::translate("Cli", "Reading"), static_cast<int>(pairs.size()), shown);
+    Progress progress(Cli::tr("Reading"), static_cast<int>(pairs.size()), shown);
     for (const PairFiles& pair : pairs) {
       LoadedPuzzle puzzle;
       LoadPair(puzzle, pair.Grid, pair.Answers);
@@ -46,7 +46,7 @@ int RunExport(const QStringList& arguments) {
       names << pair.Name;
       for (const web::WebAnswer& answer : puzzles.back().Answers)
         if (!answer.Present) {
-          PrintError(QCoreApplication::translate("Cli", "%1: %2 is not in the grid").arg(pair.Name, QString::fromStdString(answer.Text)));
+          PrintError(Cli::tr("%1: %2 is not in the grid").arg(pair.Name, QString::fromStdString(answer.Text)));
           complete = false;
         }
       progress.Step();
@@ -57,8 +57,8 @@ int RunExport(const QStringList& arguments) {
   options.CreatedDate = QLocale::c().toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
   web::WriteWebPage(parser.value(html), puzzles, options);
   if (shown)
-    PrintError(names.size() == 1 ? QCoreApplication::translate("Cli", "wrote 1 puzzle (%1) into %2").arg(NameRange(names), parser.value(html))
-                                 : QCoreApplication::translate("Cli", "wrote %1 puzzles (%2) into %3")
+    PrintError(names.size() == 1 ? Cli::tr("wrote 1 puzzle (%1) into %2").arg(NameRange(names), parser.value(html))
+                                 : Cli::tr("wrote %1 puzzles (%2) into %3")
                                        .arg(QString::number(names.size()), NameRange(names), parser.value(html)));
   return complete ? kDone : kIncomplete;
 }

@@ -14,6 +14,8 @@
 #include "PuzzleTries.h"
 #include "core/CommandError.h"
 #include "core/Construction.h"
+#include "core/Letters.h"
+#include "files/CoreTexts.h"
 #include "files/PairFile.h"
 #include "files/SafeFile.h"
 #include "files/SettingsStore.h"
@@ -43,35 +45,35 @@ QString PairName(const MakeRequest& request, int i) {
 std::optional<MakeRequest> ReadRequest(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.addPositionalArgument(QStringLiteral("WORDLIST"),
-                               QCoreApplication::translate("Cli", "An answer file (.ans) or any word list (.txt); - reads it from standard input."));
+                               Cli::tr("An answer file (.ans) or any word list (.txt); - reads it from standard input."));
   parser.addOptions({
-      {QStringLiteral("size"), QCoreApplication::translate("Cli", "A square grid of N by N cells (2 to 40)."), QStringLiteral("N")},
-      {QStringLiteral("rows"), QCoreApplication::translate("Cli", "The grid's rows (2 to 40), with --cols."), QStringLiteral("R")},
-      {QStringLiteral("cols"), QCoreApplication::translate("Cli", "The grid's columns (2 to 40), with --rows."), QStringLiteral("C")},
+      {QStringLiteral("size"), Cli::tr("A square grid of N by N cells (2 to 40)."), QStringLiteral("N")},
+      {QStringLiteral("rows"), Cli::tr("The grid's rows (2 to 40), with --cols."), QStringLiteral("R")},
+      {QStringLiteral("cols"), Cli::tr("The grid's columns (2 to 40), with --rows."), QStringLiteral("C")},
       {QStringLiteral("seed"),
-       QCoreApplication::translate("Cli", "The first seed: the batch takes one seed a try, in order, so the same seed makes the same puzzles."),
+       Cli::tr("The first seed: the batch takes one seed a try, in order, so the same seed makes the same puzzles."),
        QStringLiteral("S")},
-      {QStringLiteral("count"), QCoreApplication::translate("Cli", "Makes K puzzles, NAME-001 to NAME-K."), QStringLiteral("K")},
+      {QStringLiteral("count"), Cli::tr("Makes K puzzles, NAME-001 to NAME-K."), QStringLiteral("K")},
       {QStringLiteral("directions"),
-       QCoreApplication::translate("Cli", "The directions answers may run in: right, down-right, down, down-left, left, up-left, up, "
+       Cli::tr("The directions answers may run in: right, down-right, down, down-left, left, up-left, up, "
                                           "up-right, or one preset: easy (right and down), medium (the four forward ones), hard "
                                           "(all eight, the default)."),
        QStringLiteral("LIST")},
       {QStringLiteral("out"),
-       QCoreApplication::translate("Cli", "Writes NAME.glm and NAME.ans (a .glm or .ans given is taken off)."), QStringLiteral("NAME")},
-      {QStringLiteral("force"), QCoreApplication::translate("Cli", "Replaces pairs that exist already.")},
-      {QStringLiteral("quiet"), QCoreApplication::translate("Cli", "Shows no progress bar and no summary; warnings and errors still show.")},
+       Cli::tr("Writes NAME.glm and NAME.ans (a .glm or .ans given is taken off)."), QStringLiteral("NAME")},
+      {QStringLiteral("force"), Cli::tr("Replaces pairs that exist already.")},
+      {QStringLiteral("quiet"), Cli::tr("Shows no progress bar and no summary; warnings and errors still show.")},
   });
   if (!ParseOrHelp(parser, arguments,
-                   QCoreApplication::translate("Cli", "Makes new puzzles from a word list, as Make does, and saves each as a grid and "
+                   Cli::tr("Makes new puzzles from a word list, as Make does, and saves each as a grid and "
                                                       "answer file pair. A puzzle whose answers cannot all be placed is tried again "
                                                       "with the following seeds, up to 100 tries; if it still fails nothing is "
                                                       "written for it and the exit status is 1.")))
     return std::nullopt;
   if (parser.positionalArguments().size() != 1)
-    throw UsageError{QCoreApplication::translate("Cli", "make takes one word list (see --help)")};
+    throw UsageError{Cli::tr("make takes one word list (see --help)")};
   if (!parser.isSet(QStringLiteral("out")))
-    throw UsageError{QCoreApplication::translate("Cli", "make needs --out NAME for the pairs it writes")};
+    throw UsageError{Cli::tr("make needs --out NAME for the pairs it writes")};
 
   MakeRequest request;
   request.WordList = parser.positionalArguments().front();
@@ -81,8 +83,8 @@ std::optional<MakeRequest> ReadRequest(const QStringList& arguments) {
   const auto rows = IntOption(parser, QStringLiteral("rows"), 2, MaximumGridSize);
   const auto cols = IntOption(parser, QStringLiteral("cols"), 2, MaximumGridSize);
   if (size && (rows || cols))
-    throw UsageError{QCoreApplication::translate("Cli", "give either --size or --rows and --cols, not both")};
-  if (rows.has_value() != cols.has_value()) throw UsageError{QCoreApplication::translate("Cli", "--rows and --cols go together")};
+    throw UsageError{Cli::tr("give either --size or --rows and --cols, not both")};
+  if (rows.has_value() != cols.has_value()) throw UsageError{Cli::tr("--rows and --cols go together")};
   if (size) request.Size = {WizardChoice::Size, *size, *size};
   if (rows) request.Size = {WizardChoice::Size, *rows, *cols};
   request.Count = IntOption(parser, QStringLiteral("count"), 1, 100000).value_or(1);
@@ -95,31 +97,33 @@ std::optional<MakeRequest> ReadRequest(const QStringList& arguments) {
   return request;
 }
 
-// Before anything is made: the folder must be there, and no file of the batch may exist unless
-// --force allows replacing it.
+// Before anything is made: the folder must be there, no name of the batch may hold anything but
+// a regular file (a pipe, a device, a folder: no writer replaces those), and no file of the batch
+// may exist unless --force allows replacing it.
 void CheckOutputs(const MakeRequest& request) {
   const QString first = PairName(request, 1) + QStringLiteral(".glm");
   if (!QFileInfo(QFileInfo(first).absolutePath()).isDir()) throw CommandError("Cannot create file " + first.toStdString());
-  if (request.Force) return;
   for (int i = 1; i <= request.Count; ++i)
     for (const char* extension : {".glm", ".ans"}) {
       const QString file = PairName(request, i) + QLatin1String(extension);
       const QFileInfo info(file);
-      if (info.exists() || info.isSymLink())
-        throw UsageError{QCoreApplication::translate("Cli", "%1 exists already: give --force to replace it, or another --out").arg(file)};
+      if (!info.exists() && !info.isSymLink()) continue;
+      if (!info.isFile()) throw CommandError("Cannot create file " + file.toStdString());
+      if (!request.Force)
+        throw UsageError{Cli::tr("%1 exists already: give --force to replace it, or another --out").arg(file)};
     }
 }
 
 QString Summary(const QStringList& made, const QStringList& failed) {
   const int total = static_cast<int>(made.size() + failed.size());
   if (made.isEmpty())
-    return total == 1 ? QString() : QCoreApplication::translate("Cli", "made none of %1 puzzles").arg(total);
+    return total == 1 ? QString() : Cli::tr("made none of %1 puzzles").arg(total);
   if (failed.isEmpty())
-    return made.size() == 1 ? QCoreApplication::translate("Cli", "made 1 puzzle: %1").arg(made.front())
-                            : QCoreApplication::translate("Cli", "made %1 puzzles: %2").arg(made.size()).arg(NameRange(made));
+    return made.size() == 1 ? Cli::tr("made 1 puzzle: %1").arg(made.front())
+                            : Cli::tr("made %1 puzzles: %2").arg(made.size()).arg(NameRange(made));
   std::vector<std::string> notMade;
   for (const QString& name : failed) notMade.push_back(name.toStdString());
-  return QCoreApplication::translate("Cli", "made %1 of %2 puzzles: %3; not made: %4")
+  return Cli::tr("made %1 of %2 puzzles: %3; not made: %4")
       .arg(made.size())
       .arg(total)
       .arg(NameRange(made), FirstNames(notMade));
@@ -128,8 +132,8 @@ QString Summary(const QStringList& made, const QStringList& failed) {
 QString FailureText(const QString& name, const PuzzleOutcome& outcome) {
   const QString unplaced = FirstNames(outcome.Unplaced);
   if (!outcome.NoSeedReason.isEmpty())
-    return QCoreApplication::translate("Cli", "%1: not made, as %2; not placed: %3").arg(name, outcome.NoSeedReason, unplaced);
-  return QCoreApplication::translate("Cli", "%1: not made: %2 tries (seeds %3 to %4) could not place every answer; not placed: %5")
+    return Cli::tr("%1: not made, as %2; not placed: %3").arg(name, outcome.NoSeedReason, unplaced);
+  return Cli::tr("%1: not made: %2 tries (seeds %3 to %4) could not place every answer; not placed: %5")
       .arg(name)
       .arg(outcome.Tries)
       .arg(outcome.FirstSeed)
@@ -150,10 +154,17 @@ int RunMake(const QStringList& arguments) {
   ReadWordList(session, settings, request->WordList);
   const PuzzleModel& model = session.Model;
   if (model.AnswerCount < MinimumAnswers)
-    throw UsageError{QCoreApplication::translate("Cli", "The word list %1 holds %2 words: at least %3 are needed to make a puzzle")
-                         .arg(request->WordList == kStandardStream ? QCoreApplication::translate("Cli", "on standard input") : request->WordList)
+    throw UsageError{Cli::tr("The word list %1 holds %2 words: at least %3 are needed to make a puzzle")
+                         .arg(request->WordList == kStandardStream ? Cli::tr("on standard input") : request->WordList)
                          .arg(model.AnswerCount)
                          .arg(MinimumAnswers)};
+  // Construction places the letters A to Z only, for now; a word of other letters would be cut
+  // into pieces of letters, so it is refused with its name.
+  for (const AnswerLine& line : model.Answers)
+    if (!IsAscii(line.Text))
+      throw UsageError{glimmerset::TranslateCoreText("Glimmerset cannot make a puzzle from " + line.Text +
+                                                     " yet: making puzzles takes words of the letters A to Z only")};
+
   std::vector<std::string> answers;
   answers.reserve(model.Answers.size());
   for (const AnswerLine& line : model.Answers) answers.push_back(line.Text);
@@ -178,7 +189,7 @@ int RunMake(const QStringList& arguments) {
   QStringList made, failed;
   std::uint32_t nextSeed = request->Seed;
   {
-    Progress progress(QCoreApplication::translate("Cli", "Making"), request->Count, !request->Quiet);
+    Progress progress(Cli::tr("Making"), request->Count, !request->Quiet);
     for (int i = 1; i <= request->Count; ++i) {
       const QString name = PairName(*request, i);
       const PuzzleOutcome outcome = TrySeeds(attempt, nextSeed, hopeless);

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "CliTexts.h"
+
 namespace glimmerset::cli {
 
 QString OptionName(const QString& name) {
@@ -20,17 +22,17 @@ UsageError ParserError(const QCommandLineParser& parser) {
     QStringList names;
     for (const QString& name : unknown) names << OptionName(name);
     return {unknown.size() == 1
-                ? QCoreApplication::translate("Cli", "Unknown option %1 (see --help)").arg(names.front())
-                : QCoreApplication::translate("Cli", "Unknown options %1 (see --help)").arg(names.join(QStringLiteral(", ")))};
+                ? Cli::tr("Unknown option %1 (see --help)").arg(names.front())
+                : Cli::tr("Unknown options %1 (see --help)").arg(names.join(QStringLiteral(", ")))};
   }
   // Qt's parser says "Missing value after '--out'." or "Unexpected value after '--json'.".
   const QString text = parser.errorText();
   static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.?$"));
   static const QRegularExpression unexpected(QStringLiteral("^Unexpected value after '(.*)'\\.?$"));
   if (const auto match = missing.match(text); match.hasMatch())
-    return {QCoreApplication::translate("Cli", "%1 needs a value").arg(match.captured(1))};
+    return {Cli::tr("%1 needs a value").arg(match.captured(1))};
   if (const auto match = unexpected.match(text); match.hasMatch())
-    return {QCoreApplication::translate("Cli", "%1 takes no value").arg(match.captured(1).section(QLatin1Char('='), 0, 0))};
+    return {Cli::tr("%1 takes no value").arg(match.captured(1).section(QLatin1Char('='), 0, 0))};
   // Any other text: the option names without Qt's single quotes.
   QString plain = text;
   plain.replace(QRegularExpression(QStringLiteral("'(-[^']*)'")), QStringLiteral("\\1"));
@@ -42,7 +44,7 @@ std::optional<int> IntOption(const QCommandLineParser& parser, const QString& na
   bool ok = false;
   const int value = parser.value(name).toInt(&ok);
   if (!ok || value < lowest || value > highest)
-    throw UsageError{QCoreApplication::translate("Cli", "%1 takes a whole number from %2 to %3, not %4")
+    throw UsageError{Cli::tr("%1 takes a whole number from %2 to %3, not %4")
                          .arg(OptionName(name))
                          .arg(lowest)
                          .arg(highest)

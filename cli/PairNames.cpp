@@ -10,6 +10,7 @@
 #include <set>
 #include <utility>
 
+#include "CliTexts.h"
 #include "OptionMessages.h"
 
 namespace glimmerset::cli {
@@ -71,7 +72,7 @@ std::vector<PairFiles> PairsNamed(const QStringList& arguments) {
     const Argument& argument = named[i];
     std::optional<PairFiles> pair;
     if (argument.What == Kind::WordList)
-      throw UsageError{QCoreApplication::translate("Cli", "%1 is a word list, not a puzzle pair: name it right after its grid file "
+      throw UsageError{Cli::tr("%1 is a word list, not a puzzle pair: name it right after its grid file "
                                                           "(GRID.glm %1)")
                            .arg(argument.Text)};
     if (argument.What == Kind::Grid && i + 1 < named.size()) {
@@ -97,10 +98,10 @@ QString OutStem(const QString& out, const QString& option) {
   const QString suffix = QFileInfo(out).suffix().toLower();
   if (suffix == QLatin1String("glm") || suffix == QLatin1String("ans")) stem.chop(4);
   if (stem.isEmpty())
-    throw UsageError{QCoreApplication::translate("Cli", "%1 %2 gives the files no name: give one, such as %1 puzzle")
+    throw UsageError{Cli::tr("%1 %2 gives the files no name: give one, such as %1 puzzle")
                          .arg(OptionName(option), Quoted(out))};
   if (stem.endsWith(QLatin1Char('/')) || stem.endsWith(QDir::separator()) || QFileInfo(stem).isDir())
-    throw UsageError{QCoreApplication::translate("Cli", "%1 %2 names a folder: give a name for the files in it, such as %1 %3")
+    throw UsageError{Cli::tr("%1 %2 names a folder: give a name for the files in it, such as %1 %3")
                          .arg(OptionName(option), Quoted(out),
                               Quoted(QDir(stem).filePath(QStringLiteral("puzzle"))))};
   return stem;
@@ -109,7 +110,7 @@ QString OutStem(const QString& out, const QString& option) {
 QString NameRange(const QStringList& names) {
   if (names.isEmpty()) return {};
   if (names.size() == 1) return names.front();
-  if (names.size() == 2) return QCoreApplication::translate("Cli", "%1 and %2").arg(names.front(), names.back());
+  if (names.size() == 2) return Cli::tr("%1 and %2").arg(names.front(), names.back());
   return QStringLiteral("%1 … %2").arg(names.front(), names.back());
 }
 

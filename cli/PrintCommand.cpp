@@ -58,7 +58,7 @@ void PrintOnPrinter(const QString& queue, const QString& jobName, const std::vec
 
 void WriteToStandardOutput(const QString& title, const std::vector<page::PagePainting>& pages) {
   const QByteArray document = page::PdfDocument(title, pages);
-  const QString failed = QCoreApplication::translate("Cli", "The PDF could not be written to standard output");
+  const QString failed = Cli::tr("The PDF could not be written to standard output");
   if (document.isEmpty() || std::fwrite(document.constData(), 1, static_cast<std::size_t>(document.size()), stdout) !=
                                 static_cast<std::size_t>(document.size()) ||
       std::fflush(stdout) != 0)
@@ -72,30 +72,30 @@ QString Counted(qsizetype count, const QString& one, const QString& many) { retu
 int RunPrint(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.addPositionalArgument(QStringLiteral("PAIR..."),
-                               QCoreApplication::translate("Cli", "Puzzle pairs: NAME, NAME.glm or NAME.ans (each printed once), or a grid "
+                               Cli::tr("Puzzle pairs: NAME, NAME.glm or NAME.ans (each printed once), or a grid "
                                                                   "file followed by its answer file (Citys.glm CityAns.ans)."));
   const QCommandLineOption pdf(QStringLiteral("pdf"),
-                               QCoreApplication::translate("Cli", "Writes the pages into this PDF file; - writes them to standard output."),
+                               Cli::tr("Writes the pages into this PDF file; - writes them to standard output."),
                                QStringLiteral("OUT.pdf"));
-  const QCommandLineOption printerOption(QStringLiteral("printer"), QCoreApplication::translate("Cli", "Prints the pages on this print queue."),
+  const QCommandLineOption printerOption(QStringLiteral("printer"), Cli::tr("Prints the pages on this print queue."),
                                          QStringLiteral("QUEUE"));
-  const QCommandLineOption key(QStringLiteral("key"), QCoreApplication::translate("Cli", "Adds each puzzle's answer key, after all the puzzles."));
+  const QCommandLineOption key(QStringLiteral("key"), Cli::tr("Adds each puzzle's answer key, after all the puzzles."));
   const QCommandLineOption quiet(QStringLiteral("quiet"),
-                                 QCoreApplication::translate("Cli", "Shows no progress bar and no summary; errors still show."));
+                                 Cli::tr("Shows no progress bar and no summary; errors still show."));
   parser.addOptions({pdf, printerOption, key, quiet});
-  if (!ParseOrHelp(parser, arguments, QCoreApplication::translate("Cli", "Prints the page of each puzzle pair as the window prints it.")))
+  if (!ParseOrHelp(parser, arguments, Cli::tr("Prints the page of each puzzle pair as the window prints it.")))
     return kDone;
   if (parser.positionalArguments().isEmpty())
-    throw UsageError{QCoreApplication::translate("Cli", "print takes at least one puzzle pair (see --help)")};
+    throw UsageError{Cli::tr("print takes at least one puzzle pair (see --help)")};
   if (parser.isSet(pdf) == parser.isSet(printerOption))
-    throw UsageError{QCoreApplication::translate("Cli", "print takes either --pdf OUT.pdf or --printer QUEUE")};
+    throw UsageError{Cli::tr("print takes either --pdf OUT.pdf or --printer QUEUE")};
   const bool toStandardOutput = parser.isSet(pdf) && parser.value(pdf) == kStandardStream;
   if (toStandardOutput && isatty(STDOUT_FILENO))
-    throw UsageError{QCoreApplication::translate("Cli", "--pdf - writes the PDF to standard output, which is a terminal: send it to a "
+    throw UsageError{Cli::tr("--pdf - writes the PDF to standard output, which is a terminal: send it to a "
                                                         "file or a program (> booklet.pdf, | lp)")};
   const QString queue = parser.value(printerOption);
   if (parser.isSet(printerOption) && QPrinterInfo::printerInfo(queue).isNull())
-    throw UsageError{QCoreApplication::translate("Cli", "The printer %1 cannot be found: name one of the print system's queues (lpstat -p "
+    throw UsageError{Cli::tr("The printer %1 cannot be found: name one of the print system's queues (lpstat -p "
                                                         "lists them)")
                          .arg(Quoted(queue))};
   const std::vector<PairFiles> pairs = PairsNamed(parser.positionalArguments());
@@ -104,7 +104,7 @@ int RunPrint(const QStringList& arguments) {
   std::list<PrintedPair> printed;  // a list: the pages refer to its elements
   QStringList names;
   {
-    Progress progress(QCoreApplication::translate("Cli", "Reading"), static_cast<int>(pairs.size()), shown);
+    Progress progress(Cli::tr("Reading"), static_cast<int>(pairs.size()), shown);
     for (const PairFiles& pair : pairs) {
       LoadedPuzzle puzzle;
       LoadPair(puzzle, pair.Grid, pair.Answers);
@@ -117,7 +117,7 @@ int RunPrint(const QStringList& arguments) {
   const int pageCount = static_cast<int>(printed.size()) * (parser.isSet(key) ? 2 : 1);
   const QString jobName = page::PrintJobName(names);
   {
-    Progress progress(QCoreApplication::translate("Cli", "Drawing pages"), pageCount, shown);
+    Progress progress(Cli::tr("Drawing pages"), pageCount, shown);
     const std::vector<page::PagePainting> pages =
         Pages(printed, parser.isSet(key), page::PrintDateText(QDateTime::currentDateTime()), progress);
     if (toStandardOutput)
@@ -128,13 +128,13 @@ int RunPrint(const QStringList& arguments) {
       PrintOnPrinter(queue, jobName, pages);
   }
   if (shown) {
-    const QString where = toStandardOutput        ? QCoreApplication::translate("Cli", "to standard output")
-                          : parser.isSet(pdf)     ? QCoreApplication::translate("Cli", "into %1").arg(parser.value(pdf))
-                                                  : QCoreApplication::translate("Cli", "on the print queue %1").arg(queue);
-    PrintError(QCoreApplication::translate("Cli", "printed %1 (%2) on %3 %4")
-                   .arg(Counted(names.size(), QCoreApplication::translate("Cli", "1 puzzle"), QCoreApplication::translate("Cli", "%1 puzzles")),
+    const QString where = toStandardOutput        ? Cli::tr("to standard output")
+                          : parser.isSet(pdf)     ? Cli::tr("into %1").arg(parser.value(pdf))
+                                                  : Cli::tr("on the print queue %1").arg(queue);
+    PrintError(Cli::tr("printed %1 (%2) on %3 %4")
+                   .arg(Counted(names.size(), Cli::tr("1 puzzle"), Cli::tr("%1 puzzles")),
                         NameRange(names),
-                        Counted(pageCount, QCoreApplication::translate("Cli", "1 page"), QCoreApplication::translate("Cli", "%1 pages")),
+                        Counted(pageCount, Cli::tr("1 page"), Cli::tr("%1 pages")),
                         where));
   }
   return kDone;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include "CliTexts.h"
 #include "core/Construction.h"
 
 namespace glimmerset::cli {
@@ -38,7 +39,7 @@ NoSeedCan WhyNoSeedCan(const std::vector<std::string>& answers, int rows, int co
   for (const std::string& answer : answers)
     if (static_cast<int>(answer.size()) > longest) hopeless.Unplaced.push_back(answer);
   if (!hopeless.Unplaced.empty()) {
-    hopeless.Reason = QCoreApplication::translate("Cli", "%1 is longer than a %2 by %3 grid allows")
+    hopeless.Reason = Cli::tr("%1 is longer than a %2 by %3 grid allows")
                           .arg(QString::fromStdString(hopeless.Unplaced.front()))
                           .arg(rows)
                           .arg(cols);
@@ -46,7 +47,7 @@ NoSeedCan WhyNoSeedCan(const std::vector<std::string>& answers, int rows, int co
   }
   const long long places = static_cast<long long>(rows) * cols * static_cast<long long>(directions.size());
   if (static_cast<long long>(answers.size()) > places) {
-    hopeless.Reason = QCoreApplication::translate("Cli", "%1 answers are more than a %2 by %3 grid has room for")
+    hopeless.Reason = Cli::tr("%1 answers are more than a %2 by %3 grid has room for")
                           .arg(QString::number(answers.size()))
                           .arg(rows)
                           .arg(cols);
@@ -60,7 +61,7 @@ QString FirstNames(const std::vector<std::string>& names, int most) {
   for (std::size_t i = 0; i < names.size() && static_cast<int>(i) < most; ++i) shown << QString::fromStdString(names[i]);
   QString text = shown.join(QStringLiteral(", "));
   if (static_cast<int>(names.size()) > most)
-    text += QCoreApplication::translate("Cli", " and %1 more").arg(QString::number(static_cast<qlonglong>(names.size()) - most));
+    text += Cli::tr(" and %1 more").arg(QString::number(static_cast<qlonglong>(names.size()) - most));
   return text;
 }
 

@@ -14,13 +14,13 @@ namespace glimmerset::cli {
 int RunSolve(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.addPositionalArgument(QStringLiteral("PAIR"),
-                               QCoreApplication::translate("Cli", "The puzzle pair: NAME, NAME.glm or NAME.ans; or a grid file followed by "
+                               Cli::tr("The puzzle pair: NAME, NAME.glm or NAME.ans; or a grid file followed by "
                                                                   "its answer file or word list (.ans, .txt, or - for standard input)."),
                                QStringLiteral("PAIR | GRID ANSWERS"));
-  const QCommandLineOption json(QStringLiteral("json"), QCoreApplication::translate("Cli", "Reports in JSON (see the manual page)."));
+  const QCommandLineOption json(QStringLiteral("json"), Cli::tr("Reports in JSON (see the manual page)."));
   parser.addOption(json);
   if (!ParseOrHelp(parser, arguments,
-                   QCoreApplication::translate("Cli", "Solves a puzzle as Solve does and names every place of each answer: its first "
+                   Cli::tr("Solves a puzzle as Solve does and names every place of each answer: its first "
                                                       "and last cell (row and column, counted from 0) and the direction it runs in, "
                                                       "or reports it missing. Exit status 0 when every answer is present, 1 when "
                                                       "some are missing.")))
@@ -28,7 +28,7 @@ int RunSolve(const QStringList& arguments) {
   const QStringList named = parser.positionalArguments();
   const std::vector<PairFiles> pairs = named.isEmpty() ? std::vector<PairFiles>{} : PairsNamed(named);
   if (pairs.size() != 1)
-    throw UsageError{QCoreApplication::translate("Cli", "solve takes one puzzle pair: NAME, or a grid file and its answer file (see --help)")};
+    throw UsageError{Cli::tr("solve takes one puzzle pair: NAME, or a grid file and its answer file (see --help)")};
 
   LoadedPuzzle puzzle;
   LoadPair(puzzle, pairs.front().Grid, pairs.front().Answers);

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <algorithm>
 
+#include "CliTexts.h"
 #include "DirectionNames.h"
 #include "JsonOutput.h"
 #include "core/PuzzleSolution.h"
@@ -57,11 +58,11 @@ QJsonObject JsonOf(const SolveReport& report) {
 namespace {
 
 QString CellText(const GridPos& cell) {
-  return QCoreApplication::translate("Cli", "(row %1, column %2)").arg(cell.Row).arg(cell.Col);
+  return Cli::tr("(row %1, column %2)").arg(cell.Row).arg(cell.Col);
 }
 
 QString PlaceText(const WordPlace& place) {
-  return QCoreApplication::translate("Cli", "%1 to %2, running %3")
+  return Cli::tr("%1 to %2, running %3")
       .arg(CellText(place.Cells.front()), CellText(place.Cells.back()), DirectionName(place.Direction));
 }
 
@@ -72,12 +73,12 @@ QStringList TextOf(const SolveReport& report) {
   for (const AnswerReport& answer : report.Answers) {
     const QString text = QString::fromStdString(answer.Answer);
     if (answer.Places.empty()) {
-      lines << QCoreApplication::translate("Cli", "%1: missing").arg(text);
+      lines << Cli::tr("%1: missing").arg(text);
       continue;
     }
-    QString line = QCoreApplication::translate("Cli", "%1: found at %2").arg(text, PlaceText(answer.Places.front()));
+    QString line = Cli::tr("%1: found at %2").arg(text, PlaceText(answer.Places.front()));
     for (std::size_t i = 1; i < answer.Places.size(); ++i)
-      line += QCoreApplication::translate("Cli", "; also at %1").arg(PlaceText(answer.Places[i]));
+      line += Cli::tr("; also at %1").arg(PlaceText(answer.Places[i]));
     lines << line;
   }
   return lines;

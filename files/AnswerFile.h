@@ -17,12 +17,16 @@ namespace glimmerset {
 // in the list's own colour, the list shown), lays out the word box and the list, sets AnswerCount
 // and status panel 4 ("N Answers") and AnswerFileName, whether the file existed or not. Pending
 // window events run for every piece of every line, with the session busy. A file that exists but
-// cannot be read throws CommandError "Cannot open file %s" before anything has changed.
+// cannot be read throws CommandError "Cannot open file %s" before anything has changed, and so
+// does a list with a letter of an alphabet without capitals or an accent on no letter, naming
+// the line. A read the user stops (Session::RequestStop) changes nothing but status panel 0
+// ("Reading stopped") and throws OperationStopped, ending the command that read.
 void ReadAnswerFile(Session& session, ProgramSettings& settings, const QString& fileName);
 
 // Fills the answer list from lines already read (a word list on standard input) as
-// ReadAnswerFile does from a file; the remembered answer file stays as it is.
-void ReadAnswerLines(Session& session, const std::vector<std::string>& lines);
+// ReadAnswerFile does from a file, name standing for the file in a refusal of a line; the
+// remembered answer file stays as it is.
+void ReadAnswerLines(Session& session, const std::vector<std::string>& lines, const QString& name);
 
 // The word box and answer list geometry for the current list.
 void LayOutAnswerList(Session& session);

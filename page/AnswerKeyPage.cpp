@@ -93,7 +93,7 @@ AnswerKeyText MakeAnswerKey(const LetterGrid& grid, const std::vector<AnswerLine
   for (const AnswerLine& line : answers) texts.push_back(line.Text);
   key.Answers = SolvePuzzle(grid, texts);
   std::vector<std::string> listed;
-  for (const AnswerPlace& answer : key.Answers) listed.push_back(answer.Present ? answer.Text : answer.Text + kMissingMark);
+  for (const AnswerPlace& answer : key.Answers) listed.push_back(answer.Present ? answer.Text : answer.Text + PageText(kMissingMark).toStdString());
   key.Columns = SplitAnswers(listed);
   return key;
 }
@@ -101,7 +101,7 @@ AnswerKeyText MakeAnswerKey(const LetterGrid& grid, const std::vector<AnswerLine
 void PaintAnswerKeyPage(QPainter& painter, const PageFrame& frame, const AnswerKeyText& key, const QString& dateText) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  PaintTitleBand(painter, frame, QString::fromLatin1(kKeyTitle));
+  PaintTitleBand(painter, frame, PageText(kKeyTitle));
 
   const QPaintDevice& device = *painter.device();
   const GridBlockLayout block = LayoutGridBlock(key.Page.GridLines, device);
@@ -124,7 +124,7 @@ void PaintAnswerKeyPage(QPainter& painter, const PageFrame& frame, const AnswerK
     for (std::size_t col = 0; col < key.Cells[row].size(); ++col) {
       const int c = static_cast<int>(col), r = static_cast<int>(row);
       painter.setPen(answerCells.count({c, r}) ? QColor(Qt::black) : kFillerGrey);
-      painter.drawText(places.Cell(c, r), Qt::AlignCenter | Qt::TextDontClip, QString::fromLatin1(key.Cells[row][col]));
+      painter.drawText(places.Cell(c, r), Qt::AlignCenter | Qt::TextDontClip, QString::fromStdString(key.Cells[row][col]));
     }
   PaintGridFrame(painter, frame, block);
 
@@ -147,7 +147,7 @@ void PaintAnswerKeyPage(QPainter& painter, const PageFrame& frame, const AnswerK
     painter.setBrush(RingColour(static_cast<int>(index) + 1));
     painter.drawRoundedRect(swatch, side / 4, side / 4);
   });
-  PaintFooter(painter, frame, dateText, QString::fromLatin1(kKeyNote));
+  PaintFooter(painter, frame, dateText, PageText(kKeyNote));
   painter.restore();
 }
 

@@ -22,7 +22,7 @@ void PaintGridLines(QPainter& painter, const PageFrame& frame, const std::vector
   painter.setPen(Qt::black);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const QRectF line = frame.Box(block.LeftMm, top + block.LineHeightMm * static_cast<double>(i), block.WidthMm, block.LineHeightMm);
-    painter.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, QString::fromLatin1(lines[i]));
+    painter.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, QString::fromStdString(lines[i]));
   }
 }
 
@@ -63,12 +63,12 @@ void PaintGridFrame(QPainter& painter, const PageFrame& frame, const GridBlockLa
 void PaintPuzzlePage(QPainter& painter, const PageFrame& frame, const PrintPageText& text, const QString& dateText) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  PaintTitleBand(painter, frame, QString::fromLatin1(kPageTitle));
+  PaintTitleBand(painter, frame, PageText(kPageTitle));
   const GridBlockLayout block = LayoutGridBlock(text.GridLines, *painter.device());
   PaintGridLines(painter, frame, text.GridLines, block);
   PaintGridFrame(painter, frame, block);
   PaintAnswerColumns(painter, frame, text.AnswerColumns);
-  PaintFooter(painter, frame, dateText, QString::fromLatin1(kFooterNote));
+  PaintFooter(painter, frame, dateText, PageText(kFooterNote));
   painter.restore();
 }
 

@@ -66,7 +66,9 @@ TEST_F(CliMake, AnExistingFileIsNeverReplacedWithoutForce) {
       {{"make", "words.txt", "--out", "x"}, "x.ans exists already: give --force to replace it, or another --out"},
       {{"make", "words.txt", "--out", "x.glm", "--seed", "3"}, "x.ans exists already"},
       {{"make", "words.txt", "--out", "b", "--count", "3"}, "b-002.glm exists already"},
-      {{"make", "words.txt", "--out", "s"}, "s.glm exists already"},
+      // a name that holds no regular file is refused even with --force
+      {{"make", "words.txt", "--out", "s"}, "Cannot create file s.glm"},
+      {{"make", "words.txt", "--out", "s", "--force"}, "Cannot create file s.glm"},
   };
   const auto before = Tree();
   for (const auto& c : cases) {

@@ -14,6 +14,7 @@
 #include "ui/dialogs/EditUnit.h"
 #include "ui/dialogs/aerros.h"
 #include "core/AnswerEntry.h"
+#include "core/Letters.h"
 #include "ui/dialogs/demoUnit.h"
 #include "files/Demos.h"
 #include "ui/dialogs/gridentry.h"
@@ -21,7 +22,10 @@
 
 using namespace glimmerset;
 
-int TWordForm::RunDialog(QDialog& dialog) { return dialogs_->RunDialog(dialog); }
+int TWordForm::RunDialog(QDialog& dialog) {
+  if (shuttingDown_) return QDialog::Rejected;
+  return dialogs_->RunDialog(dialog);
+}
 
 void TWordForm::PlaceBesideGrid(QDialog& dialog) {
   // The room the grid may grow into while the dialog works on it, then the grid's panel itself.
@@ -57,7 +61,17 @@ void TWordForm::ManualEntry2Click() {
 }
 
 void TWordForm::MakeBtnClick() {
-  RunCommand([this] { Core().construction.ConstructPuzzle(); });
+  RunCommand([this] {
+    // Construction places the letters A to Z only, for now; a word of other letters would be cut
+    // into pieces of letters, so it is refused with its name.
+    for (const AnswerLine& line : Model().Answers)
+      if (!IsAscii(line.Text)) {
+        session().Message("Glimmerset cannot make a puzzle from " + line.Text +
+                          " yet: making puzzles takes words of the letters A to Z only");
+        return;
+      }
+    Core().construction.ConstructPuzzle();
+  });
 }
 
 void TWordForm::DemoBtnClick() {
