@@ -129,6 +129,21 @@ TEST_P(CliTerminal, PrintCountsThePagesItDraws) {
   EXPECT_GE(counts.size(), 3) << "the bar moves while pages are drawn: " << counts.join(QLatin1Char(' ')).toStdString();
 }
 
+// A PDF is not poured onto the terminal: "--pdf -" wants standard output sent to a file or a program.
+TEST_P(CliTerminal, APdfIsNotWrittenOntoTheTerminal) {
+  TmuxPane pane(GetParam(), 20);
+  if (!pane.Available()) GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
+  ASSERT_TRUE(QFile::copy(QStringLiteral(GLIMMERSET_PROGRAM_DIR "/Demo/Citys.glm"), dir.filePath(QStringLiteral("Citys.glm"))));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(GLIMMERSET_PROGRAM_DIR "/Demo/CityAns.ans"), dir.filePath(QStringLiteral("Citys.ans"))));
+  ASSERT_TRUE(pane.Start(Cli() + QStringLiteral(" print Citys --pdf -"), dir.path()));
+  pane.Go();
+  const QStringList done = pane.WaitForScreen([](const QString& line) { return line.startsWith(QLatin1String("status ")); });
+  EXPECT_EQ(done, (QStringList{"--pdf - writes the PDF to standard output, which is a terminal: send it to a file or a program "
+                               "(> booklet.pdf, | lp)",
+                               "status 2"}));
+  EXPECT_FALSE(pane.Recording().contains("%PDF"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, CliTerminal, ::testing::Values(30, 120), [](const auto& info) { return "Width" + std::to_string(info.param); });
 
 }  // namespace
