@@ -477,6 +477,10 @@ City&apos;s, The glimmerset will then be solved</source>
         <translation>An&amp;twort-Scan laden</translation>
     </message>
     <message>
+        <source>Read Puzzle &amp;Picture…</source>
+        <translation>&amp;Rätsel aus Bild lesen…</translation>
+    </message>
+    <message>
         <source>&amp;Print</source>
         <translation>&amp;Drucken</translation>
     </message>

@@ -477,6 +477,10 @@ City&apos;s, The glimmerset will then be solved</source>
         <translation>Cargar respuestas esca&amp;neadas</translation>
     </message>
     <message>
+        <source>Read Puzzle &amp;Picture…</source>
+        <translation>Leer puzle de una i&amp;magen…</translation>
+    </message>
+    <message>
         <source>&amp;Print</source>
         <translation>&amp;Imprimir</translation>
     </message>

@@ -477,6 +477,10 @@ City&apos;s, The glimmerset will then be solved</source>
         <translation>Charger les réponses num&amp;érisées</translation>
     </message>
     <message>
+        <source>Read Puzzle &amp;Picture…</source>
+        <translation>Lire un &amp;puzzle depuis une image…</translation>
+    </message>
+    <message>
         <source>&amp;Print</source>
         <translation>&amp;Imprimer</translation>
     </message>
