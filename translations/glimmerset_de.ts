@@ -477,10 +477,6 @@ City&apos;s, The glimmerset will then be solved</source>
         <translation>An&amp;twort-Scan laden</translation>
     </message>
     <message>
-        <source>Read Puzzle &amp;Picture…</source>
-        <translation>&amp;Rätsel aus Bild lesen…</translation>
-    </message>
-    <message>
         <source>&amp;Print</source>
         <translation>&amp;Drucken</translation>
     </message>
@@ -612,6 +608,10 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>Visit our Website</source>
         <translation>&amp;Website besuchen</translation>
     </message>
+    <message>
+        <source>Read Puzzle &amp;Picture…</source>
+        <translation>&amp;Rätsel aus einem Bild lesen …</translation>
+    </message>
 </context>
 <context>
     <name>PageTexts</name>
@@ -661,6 +661,13 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>Cannot open file %1</source>
         <translation>Datei %1 lässt sich nicht öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Cannot save the settings in %1: %2</source>
+        <translation>Die Einstellungen lassen sich nicht in %1 speichern: %2</translation>
     </message>
 </context>
 <context>
@@ -962,6 +969,10 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Datei %1 lässt sich nicht anlegen</translation>
+    </message>
 </context>
 <context>
     <name>TWordForm</name>
@@ -1188,6 +1199,18 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
     <message>
         <source>Web pages (*.html *.htm);;All files (*)</source>
         <translation>Webseiten (*.html *.htm);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Read Puzzle Picture</source>
+        <translation>Rätsel aus einem Bild lesen</translation>
+    </message>
+    <message>
+        <source>Pictures and PDF files</source>
+        <translation>Bilder und PDF-Dateien</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1497,48 @@ Jeder Befehl beantwortet --help. Rückgabewert: 0 fertig, 1 einige Antworten nic
     <message>
         <source>Glimmerset Help</source>
         <translation>Glimmerset-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::PictureReviewDialog</name>
+    <message>
+        <source>Read Puzzle Picture</source>
+        <translation>Rätsel aus einem Bild lesen</translation>
+    </message>
+    <message>
+        <source>Reading the picture…</source>
+        <translation>Das Bild wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Letters read (uncertain cells marked; type a letter to correct the selected cell):</source>
+        <translation>Gelesene Buchstaben (unsichere Felder markiert; einen Buchstaben tippen, um das gewählte Feld zu berichtigen):</translation>
+    </message>
+    <message>
+        <source>Letters read</source>
+        <translation>Gelesene Buchstaben</translation>
+    </message>
+    <message>
+        <source>Word list read (one answer a line):</source>
+        <translation>Gelesene Wortliste (eine Antwort je Zeile):</translation>
+    </message>
+    <message>
+        <source>Word list read</source>
+        <translation>Gelesene Wortliste</translation>
+    </message>
+    <message>
+        <source>Uncertain; runner-up %1</source>
+        <translation>Unsicher; nächstbester Buchstabe %1</translation>
+    </message>
+    <message>
+        <source>Uncertain</source>
+        <translation>Unsicher</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::PictureView</name>
+    <message>
+        <source>Picture read</source>
+        <translation>Gelesenes Bild</translation>
     </message>
 </context>
 </TS>

@@ -477,10 +477,6 @@ City&apos;s, The glimmerset will then be solved</source>
         <translation>Cargar respuestas esca&amp;neadas</translation>
     </message>
     <message>
-        <source>Read Puzzle &amp;Picture…</source>
-        <translation>Leer puzle de una i&amp;magen…</translation>
-    </message>
-    <message>
         <source>&amp;Print</source>
         <translation>&amp;Imprimir</translation>
     </message>
@@ -612,6 +608,10 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>Visit our Website</source>
         <translation>&amp;Visitar nuestro sitio web</translation>
     </message>
+    <message>
+        <source>Read Puzzle &amp;Picture…</source>
+        <translation>Leer sopa de le&amp;tras de una imagen…</translation>
+    </message>
 </context>
 <context>
     <name>PageTexts</name>
@@ -661,6 +661,13 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>Cannot open file %1</source>
         <translation>No se puede abrir el archivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Cannot save the settings in %1: %2</source>
+        <translation>No se pueden guardar los ajustes en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -962,6 +969,10 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
 </context>
 <context>
     <name>TWordForm</name>
@@ -1188,6 +1199,18 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
     <message>
         <source>Web pages (*.html *.htm);;All files (*)</source>
         <translation>Páginas web (*.html *.htm);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Read Puzzle Picture</source>
+        <translation>Leer sopa de letras de una imagen</translation>
+    </message>
+    <message>
+        <source>Pictures and PDF files</source>
+        <translation>Imágenes y archivos PDF</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos los archivos</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1497,48 @@ Cada orden responde a --help. Estado de salida: 0 hecho, 1 hay respuestas sin co
     <message>
         <source>Glimmerset Help</source>
         <translation>Ayuda de Glimmerset</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::PictureReviewDialog</name>
+    <message>
+        <source>Read Puzzle Picture</source>
+        <translation>Leer sopa de letras de una imagen</translation>
+    </message>
+    <message>
+        <source>Reading the picture…</source>
+        <translation>Leyendo la imagen…</translation>
+    </message>
+    <message>
+        <source>Letters read (uncertain cells marked; type a letter to correct the selected cell):</source>
+        <translation>Letras leídas (casillas dudosas marcadas; escriba una letra para corregir la casilla elegida):</translation>
+    </message>
+    <message>
+        <source>Letters read</source>
+        <translation>Letras leídas</translation>
+    </message>
+    <message>
+        <source>Word list read (one answer a line):</source>
+        <translation>Lista de palabras leída (una respuesta por línea):</translation>
+    </message>
+    <message>
+        <source>Word list read</source>
+        <translation>Lista de palabras leída</translation>
+    </message>
+    <message>
+        <source>Uncertain; runner-up %1</source>
+        <translation>Dudosa; segunda lectura %1</translation>
+    </message>
+    <message>
+        <source>Uncertain</source>
+        <translation>Dudosa</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::PictureView</name>
+    <message>
+        <source>Picture read</source>
+        <translation>Imagen leída</translation>
     </message>
 </context>
 </TS>

@@ -477,10 +477,6 @@ City&apos;s, The glimmerset will then be solved</source>
         <translation>Charger les réponses num&amp;érisées</translation>
     </message>
     <message>
-        <source>Read Puzzle &amp;Picture…</source>
-        <translation>Lire un &amp;puzzle depuis une image…</translation>
-    </message>
-    <message>
         <source>&amp;Print</source>
         <translation>&amp;Imprimer</translation>
     </message>
@@ -612,6 +608,10 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>Visit our Website</source>
         <translation>&amp;Visiter notre site Web</translation>
     </message>
+    <message>
+        <source>Read Puzzle &amp;Picture…</source>
+        <translation>Lire le &amp;puzzle d&apos;une image…</translation>
+    </message>
 </context>
 <context>
     <name>PageTexts</name>
@@ -661,6 +661,13 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>Cannot open file %1</source>
         <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Cannot save the settings in %1: %2</source>
+        <translation>Impossible d&apos;enregistrer les réglages dans %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -962,6 +969,10 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
+    </message>
 </context>
 <context>
     <name>TWordForm</name>
@@ -1188,6 +1199,18 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
     <message>
         <source>Web pages (*.html *.htm);;All files (*)</source>
         <translation>Pages Web (*.html *.htm);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Read Puzzle Picture</source>
+        <translation>Lire le puzzle d&apos;une image</translation>
+    </message>
+    <message>
+        <source>Pictures and PDF files</source>
+        <translation>Images et fichiers PDF</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1497,48 @@ Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses 
     <message>
         <source>Glimmerset Help</source>
         <translation>Aide de Glimmerset</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::PictureReviewDialog</name>
+    <message>
+        <source>Read Puzzle Picture</source>
+        <translation>Lire le puzzle d&apos;une image</translation>
+    </message>
+    <message>
+        <source>Reading the picture…</source>
+        <translation>Lecture de l&apos;image…</translation>
+    </message>
+    <message>
+        <source>Letters read (uncertain cells marked; type a letter to correct the selected cell):</source>
+        <translation>Lettres lues (cases incertaines marquées ; tapez une lettre pour corriger la case choisie) :</translation>
+    </message>
+    <message>
+        <source>Letters read</source>
+        <translation>Lettres lues</translation>
+    </message>
+    <message>
+        <source>Word list read (one answer a line):</source>
+        <translation>Liste de mots lue (une réponse par ligne) :</translation>
+    </message>
+    <message>
+        <source>Word list read</source>
+        <translation>Liste de mots lue</translation>
+    </message>
+    <message>
+        <source>Uncertain; runner-up %1</source>
+        <translation>Incertaine ; autre lecture possible %1</translation>
+    </message>
+    <message>
+        <source>Uncertain</source>
+        <translation>Incertaine</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::PictureView</name>
+    <message>
+        <source>Picture read</source>
+        <translation>Image lue</translation>
     </message>
 </context>
 </TS>

@@ -110,7 +110,7 @@ TEST_F(WordsTranslationTest, UnderAGermanLocaleTheWindowSpeaksGerman) {
   EXPECT_EQ(MenuBarTexts(form), (QStringList{"&Datei", "&Glimmerset", "&Lösen", "&Optionen", "&Antworten", "&Hilfe"}));
   const QStringList file = EntryTexts(form.Menus[0]);
   EXPECT_EQ(file.value(0), "Glimmerset-&Gitter laden");
-  EXPECT_EQ(file.value(9), "&Rätsel aus Bild lesen…");
+  EXPECT_EQ(file.value(9), "&Rätsel aus einem Bild lesen …");
   EXPECT_EQ(file.value(10), "&Drucken");
   EXPECT_EQ(file.last(), "&Beenden");
   EXPECT_EQ(EntryTexts(form.Menus[1]).value(3), "&Tipp");
