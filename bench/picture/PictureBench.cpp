@@ -184,9 +184,11 @@ int main(int argc, char** argv) {
                  o.AnswersFound, o.Seconds, truth.Dpi, truth.Grid.size(), truth.Description.toUtf8().constData());
   }
   Report(outcomes);
-  const auto timed = std::find_if(corpus.begin(), corpus.end(), [](const Truth& t) {
-    return t.Dpi == 300 && t.Grid.size() == 20 && t.Grid.front().size() == 20 && t.Degradation == QLatin1String("none");
-  });
+  // The timed picture: a 20 by 20 puzzle at 300 dpi, undegraded when the corpus has one.
+  auto timedCase = [](const Truth& t) { return t.Dpi == 300 && t.Grid.size() == 20 && t.Grid.front().size() == 20; };
+  auto timed = std::find_if(corpus.begin(), corpus.end(),
+                            [&](const Truth& t) { return timedCase(t) && t.Degradation == QLatin1String("none"); });
+  if (timed == corpus.end()) timed = std::find_if(corpus.begin(), corpus.end(), timedCase);
   if (timed != corpus.end()) {
     const QString picture = timed->Picture;
     benchmark::RegisterBenchmark("ReadPuzzle20x20At300Dpi", [picture](benchmark::State& state) {
