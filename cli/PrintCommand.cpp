@@ -11,6 +11,8 @@
 #include "CliSupport.h"
 #include "core/CommandError.h"
 #include "Commands.h"
+#include "PaperOption.h"
+#include "files/HiddenExtras.h"
 #include "page/AnswerKeyPage.h"
 #include "page/PdfExport.h"
 #include "page/PrintDate.h"
@@ -25,24 +27,22 @@ struct PrintedPair {
   page::AnswerKeyText Key;
 };
 
-std::vector<page::PagePainting> Pages(const std::list<PrintedPair>& pairs, bool withKeys, const QString& date) {
-  std::vector<page::PagePainting> pages;
-  for (const PrintedPair& pair : pairs)
-    pages.push_back([&pair, date](QPainter& painter, const page::PageFrame& frame) { page::PaintPuzzlePage(painter, frame, pair.Puzzle, date); });
+std::vector<page::PageSet> Pages(const std::list<PrintedPair>& pairs, bool withKeys, const QString& date) {
+  std::vector<page::PageSet> pages;
+  for (const PrintedPair& pair : pairs) pages.push_back(page::PuzzlePageSet(pair.Puzzle, date));
   if (withKeys)
-    for (const PrintedPair& pair : pairs)
-      pages.push_back([&pair, date](QPainter& painter, const page::PageFrame& frame) { page::PaintAnswerKeyPage(painter, frame, pair.Key, date); });
+    for (const PrintedPair& pair : pairs) pages.push_back(page::AnswerKeyPageSet(pair.Key, date));
   return pages;
 }
 
-void PrintOnPrinter(const QString& queue, const std::vector<page::PagePainting>& pages) {
+void PrintOnPrinter(const QString& queue, const std::vector<page::PageSet>& pages, const QPageSize& paper) {
   if (QPrinterInfo::printerInfo(queue).isNull())
     throw UsageError{QStringLiteral("The printer \"%1\" cannot be found: name one of the print system's queues (lpstat -p lists them)").arg(queue)};
   QPrinter printer(QPrinter::HighResolution);
   printer.setPrinterName(queue);
   printer.setDocName(QStringLiteral("Glimmerset"));
-  page::SetUpA4Page(printer);
-  if (!page::PaintPages(printer, pages)) throw CommandError("The pages could not be sent to the printer \"" + queue.toStdString() + "\"");
+  page::SetUpPage(printer, paper);
+  if (!page::PaintPageSets(printer, pages)) throw CommandError("The pages could not be sent to the printer \"" + queue.toStdString() + "\"");
 }
 
 }  // namespace
@@ -55,11 +55,13 @@ int RunPrint(const QStringList& arguments) {
                                          QStringLiteral("QUEUE"));
   const QCommandLineOption key(QStringLiteral("key"), QStringLiteral("Adds each puzzle's answer key, after all the puzzles."));
   parser.addOptions({pdf, printerOption, key});
+  AddPaperOption(parser);
   if (!ParseOrHelp(parser, arguments, QStringLiteral("Prints the page of each puzzle pair as the window prints it.")))
     return kDone;
   const QStringList pairs = parser.positionalArguments();
   if (pairs.isEmpty()) throw UsageError{QStringLiteral("print takes at least one puzzle pair (see --help)")};
   if (parser.isSet(pdf) == parser.isSet(printerOption)) throw UsageError{QStringLiteral("print takes either --pdf OUT.pdf or --printer QUEUE")};
+  const QPageSize paper = PaperOf(parser);
 
   std::list<PrintedPair> printed;  // a list: the pages refer to its elements
   {
@@ -68,15 +70,17 @@ int RunPrint(const QStringList& arguments) {
       LoadedPuzzle puzzle;
       LoadPair(puzzle, GridFileOf(pair), AnswerFileOf(pair));
       printed.push_back({page::FillPrintPage(puzzle.Puzzle.Model),
-                         parser.isSet(key) ? page::MakeAnswerKey(puzzle.Puzzle.Model) : page::AnswerKeyText{}});
+                         parser.isSet(key) ? page::MakeAnswerKey(puzzle.Puzzle.Model.Grid, puzzle.Puzzle.Model.Answers,
+                                                                 ReadHiddenExtras(HiddenExtrasFileOf(pair)))
+                                           : page::AnswerKeyText{}});
       progress.Step();
     }
   }
-  const std::vector<page::PagePainting> pages = Pages(printed, parser.isSet(key), page::PrintDateText(QDateTime::currentDateTime()));
+  const std::vector<page::PageSet> pages = Pages(printed, parser.isSet(key), page::PrintDateText(QDateTime::currentDateTime()));
   if (parser.isSet(pdf))
-    page::WritePdf(parser.value(pdf), pages);
+    page::WritePdf(parser.value(pdf), pages, paper);
   else
-    PrintOnPrinter(parser.value(printerOption), pages);
+    PrintOnPrinter(parser.value(printerOption), pages, paper);
   return kDone;
 }
 

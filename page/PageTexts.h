@@ -13,5 +13,7 @@ inline constexpr const char* kFooterNote = "Find every word hidden in the grid";
 inline constexpr const char* kKeyTitle = "Answer Key";
 inline constexpr const char* kKeyNote = "Every answer ringed in its colour";
 inline constexpr const char* kMissingMark = " (missing)";
+inline constexpr const char* kBonusMark = " (bonus)";
+inline constexpr const char* kMessageLabel = "Hidden message: ";
 
 }  // namespace glimmerset::page
