@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
-// glimmerset-cli make: new puzzles from a word list, constructed as Make does, saved as pairs.
+// glimmerset-cli make: new puzzles from a word list, made by the puzzle maker, saved as pairs.
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <random>
@@ -8,11 +8,15 @@
 #include "CliSupport.h"
 #include "Commands.h"
 #include "DirectionNames.h"
+#include "MakerOptions.h"
 #include "core/CommandError.h"
 #include "core/Construction.h"
-#include "core/PuzzleSolution.h"
+#include "core/MadeGrid.h"
+#include "core/PuzzleMaker.h"
 #include "files/AnswerFile.h"
-#include "files/PairFile.h"
+#include "files/HiddenExtras.h"
+#include "files/MakerTexts.h"
+#include "files/TextFile.h"
 #include "files/SafeFile.h"
 #include "files/SettingsStore.h"
 
@@ -27,6 +31,7 @@ struct MakeRequest {
   std::uint32_t Seed = 0;
   int Count = 1;
   std::vector<int> Directions;
+  MakerSetup Maker;
 };
 
 // The name of pair i of a batch: NAME, or NAME-001 to NAME-K.
@@ -51,8 +56,9 @@ std::optional<MakeRequest> ReadRequest(const QStringList& arguments) {
        QStringLiteral("LIST")},
       {QStringLiteral("out"), QStringLiteral("Writes NAME.glm and NAME.ans."), QStringLiteral("NAME")},
   });
+  AddMakerOptions(parser);
   if (!ParseOrHelp(parser, arguments,
-                   QStringLiteral("Makes new puzzles from a word list, as Make does, and saves each as a grid and answer file pair.")))
+                   QStringLiteral("Makes new puzzles from a word list and saves each as a grid and answer file pair.")))
     return std::nullopt;
   if (parser.positionalArguments().size() != 1) throw UsageError{QStringLiteral("make takes one word list (see --help)")};
   if (!parser.isSet(QStringLiteral("out"))) throw UsageError{QStringLiteral("make needs --out NAME for the pairs it writes")};
@@ -73,6 +79,7 @@ std::optional<MakeRequest> ReadRequest(const QStringList& arguments) {
   request.Seed = seed ? static_cast<std::uint32_t>(*seed) : std::random_device{}();
   request.Directions = ParseDirections(parser.value(QStringLiteral("directions")).isEmpty() ? QStringLiteral("hard")
                                                                                           : parser.value(QStringLiteral("directions")));
+  request.Maker = ReadMakerOptions(parser, request.Size, request.Directions);
   return request;
 }
 
@@ -93,25 +100,27 @@ int RunMake(const QStringList& arguments) {
                          .arg(model.AnswerCount)
                          .arg(MinimumAnswers)};
 
-  Construction construction(session);
-  construction.SetDirections(request->Directions);
+  std::vector<std::string> answers;
+  for (const AnswerLine& line : model.Answers) answers.push_back(line.Text);
+  MakerRequest maker = MakerRequestFor(request->Maker, answers);
+  PrintListNotes(request->WordList, ReadFileLines(request->WordList, kWordListLimit), maker);
+  PuzzleMaker puzzleMaker;
   int status = kDone;
   Progress progress(QStringLiteral("Making"), request->Count);
   for (int i = 1; i <= request->Count; ++i) {
-    port.ClearMessages();
-    construction.SetSeed(request->Seed + static_cast<std::uint32_t>(i - 1));
-    construction.ConstructPuzzle();
-    if (!model.GridPresent) throw CommandError(port.Messages().empty() ? "The puzzle could not be made" : port.Messages().front());
+    maker.Seed = request->Seed + static_cast<std::uint32_t>(i - 1);
+    const MadePuzzle made = puzzleMaker.Make(maker);
+    // A message the grid cannot hold is a request that cannot be met: nothing is written.
+    if (made.Shortfall == MakerShortfall::MessageTooLong || made.Shortfall == MakerShortfall::MessageSpellsWord)
+      throw UsageError{ShortfallText(made, maker)};
     const QString name = PairName(*request, i);
-    WritePuzzlePairQuickly(model.Grid, model.AnswersList, name + QStringLiteral(".glm"), name + QStringLiteral(".ans"));
-    if (!construction.Completed()) {
+    WriteMadePuzzleQuickly(GridOf(made), model.AnswersList, name + QStringLiteral(".glm"), name + QStringLiteral(".ans"),
+                           HiddenExtrasFileOf(name), HiddenExtrasOf(request->Maker, made));
+    for (std::size_t b = 0; b < made.BonusPlaces.size(); ++b)
+      if (!made.BonusPlaces[b]) PrintError(QStringLiteral("%1: %2").arg(name, MakerNoteText({MakerNote::BonusNotPlaced, maker.Bonus[b], {}})));
+    if (!made.Completed) {
       status = kIncomplete;
-      std::vector<std::string> answers;
-      for (const AnswerLine& line : model.Answers) answers.push_back(line.Text);
-      QStringList unplaced;
-      for (const AnswerPlace& place : SolvePuzzle(model.Grid, answers))
-        if (!place.Present) unplaced << QString::fromStdString(place.Text);
-      PrintError(QStringLiteral("%1: not placed: %2").arg(name, unplaced.join(QStringLiteral(", "))));
+      PrintError(QStringLiteral("%1: %2").arg(name, ShortfallText(made, maker)));
     }
     progress.Step();
   }
