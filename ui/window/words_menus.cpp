@@ -65,6 +65,8 @@ void TWordForm::BuildMenus() {
   ManualEntryAction = AddEntry(glimmerset, "Manual Entry", "ManualEntry");
   EditMenuItem = AddEntry(glimmerset, "Edit", "EditMenuItem");
   ScanGridAction = AddEntry(glimmerset, "Scan Grid", "ScanGrid");
+  PuzzleMakerAction = glimmerset->addAction(tr("Puzzle &Maker…"));
+  PuzzleMakerAction->setObjectName(QStringLiteral("PuzzleMaker"));
   glimmerset->addSeparator();
   // H gives a hint while the grid has the focus; elsewhere H is just a letter to type.
   HintAction = glimmerset->addAction(tr("&Hint"));
@@ -187,6 +189,7 @@ void TWordForm::ConnectCommands() {
   onChoose(ManualEntryAction, &TWordForm::EnterGridClick);
   onChoose(EditMenuItem, &TWordForm::EditGridClick);
   onChoose(ScanGridAction, &TWordForm::CaptureClick);
+  onChoose(PuzzleMakerAction, &TWordForm::PuzzleMakerClick);
   onChoose(SolveMenu, &TWordForm::ScanbtnClick);
   onChoose(DemoAction, &TWordForm::Demo1Click);
   onChoose(AnswerFontAction, &TWordForm::AnswerFont1Click);
