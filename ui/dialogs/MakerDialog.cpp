@@ -78,7 +78,9 @@ TMakerForm::TMakerForm(std::vector<std::string> answers, const MakerSettings& re
     DirectionBoxes.push_back(box);
     directions->addWidget(box, 1 + d / 4, d % 4);
   }
-  form->addRow(tr("Directions:"), directions);
+  auto* directionsLabel = new QLabel(tr("&Directions:"), this);
+  directionsLabel->setBuddy(DirectionPreset);
+  form->addRow(directionsLabel, directions);
 
   ShapeChoice = new QComboBox(this);
   ShapeChoice->addItem(tr("None"));
@@ -95,18 +97,20 @@ TMakerForm::TMakerForm(std::vector<std::string> answers, const MakerSettings& re
   shapeLeft->addStretch();
   shape->addLayout(shapeLeft);
   shape->addWidget(Preview);
-  form->addRow(tr("Shape:"), shape);
+  auto* shapeLabel = new QLabel(tr("S&hape:"), this);
+  shapeLabel->setBuddy(ShapeChoice);
+  form->addRow(shapeLabel, shape);
 
   Message = new QLineEdit(this);
   Message->setAccessibleName(tr("Hidden message"));
   Message->setPlaceholderText(tr("spelled by the letters no answer uses"));
-  form->addRow(tr("Hidden &message:"), Message);
+  form->addRow(tr("Hidden m&essage:"), Message);
 
   Bonus = new QPlainTextEdit(this);
   Bonus->setAccessibleName(tr("Bonus words"));
   Bonus->setPlaceholderText(tr("hidden in the grid, but not listed"));
   Bonus->setMaximumHeight(52);
-  form->addRow(tr("&Bonus words:"), Bonus);
+  form->addRow(tr("&Bonus words:"), Bonus);  // a widget of its own: the label's key moves the focus to it
 
   Avoid = new QPlainTextEdit(this);
   Avoid->setAccessibleName(tr("Words to avoid"));
@@ -116,9 +120,11 @@ TMakerForm::TMakerForm(std::vector<std::string> answers, const MakerSettings& re
   auto* avoid = new QVBoxLayout;
   avoid->addWidget(Avoid);
   avoid->addWidget(BlockList);
-  form->addRow(tr("Words to a&void:"), avoid);
+  auto* avoidLabel = new QLabel(tr("Words to a&void:"), this);
+  avoidLabel->setBuddy(Avoid);
+  form->addRow(avoidLabel, avoid);
 
-  SameSeed = new QCheckBox(tr("The same puzzle every time, from seed"), this);
+  SameSeed = new QCheckBox(tr("The same puzzle every time, from &seed"), this);
   Seed = new QSpinBox(this);
   Seed->setRange(0, std::numeric_limits<int>::max());
   Seed->setAccessibleName(tr("Seed"));
