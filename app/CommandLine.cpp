@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace glimmerset::app {
@@ -31,7 +32,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& curren
 }
 
 QString HelpText() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "CommandLine",
       "Usage: glimmerset [FILE.glm]\n"
       "Find, play, make and print hidden-word letter-grid puzzles.\n"
       "\n"
@@ -47,7 +49,8 @@ QString HelpText() {
 QString VersionText(const QString& version) { return QStringLiteral("Glimmerset %1\n").arg(version); }
 
 QString UsageText() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "CommandLine",
       "Usage: glimmerset [FILE.glm]\n"
       "       glimmerset --help | --version\n");
 }

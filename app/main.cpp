@@ -11,6 +11,7 @@
 
 #include "CommandLine.h"
 #include "QuitOnSignal.h"
+#include "files/Translations.h"
 #include "ui/window/words.h"
 
 using glimmerset::app::CommandLine;
@@ -49,13 +50,10 @@ int AnswerOnTerminal(const CommandLine& line) {
   return -1;
 }
 
-// A request to stop closes the window once it could take a command: after its start-up has read
-// the settings that closing saves, and when no message or dialog waits for an answer.
+// A request to stop saves the settings and closes the window, message boxes and dialogs
+// included, once the start-up has read the settings that closing saves.
 void CloseOnceStarted(TWordForm& window) {
-  if (window.StartupFinished() && !QApplication::activeModalWidget()) {
-    window.close();
-    return;
-  }
+  if (window.RequestShutdown()) return;
   QTimer::singleShot(50, &window, [&window] { CloseOnceStarted(window); });
 }
 
@@ -66,14 +64,18 @@ int main(int argc, char** argv) {
   QStringList raw;
   for (int i = 1; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
   if (const CommandLine early = glimmerset::app::ParseCommandLine(raw, QDir::currentPath());
-      early.What == CommandLine::Action::Help || early.What == CommandLine::Action::Version)
+      early.What == CommandLine::Action::Help || early.What == CommandLine::Action::Version) {
+    const QCoreApplication terminal(argc, argv);  // for the translations only
+    glimmerset::InstallTranslations();
     return AnswerOnTerminal(early);
+  }
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Glimmerset"));
   QApplication::setOrganizationName(QStringLiteral("Marlock"));
   QGuiApplication::setDesktopFileName(QStringLiteral(GLIMMERSET_APP_ID));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(GLIMMERSET_APP_ID)));
+  glimmerset::InstallTranslations();
   const CommandLine line = glimmerset::app::ParseCommandLine(ArgumentsAfterName(QApplication::arguments()), QDir::currentPath());
   if (const int status = AnswerOnTerminal(line); status >= 0) return status;
   InstallFontSubstitutes();

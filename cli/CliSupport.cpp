@@ -16,15 +16,17 @@ namespace glimmerset::cli {
 
 bool ParseOrHelp(QCommandLineParser& parser, const QStringList& arguments, const QString& summary) {
   parser.setApplicationDescription(summary);
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, Cli::tr("Shows this help."));
   parser.addOption(help);
   if (!parser.parse(arguments)) throw UsageError{parser.errorText()};
   if (parser.isSet(help)) {
     // The parser names the program by its path; the usage line names the command as it is typed.
     QString text = parser.helpText();
-    const qsizetype options = text.indexOf(QStringLiteral(" [options]"));
-    if (text.startsWith(QStringLiteral("Usage: ")) && options > 0)
-      text.replace(7, options - 7, QStringLiteral("glimmerset-cli ") + arguments.value(0));
+    const QString program = QCoreApplication::arguments().value(0);
+    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
+    const qsizetype at = program.isEmpty() ? -1 : text.indexOf(program);
+    if (at >= 0 && (lineEnd < 0 || at < lineEnd))
+      text.replace(at, program.size(), QStringLiteral("glimmerset-cli ") + arguments.value(0));
     PrintOut(text);
     return false;
   }
@@ -36,7 +38,7 @@ std::optional<int> IntOption(const QCommandLineParser& parser, const QString& na
   bool ok = false;
   const int value = parser.value(name).toInt(&ok);
   if (!ok || value < lowest || value > highest)
-    throw UsageError{QStringLiteral("--%1 takes a whole number from %2 to %3, not \"%4\"")
+    throw UsageError{Cli::tr("--%1 takes a whole number from %2 to %3, not \"%4\"")
                          .arg(name)
                          .arg(lowest)
                          .arg(highest)

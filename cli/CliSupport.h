@@ -6,6 +6,7 @@
 // the progress bar of long batches.
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 #include <QStringList>
@@ -17,6 +18,11 @@
 #include "files/ProgramSettings.h"
 
 namespace glimmerset::cli {
+
+// The context of the companion's own texts: Cli::tr("...") gives them in the user's language.
+class Cli {
+  Q_DECLARE_TR_FUNCTIONS(glimmerset::cli::Cli)
+};
 
 // 0: done; 1: done, but some answers could not be placed or are missing; 2: bad input.
 enum ExitStatus { kDone = 0, kIncomplete = 1, kBadInput = 2 };

@@ -12,5 +12,6 @@ int RunMake(const QStringList& arguments);
 int RunSolve(const QStringList& arguments);
 int RunPrint(const QStringList& arguments);
 int RunExport(const QStringList& arguments);
+int RunRead(const QStringList& arguments);
 
 }  // namespace glimmerset::cli

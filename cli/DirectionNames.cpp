@@ -22,14 +22,14 @@ std::vector<int> ParseDirections(const QString& list) {
   for (const QString& part : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
     const auto found = names.find(part.trimmed().toLower());
     if (found == names.end())
-      throw UsageError{QStringLiteral("Unknown direction \"%1\": use right, down-right, down, down-left, left, up-left, up, "
+      throw UsageError{Cli::tr("Unknown direction \"%1\": use right, down-right, down, down-left, left, up-left, up, "
                                       "up-right, or the presets easy, medium and hard")
                            .arg(part.trimmed())};
     chosen.insert(chosen.end(), found->second.begin(), found->second.end());
   }
   std::sort(chosen.begin(), chosen.end());
   chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
-  if (chosen.empty()) throw UsageError{QStringLiteral("--directions names no direction")};
+  if (chosen.empty()) throw UsageError{Cli::tr("--directions names no direction")};
   return chosen;
 }
 

@@ -16,16 +16,16 @@ namespace glimmerset::cli {
 
 int RunExport(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.addPositionalArgument(QStringLiteral("PAIR..."), QStringLiteral("Puzzle pairs: NAME (or NAME.glm) with NAME.ans beside it."));
-  const QCommandLineOption html(QStringLiteral("html"), QStringLiteral("Writes the web page into this file."), QStringLiteral("OUT.html"));
+  parser.addPositionalArgument(QStringLiteral("PAIR..."), Cli::tr("Puzzle pairs: NAME (or NAME.glm) with NAME.ans beside it."));
+  const QCommandLineOption html(QStringLiteral("html"), Cli::tr("Writes the web page into this file."), QStringLiteral("OUT.html"));
   const QCommandLineOption noAnswers(QStringLiteral("no-answers"),
-                                     QStringLiteral("Leaves out where the answers lie and the \"Show answers\" button."));
+                                     Cli::tr("Leaves out where the answers lie and the \"Show answers\" button."));
   parser.addOptions({html, noAnswers});
-  if (!ParseOrHelp(parser, arguments, QStringLiteral("Writes puzzle pairs as one web page to play in any browser.")))
+  if (!ParseOrHelp(parser, arguments, Cli::tr("Writes puzzle pairs as one web page to play in any browser.")))
     return kDone;
   const QStringList pairs = parser.positionalArguments();
-  if (pairs.isEmpty()) throw UsageError{QStringLiteral("export takes at least one puzzle pair (see --help)")};
-  if (!parser.isSet(html)) throw UsageError{QStringLiteral("export takes --html OUT.html")};
+  if (pairs.isEmpty()) throw UsageError{Cli::tr("export takes at least one puzzle pair (see --help)")};
+  if (!parser.isSet(html)) throw UsageError{Cli::tr("export takes --html OUT.html")};
 
   std::vector<web::WebPuzzle> puzzles;
   bool complete = true;
@@ -38,7 +38,7 @@ int RunExport(const QStringList& arguments) {
       puzzles.push_back(web::MakeWebPuzzle(puzzle.Puzzle.Model, QFileInfo(gridFile).completeBaseName().toStdString()));
       for (const web::WebAnswer& answer : puzzles.back().Answers)
         if (!answer.Present) {
-          PrintError(QStringLiteral("%1: %2 is not in the grid").arg(pair, QString::fromStdString(answer.Text)));
+          PrintError(Cli::tr("%1: %2 is not in the grid").arg(pair, QString::fromStdString(answer.Text)));
           complete = false;
         }
       progress.Step();

@@ -11,8 +11,10 @@
 #include "MakerOptions.h"
 #include "core/CommandError.h"
 #include "core/Construction.h"
+#include "core/Letters.h"
 #include "core/MadeGrid.h"
 #include "core/PuzzleMaker.h"
+#include "files/CoreTexts.h"
 #include "files/AnswerFile.h"
 #include "files/HiddenExtras.h"
 #include "files/MakerTexts.h"
@@ -43,25 +45,25 @@ QString PairName(const MakeRequest& request, int i) {
 
 std::optional<MakeRequest> ReadRequest(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.addPositionalArgument(QStringLiteral("WORDLIST"), QStringLiteral("An answer file (.ans) or any word list (.txt)."));
+  parser.addPositionalArgument(QStringLiteral("WORDLIST"), Cli::tr("An answer file (.ans) or any word list (.txt)."));
   parser.addOptions({
-      {QStringLiteral("size"), QStringLiteral("A square grid of N by N cells (2 to 40)."), QStringLiteral("N")},
-      {QStringLiteral("rows"), QStringLiteral("The grid's rows (2 to 40), with --cols."), QStringLiteral("R")},
-      {QStringLiteral("cols"), QStringLiteral("The grid's columns (1 to 40), with --rows."), QStringLiteral("C")},
-      {QStringLiteral("seed"), QStringLiteral("Makes the same puzzles on every run."), QStringLiteral("S")},
-      {QStringLiteral("count"), QStringLiteral("Makes K puzzles, NAME-001 to NAME-K."), QStringLiteral("K")},
+      {QStringLiteral("size"), Cli::tr("A square grid of N by N cells (2 to 40)."), QStringLiteral("N")},
+      {QStringLiteral("rows"), Cli::tr("The grid's rows (2 to 40), with --cols."), QStringLiteral("R")},
+      {QStringLiteral("cols"), Cli::tr("The grid's columns (1 to 40), with --rows."), QStringLiteral("C")},
+      {QStringLiteral("seed"), Cli::tr("Makes the same puzzles on every run."), QStringLiteral("S")},
+      {QStringLiteral("count"), Cli::tr("Makes K puzzles, NAME-001 to NAME-K."), QStringLiteral("K")},
       {QStringLiteral("directions"),
-       QStringLiteral("The directions answers may run in: right, down-right, down, down-left, left, up-left, up, up-right, "
+       Cli::tr("The directions answers may run in: right, down-right, down, down-left, left, up-left, up, up-right, "
                       "or easy (right and down), medium (the four forward ones), hard (all eight, the default)."),
        QStringLiteral("LIST")},
-      {QStringLiteral("out"), QStringLiteral("Writes NAME.glm and NAME.ans."), QStringLiteral("NAME")},
+      {QStringLiteral("out"), Cli::tr("Writes NAME.glm and NAME.ans."), QStringLiteral("NAME")},
   });
   AddMakerOptions(parser);
   if (!ParseOrHelp(parser, arguments,
-                   QStringLiteral("Makes new puzzles from a word list and saves each as a grid and answer file pair.")))
+                   Cli::tr("Makes new puzzles from a word list and saves each as a grid and answer file pair.")))
     return std::nullopt;
-  if (parser.positionalArguments().size() != 1) throw UsageError{QStringLiteral("make takes one word list (see --help)")};
-  if (!parser.isSet(QStringLiteral("out"))) throw UsageError{QStringLiteral("make needs --out NAME for the pairs it writes")};
+  if (parser.positionalArguments().size() != 1) throw UsageError{Cli::tr("make takes one word list (see --help)")};
+  if (!parser.isSet(QStringLiteral("out"))) throw UsageError{Cli::tr("make needs --out NAME for the pairs it writes")};
 
   MakeRequest request;
   request.WordList = parser.positionalArguments().front();
@@ -70,8 +72,8 @@ std::optional<MakeRequest> ReadRequest(const QStringList& arguments) {
   const auto size = IntOption(parser, QStringLiteral("size"), 2, MaximumGridSize);
   const auto rows = IntOption(parser, QStringLiteral("rows"), 2, MaximumGridSize);
   const auto cols = IntOption(parser, QStringLiteral("cols"), 1, MaximumGridSize);
-  if (size && (rows || cols)) throw UsageError{QStringLiteral("give either --size or --rows and --cols, not both")};
-  if (rows.has_value() != cols.has_value()) throw UsageError{QStringLiteral("--rows and --cols go together")};
+  if (size && (rows || cols)) throw UsageError{Cli::tr("give either --size or --rows and --cols, not both")};
+  if (rows.has_value() != cols.has_value()) throw UsageError{Cli::tr("--rows and --cols go together")};
   if (size) request.Size = {WizardChoice::Size, *size, *size};
   if (rows) request.Size = {WizardChoice::Size, *rows, *cols};
   request.Count = IntOption(parser, QStringLiteral("count"), 1, 100000).value_or(1);
@@ -95,13 +97,23 @@ int RunMake(const QStringList& arguments) {
   ReadWordList(session, settings, request->WordList);
   const PuzzleModel& model = session.Model;
   if (model.AnswerCount < MinimumAnswers)
-    throw UsageError{QStringLiteral("The word list %1 holds %2 words: at least %3 are needed to make a puzzle")
+    throw UsageError{Cli::tr("The word list %1 holds %2 words: at least %3 are needed to make a puzzle")
                          .arg(request->WordList)
                          .arg(model.AnswerCount)
                          .arg(MinimumAnswers)};
 
+  // The maker places the letters A to Z only, for now; a word of other letters would be cut into
+  // pieces of letters, so it is refused with its name (a bonus word too).
   std::vector<std::string> answers;
   for (const AnswerLine& line : model.Answers) answers.push_back(line.Text);
+  const auto refuseOtherLetters = [](const std::vector<std::string>& words) {
+    for (const std::string& word : words)
+      if (!IsAscii(word))
+        throw UsageError{glimmerset::TranslateCoreText("Glimmerset cannot make a puzzle from " + word +
+                                                       " yet: making puzzles takes words of the letters A to Z only")};
+  };
+  refuseOtherLetters(answers);
+  refuseOtherLetters(request->Maker.Bonus);
   MakerRequest maker = MakerRequestFor(request->Maker, answers);
   PrintListNotes(request->WordList, ReadFileLines(request->WordList, kWordListLimit), maker);
   PuzzleMaker puzzleMaker;

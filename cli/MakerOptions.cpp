@@ -7,6 +7,8 @@
 
 #include "CliSupport.h"
 #include "core/CommandError.h"
+#include "core/Letters.h"
+#include "files/CoreTexts.h"
 #include "core/Construction.h"
 #include "files/AnswerText.h"
 #include "files/AvoidList.h"
@@ -36,7 +38,7 @@ void AddMakerOptions(QCommandLineParser& parser) {
                                    "Hides TEXT in the cells no answer uses: read in order, they spell its letters."),
        QStringLiteral("TEXT")},
       {QStringLiteral("bonus"),
-       QCoreApplication::translate("MakerOptions", "Hides the words of this list too, without printing them in the list."),
+       Cli::tr("Hides the words of this list too, without printing them in the list."),
        QStringLiteral("LIST")},
       {QStringLiteral("avoid"),
        QCoreApplication::translate("MakerOptions",
@@ -57,14 +59,17 @@ MakerSetup ReadMakerOptions(const QCommandLineParser& parser, const SizeAnswer& 
     else if (QFileInfo(shape).isFile())
       setup.ShapeFile = ReadShapeFile(shape);
     else
-      throw UsageError{QCoreApplication::translate(
-                           "MakerOptions", "--shape takes circle, heart, star, diamond, triangle, cross, tree or a file, not \"%1\"")
+      throw UsageError{Cli::tr("--shape takes circle, heart, star, diamond, triangle, cross, tree or a file, not \"%1\"")
                            .arg(shape)};
   }
   if (parser.isSet(QStringLiteral("message"))) {
     setup.Message = parser.value(QStringLiteral("message")).trimmed();
-    if (MessageLetters(setup.Message).empty())
-      throw UsageError{QCoreApplication::translate("MakerOptions", "--message takes a text with letters A to Z in it")};
+    const std::string letters = MessageLetters(setup.Message);
+    if (letters.empty()) throw UsageError{Cli::tr("--message takes a text with letters A to Z in it")};
+    // The maker places the letters A to Z only, for now.
+    if (!IsAscii(letters))
+      throw UsageError{TranslateCoreText("Glimmerset cannot make a puzzle from " + letters +
+                                         " yet: making puzzles takes words of the letters A to Z only")};
   }
   if (parser.isSet(QStringLiteral("bonus"))) setup.Bonus = WordsOfFile(parser.value(QStringLiteral("bonus")));
   setup.Avoided = ShippedBlockList();

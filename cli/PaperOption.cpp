@@ -11,7 +11,7 @@ namespace glimmerset::cli {
 
 void AddPaperOption(QCommandLineParser& parser) {
   parser.addOption({QStringLiteral("paper"),
-                    QCoreApplication::translate("PaperOption", "The paper the pages are laid out on: a4 (the default) or letter."),
+                    Cli::tr("The paper the pages are laid out on: a4 (the default) or letter."),
                     QStringLiteral("SIZE")});
 }
 
@@ -19,7 +19,7 @@ QPageSize PaperOf(const QCommandLineParser& parser) {
   if (!parser.isSet(QStringLiteral("paper"))) return QPageSize(QPageSize::A4);
   const QString name = parser.value(QStringLiteral("paper"));
   if (const auto paper = page::PaperNamed(name)) return *paper;
-  throw UsageError{QCoreApplication::translate("PaperOption", "--paper takes a4 or letter, not \"%1\"").arg(name)};
+  throw UsageError{Cli::tr("--paper takes a4 or letter, not \"%1\"").arg(name)};
 }
 
 }  // namespace glimmerset::cli

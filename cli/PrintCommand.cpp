@@ -37,7 +37,7 @@ std::vector<page::PageSet> Pages(const std::list<PrintedPair>& pairs, bool withK
 
 void PrintOnPrinter(const QString& queue, const std::vector<page::PageSet>& pages, const QPageSize& paper) {
   if (QPrinterInfo::printerInfo(queue).isNull())
-    throw UsageError{QStringLiteral("The printer \"%1\" cannot be found: name one of the print system's queues (lpstat -p lists them)").arg(queue)};
+    throw UsageError{Cli::tr("The printer \"%1\" cannot be found: name one of the print system's queues (lpstat -p lists them)").arg(queue)};
   QPrinter printer(QPrinter::HighResolution);
   printer.setPrinterName(queue);
   printer.setDocName(QStringLiteral("Glimmerset"));
@@ -49,18 +49,18 @@ void PrintOnPrinter(const QString& queue, const std::vector<page::PageSet>& page
 
 int RunPrint(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.addPositionalArgument(QStringLiteral("PAIR..."), QStringLiteral("Puzzle pairs: NAME (or NAME.glm) with NAME.ans beside it."));
-  const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("Writes the pages into this PDF file."), QStringLiteral("OUT.pdf"));
-  const QCommandLineOption printerOption(QStringLiteral("printer"), QStringLiteral("Prints the pages on this print queue."),
+  parser.addPositionalArgument(QStringLiteral("PAIR..."), Cli::tr("Puzzle pairs: NAME (or NAME.glm) with NAME.ans beside it."));
+  const QCommandLineOption pdf(QStringLiteral("pdf"), Cli::tr("Writes the pages into this PDF file."), QStringLiteral("OUT.pdf"));
+  const QCommandLineOption printerOption(QStringLiteral("printer"), Cli::tr("Prints the pages on this print queue."),
                                          QStringLiteral("QUEUE"));
-  const QCommandLineOption key(QStringLiteral("key"), QStringLiteral("Adds each puzzle's answer key, after all the puzzles."));
+  const QCommandLineOption key(QStringLiteral("key"), Cli::tr("Adds each puzzle's answer key, after all the puzzles."));
   parser.addOptions({pdf, printerOption, key});
   AddPaperOption(parser);
-  if (!ParseOrHelp(parser, arguments, QStringLiteral("Prints the page of each puzzle pair as the window prints it.")))
+  if (!ParseOrHelp(parser, arguments, Cli::tr("Prints the page of each puzzle pair as the window prints it.")))
     return kDone;
   const QStringList pairs = parser.positionalArguments();
-  if (pairs.isEmpty()) throw UsageError{QStringLiteral("print takes at least one puzzle pair (see --help)")};
-  if (parser.isSet(pdf) == parser.isSet(printerOption)) throw UsageError{QStringLiteral("print takes either --pdf OUT.pdf or --printer QUEUE")};
+  if (pairs.isEmpty()) throw UsageError{Cli::tr("print takes at least one puzzle pair (see --help)")};
+  if (parser.isSet(pdf) == parser.isSet(printerOption)) throw UsageError{Cli::tr("print takes either --pdf OUT.pdf or --printer QUEUE")};
   const QPageSize paper = PaperOf(parser);
 
   std::list<PrintedPair> printed;  // a list: the pages refer to its elements

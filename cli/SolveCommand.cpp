@@ -32,16 +32,16 @@ QJsonObject JsonOf(const AnswerPlace& place) {
 
 int RunSolve(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.addPositionalArgument(QStringLiteral("GRID"), QStringLiteral("The grid file (.glm)."));
-  parser.addPositionalArgument(QStringLiteral("ANSWERS"), QStringLiteral("The answer file (.ans) or word list (.txt)."));
-  const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Reports in JSON."));
+  parser.addPositionalArgument(QStringLiteral("GRID"), Cli::tr("The grid file (.glm)."));
+  parser.addPositionalArgument(QStringLiteral("ANSWERS"), Cli::tr("The answer file (.ans) or word list (.txt)."));
+  const QCommandLineOption json(QStringLiteral("json"), Cli::tr("Reports in JSON."));
   parser.addOption(json);
   if (!ParseOrHelp(parser, arguments,
-                   QStringLiteral("Solves a puzzle as Solve does and names each answer's cells (row, column, from 0, in letter "
+                   Cli::tr("Solves a puzzle as Solve does and names each answer's cells (row, column, from 0, in letter "
                                   "order), or reports it missing. Exit status 0 when every answer is present, 1 when some are "
                                   "missing.")))
     return kDone;
-  if (parser.positionalArguments().size() != 2) throw UsageError{QStringLiteral("solve takes a grid file and an answer file (see --help)")};
+  if (parser.positionalArguments().size() != 2) throw UsageError{Cli::tr("solve takes a grid file and an answer file (see --help)")};
 
   LoadedPuzzle puzzle;
   LoadPair(puzzle, parser.positionalArguments()[0], parser.positionalArguments()[1]);
@@ -57,7 +57,7 @@ int RunSolve(const QStringList& arguments) {
       reported.append(JsonOf(place));
     else
       PrintOut(QString::fromStdString(place.Text) +
-               (place.Present ? QStringLiteral(": found at ") + CellsText(place) : QStringLiteral(": missing")));
+               (place.Present ? Cli::tr(": found at ") + CellsText(place) : Cli::tr(": missing")));
   }
   if (parser.isSet(json)) {
     const QJsonObject report{{QStringLiteral("grid"), parser.positionalArguments()[0]},

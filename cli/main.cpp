@@ -7,12 +7,16 @@
 #include "CliSupport.h"
 #include "Commands.h"
 #include "core/CommandError.h"
+#include "files/CoreTexts.h"
+#include "files/Translations.h"
+#include "files/UnicodeLetters.h"
 
 using namespace glimmerset::cli;
 
 namespace {
 
-const char* const kUsage =
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "glimmerset::cli::Cli",
     "Usage: glimmerset-cli COMMAND [OPTIONS]\n"
     "\n"
     "Commands:\n"
@@ -24,8 +28,10 @@ const char* const kUsage =
     "                 print puzzle pages, with their answer keys after them\n"
     "  export PAIR... --html OUT.html [--no-answers]\n"
     "                 write puzzles as one web page to play in any browser\n"
+    "  read PICTURE --out NAME [--page N] [--json]\n"
+    "                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans\n"
     "\n"
-    "Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.\n";
+    "Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.\n");
 
 int Dispatch(const QStringList& arguments) {
   const QString command = arguments.value(1);
@@ -34,16 +40,17 @@ int Dispatch(const QStringList& arguments) {
   if (command == QLatin1String("solve")) return RunSolve(rest);
   if (command == QLatin1String("print")) return RunPrint(rest);
   if (command == QLatin1String("export")) return RunExport(rest);
+  if (command == QLatin1String("read")) return RunRead(rest);
   if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
-    PrintOut(QString::fromLatin1(kUsage));
+    PrintOut(Cli::tr(kUsage));
     return kDone;
   }
   if (command == QLatin1String("--version")) {
     PrintOut(QStringLiteral("glimmerset-cli " GLIMMERSET_VERSION));
     return kDone;
   }
-  PrintError(command.isEmpty() ? QStringLiteral("No command given.") : QStringLiteral("Unknown command \"%1\".").arg(command));
-  PrintError(QString::fromLatin1(kUsage));
+  PrintError(command.isEmpty() ? Cli::tr("No command given.") : Cli::tr("Unknown command \"%1\".").arg(command));
+  PrintError(Cli::tr(kUsage));
   return kBadInput;
 }
 
@@ -55,16 +62,18 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(QuietQtMessages);
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("glimmerset-cli"));
+  glimmerset::InstallTranslations();
+  glimmerset::InstallUnicodeLetters();
   try {
     return Dispatch(QGuiApplication::arguments());
   } catch (const UsageError& error) {
     PrintError(error.Text);
     return kBadInput;
   } catch (const glimmerset::CommandError& error) {
-    PrintError(QString::fromLocal8Bit(error.what()));
+    PrintError(glimmerset::TranslateCoreText(std::string(error.what())));
     return kBadInput;
   } catch (const std::bad_alloc&) {
-    PrintError(QStringLiteral("Out of memory"));
+    PrintError(Cli::tr("Out of memory"));
     return kBadInput;
   }
 }

@@ -22,7 +22,7 @@ TKURL2::TKURL2(QWidget* parent) : QWidget(parent) {
   LinkLabel->setFont(underlined);
   LinkLabel->move(0, 0);
   setCursor(Qt::PointingHandCursor);
-  setToolTip(QStringLiteral("Put here the Hint for your site link!"));
+  setToolTip(tr("Put here the Hint for your site link!"));
   setURLorEMAIL(QStringLiteral("http://www.glimmerset.example.org"));
 }
 

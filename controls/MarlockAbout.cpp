@@ -30,11 +30,11 @@ TAbout::TAbout(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
   RegisterLogo();
   setObjectName(QStringLiteral("About"));
-  setWindowTitle(QStringLiteral("About"));
+  setWindowTitle(tr("About"));
   setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
   resize(180, 254);
 
-  WTitle = MakeLine(this, "WTitle", 15, QStringLiteral("Application Title"));
+  WTitle = MakeLine(this, "WTitle", 15, tr("Application Title"));
   WCopyright = MakeLine(this, "WCopyright", 30, QString());
   WAuthor = MakeLine(this, "WAuthor", 45, QString());
   WVersion = MakeLine(this, "WVersion", 60, QStringLiteral("WVersion"));
@@ -46,7 +46,7 @@ TAbout::TAbout(QWidget* parent)
   Logo->setAttribute(Qt::WA_TranslucentBackground);
   SetLogoPicture(QPixmap(QStringLiteral(":/controls/MarlockLogo.png")));
 
-  OkButton = new QPushButton(QStringLiteral("OK"), this);
+  OkButton = new QPushButton(tr("OK"), this);
   OkButton->setObjectName(QStringLiteral("OkButton"));
   OkButton->setGeometry(40, 218, 97, 25);
   OkButton->setDefault(true);

@@ -12,6 +12,7 @@
 #include "MarlockAbout.h"
 #include "getver.h"
 
+// The English texts; the dialog shows them in the user's language.
 const QString TMarlockAboutBox::BuiltInAuthor = QStringLiteral("Written by Marlock");
 const QString TMarlockAboutBox::DefaultCopyright = QStringLiteral("All rights reserved");
 
@@ -28,11 +29,16 @@ bool TMarlockAboutBox::Execute() {
   form.setWindowTitle(Caption);
   form.GetVersion->setFileName(Filename);
   if (Author.isEmpty()) Author = BuiltInAuthor;
+  const auto shown = [](const QString& text) {
+    if (text == BuiltInAuthor) return tr("Written by Marlock");
+    if (text == DefaultCopyright) return tr("All rights reserved");
+    return text;
+  };
   const QStringList values = form.GetVersion->VersionStrings();
-  TAbout::SetLine(form.WVersion, values.size() > 2 ? QStringLiteral("Version ") + values[2] : Version);
+  TAbout::SetLine(form.WVersion, values.size() > 2 ? tr("Version %1").arg(values[2]) : Version);
   TAbout::SetLine(form.WTitle, Title);
-  TAbout::SetLine(form.WCopyright, Copyright);
-  TAbout::SetLine(form.WAuthor, Author);
+  TAbout::SetLine(form.WCopyright, shown(Copyright));
+  TAbout::SetLine(form.WAuthor, shown(Author));
 
   if (!DefaultIcon) {
     if (IconFile.isEmpty()) {

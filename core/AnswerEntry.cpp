@@ -39,7 +39,7 @@ KeyOutcome AnswerEntry::AnswerNameKeyDown(int keyCode) {
 }
 
 void AnswerEntry::AcceptWord() {
-  const std::string word = UpperAscii(WordText);
+  const std::string word = UpperLetters(WordText);
   const bool duplicate = std::find(List().begin(), List().end(), word) != List().end();
   const int editIndex = Selected >= 0 && Selected < static_cast<int>(List().size()) ? Selected : -1;
   const std::string trimmed = Trimmed(WordText);

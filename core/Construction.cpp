@@ -55,6 +55,13 @@ void Construction::ConstructPuzzle() {
   const int suggested = SuggestedSize();
   const SizeAnswer answer = session_.Port().AskGridSize(suggested);
   if (answer.Choice == WizardChoice::Cancelled) return;
+  // What a stopped construction puts back: the grid and everything shown with it.
+  const LetterGrid oldGrid = model.Grid;
+  const bool oldPresent = model.GridPresent, oldCellsReady = model.CellsReady;
+  const ViewLayout oldLayout = model.Layout;
+  const CommandState oldCommands = model.Commands;
+  const std::string oldSize = model.Status[SizePanel];
+
   const int rows = HeldSize(answer.Choice == WizardChoice::Size ? answer.Horizontal : suggested);
   const int cols = HeldSize(answer.Choice == WizardChoice::Size ? answer.Vertical : suggested);
   model.Grid.SetSize(rows, cols);
@@ -67,6 +74,24 @@ void Construction::ConstructPuzzle() {
   model.ResetHighlights(true);
 
   completed_ = RunPasses();
+  if (model.StopRequested) {
+    completed_ = false;
+    model.Grid = oldGrid;
+    model.GridPresent = oldPresent;
+    model.CellsReady = oldCellsReady;
+    // The window's own size may have changed meanwhile; the rest of the layout goes back.
+    const int width = model.Layout.WindowWidth, height = model.Layout.WindowHeight;
+    model.Layout = oldLayout;
+    model.Layout.WindowWidth = width;
+    model.Layout.WindowHeight = height;
+    model.Commands = oldCommands;
+    session_.SetStatus(SizePanel, oldSize);
+    session_.SetStatus(MessagePanel, "Make stopped");
+    session_.Port().Changed(ModelChange::GridLayout);
+    session_.CommandsChanged();
+    session_.Redraw();
+    return;
+  }
   RedrawSecondReadings();
 
   session_.SetGridPresent(true);
@@ -105,6 +130,7 @@ bool Construction::RunPasses() {
           break;
         }
         session_.Pump();
+        if (session_.Model.StopRequested) return false;
         col = Random(cols);
         row = Random(rows);
       }

@@ -72,7 +72,8 @@ class Construction {
 
   // The size rule: the longest answer, or the rounded square root of all letters plus 5.
   int SuggestedSize() const;
-  // The whole Make command: wizard, size, filler letters, passes.
+  // The whole Make command: wizard, size, filler letters, passes. A construction the user stops
+  // (Session::RequestStop) puts the grid and all that is shown with it back as they were.
   void ConstructPuzzle();
   // One placement attempt of word as answer n from the start cell in a random direction. It
   // fails when the word does not fit, crosses a placed answer badly, or would let an answer be

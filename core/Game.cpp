@@ -26,6 +26,15 @@ void Game::StartGame() {
   session_.ClearAnswers();
 
   const int present = commands_.SolveList(false);
+  if (commands_.Stopped()) {
+    // The check did not finish: no game starts.
+    model.GameRunning = false;
+    model.Commands.PlayEnabled = true;
+    session_.CommandsChanged();
+    session_.ClearAnswers();
+    session_.SetStatus(MessagePanel, "Play stopped");
+    return;
+  }
   if (present == model.AnswerCount) {
     session_.SetStatus(MessagePanel, "All " + std::to_string(present) + " words are present");
   } else if (present == 0) {

@@ -57,7 +57,7 @@ void GridEdit::ApplyRow() {
     RowDisp = model.Grid.RowCount();
   }
   model.ResetHighlights(true);
-  const auto characters = Characters(UpperAscii(RowText));
+  const auto characters = Characters(UpperLetters(RowText));
   for (std::size_t c = 0; c < characters.size(); ++c) model.Grid.SetText(static_cast<int>(c), v - 1, characters[c]);
   RowText.clear();
   SetCurrentRow(v + 1);

@@ -13,7 +13,7 @@ std::string GridEntry::SizeStatus(int rows, int cols) {
 }
 
 void GridEntry::FillRow(PuzzleModel& model, int row, const std::string& text) {
-  const auto characters = Characters(UpperAscii(text));
+  const auto characters = Characters(UpperLetters(text));
   LetterGrid& grid = model.Grid;
   for (int c = 0; c < grid.ColCount(); ++c) {
     const auto index = static_cast<std::size_t>(c);

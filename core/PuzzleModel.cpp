@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "Letters.h"
+
 namespace glimmerset {
 
 Tspec PuzzleModel::DefaultLook() const { return Tspec{Look.BCol, Look.FCol, Look.GFont, 11, 0}; }
@@ -32,7 +34,7 @@ void PuzzleModel::ClearAnswerMarks() {
 
 int PuzzleModel::LongestAnswer() const {
   std::size_t longest = 0;
-  for (const auto& line : Answers) longest = std::max(longest, line.Text.size());
+  for (const auto& line : Answers) longest = std::max(longest, static_cast<std::size_t>(CharacterCount(line.Text)));
   return static_cast<int>(longest);
 }
 

@@ -123,6 +123,9 @@ struct PuzzleModel {
   bool SoundMenuEnabled = true;
   // A search, a long file read or a construction is running: commands that change the model wait.
   bool Busy = false;
+  // The user asked the running long operation to stop (Escape, closing the window): it ends at
+  // its next chance, leaving the model as before it or consistently partial.
+  bool StopRequested = false;
 
   // Gives every cell the grid's default look; with create, every cell gets a fresh record first.
   // Without create it does nothing unless CellsReady; a cell that lacks a record gets one.

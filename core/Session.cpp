@@ -109,16 +109,24 @@ void Session::SetWordBoxWidth(int width) {
   port_.Changed(ModelChange::ListLayout);
 }
 
+void Session::PumpOrStop() {
+  port_.PumpEvents();
+  if (Model.StopRequested) throw OperationStopped{};
+}
+
 Session::BusyScope::BusyScope(Session& session) : session_(session), wasBusy_(session.Model.Busy) {
   if (!wasBusy_) {
     session_.Model.Busy = true;
+    session_.Model.StopRequested = false;
     session_.port_.Changed(ModelChange::Busy);
   }
 }
 
 Session::BusyScope::~BusyScope() {
   if (!wasBusy_) {
+    session_.port_.DiscardRefusedInput();
     session_.Model.Busy = false;
+    session_.Model.StopRequested = false;
     session_.port_.Changed(ModelChange::Busy);
   }
 }

@@ -53,7 +53,18 @@ class Session {
   // The word box width, held between 20 and 300 pixels.
   void SetWordBoxWidth(int width);
 
+  // Asks the running long operation (a search, a long file read, a construction) to stop at its
+  // next chance; nothing happens when none runs.
+  void RequestStop() {
+    if (Model.Busy) Model.StopRequested = true;
+  }
+  bool StopRequested() const { return Model.StopRequested; }
+  // Lets pending window events run, then throws OperationStopped when a stop was asked for.
+  void PumpOrStop();
+
   // While a BusyScope lives, the model is busy and the window refuses commands that change it.
+  // The outermost scope starts with no stop asked for and, as it ends, drops the input that
+  // arrived meanwhile (UiPort::DiscardRefusedInput).
   class BusyScope {
    public:
     explicit BusyScope(Session& session);
@@ -69,6 +80,10 @@ class Session {
  private:
   UiPort& port_;
 };
+
+// Thrown out of a long operation that the user stopped, once it has put the model back; the
+// window's command dispatch ends the command without a message.
+struct OperationStopped {};
 
 // The grid view's pixel size for a count of cells: 22 pixels a cell, held between 30 and 500.
 int GridViewExtent(int cells);

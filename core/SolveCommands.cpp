@@ -8,38 +8,39 @@
 #include <utility>
 #include <vector>
 
+#include "Letters.h"
+
 namespace glimmerset {
 
 namespace {
 
 constexpr int kReturnKey = 13;
 
-std::string UpperAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
 
 }  // namespace
 
 void SolveCommands::Find() {
   PuzzleModel& model = session_.Model;
   if (model.Busy) return;
-  if (model.WordText.size() < 2) {
+  if (CharacterCount(model.WordText) < 2) {
     session_.Message("No valid word selected");
     return;
   }
   model.ResetHighlights(false);
   model.GameRunning = false;
-  session_.SetWordText(UpperAscii(model.WordText));
+  session_.SetWordText(UpperLetters(model.WordText));
 
   const std::string word = model.WordText;
   bool found = false;
+  bool stopped = false;
   {
     Session::BusyScope busy(session_);
     found = finder_.FindWord(word, 1, true);
+    stopped = model.StopRequested;
   }
-  if (found) {
+  if (stopped) {
+    session_.SetStatus(MessagePanel, "Find stopped");
+  } else if (found) {
     session_.SetStatus(MessagePanel, "Found " + word);
     session_.Play(SoundEffect::Won);
   } else {
@@ -64,7 +65,9 @@ void SolveCommands::Solve() {
   }
   Clear();
   const int found = SolveList(true);
-  if (found == model.AnswerCount) {
+  if (stopped_) {
+    session_.SetStatus(MessagePanel, "Solve stopped, Found " + std::to_string(found) + " words");
+  } else if (found == model.AnswerCount) {
     session_.SetStatus(MessagePanel, "Found All " + std::to_string(found) + " words");
     session_.Play(SoundEffect::Won);
   } else {
@@ -76,6 +79,7 @@ void SolveCommands::Solve() {
 
 int SolveCommands::SolveList(bool mark) {
   PuzzleModel& model = session_.Model;
+  stopped_ = false;
   if (model.Busy) return 0;
   // With nothing to solve the list keeps its lines: emptying it would lose the answers.
   if (model.AnswerCount <= 0) return 0;
@@ -89,19 +93,28 @@ int SolveCommands::SolveList(bool mark) {
   // Only the lines the count covers are solved; any line beyond it stays as it was.
   const int solvable = std::min(model.AnswerCount, static_cast<int>(lines.size()));
   int found = 0;
+  int solved = 0;
   for (int i = 1; i <= solvable; ++i) {
     AnswerLine& line = lines[static_cast<std::size_t>(i - 1)];
     session_.SetWordText(line.Text);
     const bool present = finder_.FindWord(line.Text, i, mark);
+    if (model.StopRequested) {
+      stopped_ = true;
+      break;
+    }
+    ++solved;
     if (present) ++found;
     const Colour colour = present ? colours::Blue : colours::Red;
     model.AnswerColours.Set(i, colour);
     model.Answers.push_back(AnswerLine{std::move(line.Text), colour});
     session_.AnswerListChanged();
   }
+  // Answers a stop left unsolved are not coloured: they were neither found nor missed.
+  for (int i = solved; i < solvable; ++i)
+    model.Answers.push_back(AnswerLine{std::move(lines[static_cast<std::size_t>(i)].Text), std::nullopt});
   for (std::size_t i = static_cast<std::size_t>(solvable); i < lines.size(); ++i)
     model.Answers.push_back(std::move(lines[i]));
-  if (static_cast<std::size_t>(solvable) < lines.size()) session_.AnswerListChanged();
+  if (static_cast<std::size_t>(solved) < lines.size()) session_.AnswerListChanged();
   return found;
 }
 

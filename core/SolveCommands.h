@@ -20,8 +20,11 @@ class SolveCommands {
   bool WordKeyDown(int key);
   // Solve: solves and marks the whole list.
   void Solve();
-  // Runs the finder over every answer, recolours the list and returns how many were found.
+  // Runs the finder over every answer, recolours the list and returns how many were found. When
+  // the user stops it, the answers solved so far keep their colours, the others lose theirs, and
+  // Stopped() tells so until the next run.
   int SolveList(bool mark);
+  bool Stopped() const { return stopped_; }
   // Clear: takes every mark off the grid and ends a game.
   void Clear();
   // The user moved the caret or selection to a line of the answer list.
@@ -32,6 +35,7 @@ class SolveCommands {
  private:
   Session& session_;
   WordFinder finder_;
+  bool stopped_ = false;
 };
 
 }  // namespace glimmerset

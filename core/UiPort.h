@@ -52,6 +52,9 @@ class UiPort {
   // A short note for assistive technology (a screen reader speaks it) of what just happened in
   // the game: a wrong press, a found answer, the end of a game, a hint. Windowless ports ignore it.
   virtual void Announce(const std::string& text) { (void)text; }
+  // A long operation is about to end: input that arrived while its commands were refused is
+  // dropped here, so nothing the user did meanwhile runs once they are available again.
+  virtual void DiscardRefusedInput() {}
 };
 
 }  // namespace glimmerset

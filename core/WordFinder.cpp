@@ -40,7 +40,7 @@ WordFinder::Search WordFinder::Begin(const std::string& word, int n) {
     path = unnumbered_.data();
   }
   return Search{word,          length, model.Grid, model.Grid.Revision(), model.Grid.Letters(), model.Grid.RowCount(),
-                model.Grid.ColCount(), path,   session_.Port()};
+                model.Grid.ColCount(), path,   session_.Port(), model.StopRequested};
 }
 
 // The walks from one cell with the given steps, in order, until one succeeds. A walk compares
@@ -55,6 +55,7 @@ bool WordFinder::Walks(const Search& search, int row, int col, const Step* steps
   const char* const cells = search.Cells;
   const char* const letters = search.Word.data();
   GridPos* const path = search.Path;
+  const bool& stop = search.Stop;
   const int length = search.Length;
   const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(row) * search.Cols + col;
   for (const Step* step = steps; step != steps + stepCount; ++step) {
@@ -67,7 +68,7 @@ bool WordFinder::Walks(const Search& search, int row, int col, const Step* steps
       const char letter = letters[k - 1];
       if (letter == '\0' || cells[index] != letter) break;
       port.PumpEvents();
-      if (grid.Revision() != revision) return false;
+      if (grid.Revision() != revision || stop) return false;
       path[k - 1] = GridPos{row + i * step->RowStep, col + i * step->ColStep};
     }
     // A walk that runs out of the grid fails after recording the letters it found inside.
@@ -84,6 +85,7 @@ bool WordFinder::FindWord(const std::string& word, int n, bool mark) {
   const LetterGrid& grid = search.Grid;
   const std::uint64_t revision = search.Revision;
   const char* const cells = search.Cells;
+  const bool& stop = search.Stop;
   const int cols = search.Cols;
   const int count = search.Rows * cols;
   bool found = false;
@@ -93,7 +95,7 @@ bool WordFinder::FindWord(const std::string& word, int n, bool mark) {
     const char wanted = pass == 1 ? word.front() : word.back();
     for (int i = 0; i < count; ++i) {
       port.PumpEvents();
-      if (grid.Revision() != revision) return false;
+      if (grid.Revision() != revision || stop) return false;
       if (cells[i] != wanted) continue;
       found = pass == 1 ? Walks<true>(search, i / cols, i % cols, kSteps.data(), kStepCount)
                         : Walks<false>(search, i / cols, i % cols, kSteps.data(), kStepCount);

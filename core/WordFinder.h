@@ -43,8 +43,7 @@ class WordFinder {
     int Cols;
     GridPos* Path;  // the entries of the answer's letters
     UiPort& Port;
-
-    bool GridChanged() const { return Grid.Revision() != Revision; }
+    const bool& Stop;  // the user asked the search to stop: it ends as if the word were not found
   };
   Search Begin(const std::string& word, int n);
 

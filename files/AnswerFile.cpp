@@ -7,6 +7,8 @@
 
 #include "AnswerText.h"
 #include "TextFile.h"
+#include "UnicodeLetters.h"
+#include "core/CommandError.h"
 
 namespace glimmerset {
 
@@ -14,6 +16,21 @@ namespace {
 constexpr int kLetterWidth = 24;
 constexpr int kListWidth = 960;
 constexpr int kRightMargin = 10;
+
+// A list with letters that no word can hold (an alphabet without capitals, an accent on no
+// letter) is refused whole, naming the line, rather than read with those letters silently lost.
+void CheckLetters(const std::vector<std::string>& lines, const QString& fileName) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto problem = FindLetterProblem(lines[i]);
+    if (!problem) continue;
+    const std::string where = "Line " + std::to_string(i + 1) + " of " + DisplayName(fileName);
+    if (problem->What == LetterProblem::UncasedLetter)
+      throw CommandError(where + " holds \"" + problem->Character +
+                         "\", a letter of an alphabet without capital letters: Glimmerset takes words in alphabets with "
+                         "capitals, such as Latin, Greek and Cyrillic");
+    throw CommandError(where + " holds an accent that stands on no letter");
+  }
+}
 }  // namespace
 
 void LayOutAnswerList(Session& session) {
@@ -30,19 +47,49 @@ void LayOutAnswerList(Session& session) {
   session.Port().Changed(ModelChange::ListLayout);
 }
 
+void SetAnswerWords(Session& session, std::vector<std::string> words) {
+  PuzzleModel& model = session.Model;
+  model.Commands.AnswerListVisible = true;
+  session.CommandsChanged();
+  model.Answers.clear();
+  model.Answers.reserve(words.size());
+  for (const auto& word : words) model.Answers.push_back(AnswerLine{word, std::nullopt});
+  model.AnswersList = std::move(words);
+  session.AnswerListChanged();
+  LayOutAnswerList(session);
+  model.AnswerCount = static_cast<int>(model.Answers.size());
+  session.SetStatus(WordsPanel, std::to_string(model.AnswerCount) + " Answers");
+}
+
 void ReadAnswerFile(Session& session, ProgramSettings& settings, const QString& fileName) {
   PuzzleModel& model = session.Model;
   if (QFileInfo::exists(fileName)) {
     const std::vector<std::string> lines = ReadFileLines(fileName, kWordListLimit);
-    Session::BusyScope busy(session);
-    model.Commands.AnswerListVisible = true;
-    session.CommandsChanged();
-    std::vector<std::string> words = AnswerWords(lines, [&session] { session.Pump(); });
-    model.Answers.clear();
-    model.Answers.reserve(words.size());
-    for (const auto& word : words) model.Answers.push_back(AnswerLine{word, std::nullopt});
-    model.AnswersList = std::move(words);
-    session.AnswerListChanged();
+    CheckLetters(lines, fileName);
+    bool stopped = false;
+    {
+      Session::BusyScope busy(session);
+      const bool wasVisible = model.Commands.AnswerListVisible;
+      model.Commands.AnswerListVisible = true;
+      session.CommandsChanged();
+      try {
+        std::vector<std::string> words = AnswerWords(lines, [&session] { session.PumpOrStop(); });
+        model.Answers.clear();
+        model.Answers.reserve(words.size());
+        for (const auto& word : words) model.Answers.push_back(AnswerLine{word, std::nullopt});
+        model.AnswersList = std::move(words);
+        session.AnswerListChanged();
+      } catch (const OperationStopped&) {
+        // Stopped before the list was touched: it stays as it was.
+        model.Commands.AnswerListVisible = wasVisible;
+        session.CommandsChanged();
+        stopped = true;
+      }
+    }
+    if (stopped) {
+      session.SetStatus(MessagePanel, "Reading stopped");
+      throw OperationStopped{};
+    }
   }
   LayOutAnswerList(session);
   model.AnswerCount = static_cast<int>(model.Answers.size());

@@ -17,8 +17,15 @@ namespace glimmerset {
 // in the list's own colour, the list shown), lays out the word box and the list, sets AnswerCount
 // and status panel 4 ("N Answers") and AnswerFileName, whether the file existed or not. Pending
 // window events run for every piece of every line, with the session busy. A file that exists but
-// cannot be read throws CommandError "Cannot open file %s" before anything has changed.
+// cannot be read throws CommandError "Cannot open file %s" before anything has changed, and so
+// does a list with a letter of an alphabet without capitals or an accent on no letter, naming
+// the line. A read the user stops (Session::RequestStop) changes nothing but status panel 0
+// ("Reading stopped") and throws OperationStopped, ending the command that read.
 void ReadAnswerFile(Session& session, ProgramSettings& settings, const QString& fileName);
+
+// Puts the words in the answer list as the reader does after reading a file: the list and
+// AnswersList replaced and shown, the word box and list laid out, AnswerCount and status panel 4.
+void SetAnswerWords(Session& session, std::vector<std::string> words);
 
 // The word box and answer list geometry for the current list.
 void LayOutAnswerList(Session& session);

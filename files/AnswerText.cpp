@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AnswerText.h"
 
+#include "UnicodeLetters.h"
+#include "core/Letters.h"
 #include "stringutils.h"
 
 namespace glimmerset {
@@ -11,24 +13,24 @@ constexpr std::size_t kLookAhead = 20;  // characters after a blank that are loo
 
 void KeepWord(std::string_view piece, std::vector<std::string>& words) {
   std::string word = LettersOnly(piece);
-  if (word.size() >= 2) words.push_back(std::move(word));
+  if (CharacterCount(word) >= 2) words.push_back(std::move(word));
 }
 }  // namespace
 
 void CutAnswerLine(std::string_view line, std::vector<std::string>& words, const std::function<void()>& pump) {
-  const std::string upper = UpperAscii(TrimControl(line));
-  std::string_view rest = upper;
+  std::string rest = UnicodeUpperLetters(TrimControl(line));
   for (;;) {
     if (pump) pump();
     if (rest.empty()) return;
     const std::size_t blank = rest.find(' ');
-    if (blank == std::string_view::npos) {
+    if (blank == std::string::npos) {
       KeepWord(rest, words);
       return;
     }
-    KeepWord(rest.substr(0, blank), words);
-    rest = TrimControl(rest.substr(blank + 1, kLookAhead));
-    if (rest.size() <= 2) return;
+    KeepWord(std::string_view(rest).substr(0, blank), words);
+    // The look-ahead counts characters, so it never ends inside a letter of several bytes.
+    rest = std::string(TrimControl(FirstCharacters(std::string_view(rest).substr(blank + 1), kLookAhead)));
+    if (CharacterCount(rest) <= 2) return;
   }
 }
 
@@ -47,7 +49,7 @@ std::vector<CleanedLine> CleanedLines(const std::vector<std::string>& lines) {
     CutAnswerLine(text, words);
     // The line as it would read if every word were kept whole: capitals, one blank between words.
     std::string plain;
-    for (char ch : UpperAscii(text)) {
+    for (char ch : UnicodeUpperLetters(text)) {
       const bool blank = static_cast<unsigned char>(ch) <= 32;
       if (blank && (plain.empty() || plain.back() == ' ')) continue;
       plain += blank ? ' ' : ch;

@@ -4,7 +4,7 @@
 // AnswerText: how any line of an answer file or word list becomes answers. The first word of the
 // line is taken whole; of the rest only the 20 characters after the first blank are looked at,
 // again and again, until two characters or fewer are left. Words are upper-cased, keep only their
-// letters and need two letters at least.
+// letters (of any alphabet with capitals, UnicodeLetters.h) and need two letters at least.
 
 #include <functional>
 #include <string>

@@ -16,10 +16,19 @@ namespace {
   throw CommandError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
+// A count line quoted in a message is cut to this many characters, with an ellipsis after them:
+// a whole line of a file that is no grid file at all would fill the screen.
+constexpr std::size_t kQuotedCharacters = 40;
+
+std::string QuotedLine(const std::string& line) {
+  if (line.size() <= kQuotedCharacters) return line;
+  return line.substr(0, kQuotedCharacters) + "\u2026";
+}
+
 int CountLine(const std::vector<std::string>& lines, std::size_t index) {
   if (index >= lines.size()) MissingLine(index);
   auto value = ParseWholeNumber(lines[index]);
-  if (!value) throw CommandError("'" + lines[index] + "' is not a valid integer value");
+  if (!value) throw CommandError("'" + QuotedLine(lines[index]) + "' is not a valid integer value");
   return std::max(*value, 1);
 }
 

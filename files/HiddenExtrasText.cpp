@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "TextLines.h"
+#include "UnicodeLetters.h"
+#include "core/Letters.h"
 #include "stringutils.h"
 
 namespace glimmerset {
@@ -13,9 +15,10 @@ namespace {
 
 constexpr std::string_view kMessageLabel = "Message:";
 constexpr std::string_view kBonusLabel = "Bonus:";
+
 bool StartsWith(std::string_view text, std::string_view label) {
   if (text.size() < label.size()) return false;
-  return UpperAscii(text.substr(0, label.size())) == UpperAscii(label);
+  return UpperAsciiLetters(text.substr(0, label.size())) == UpperAsciiLetters(label);
 }
 
 }  // namespace
@@ -36,8 +39,8 @@ HiddenExtras ParseHiddenExtras(std::string_view text) {
       extras.Message = std::string(TrimControl(trimmed.substr(kMessageLabel.size())));
       messageSeen = true;
     } else if (StartsWith(trimmed, kBonusLabel)) {
-      std::string word = UpperAscii(LettersOnly(trimmed.substr(kBonusLabel.size())));
-      if (word.size() >= 2) extras.Bonus.push_back(std::move(word));
+      std::string word = LettersOnly(UnicodeUpperLetters(trimmed.substr(kBonusLabel.size())));
+      if (CharacterCount(word) >= 2) extras.Bonus.push_back(std::move(word));
     }
   }
   return extras;

@@ -14,7 +14,7 @@ namespace glimmerset {
 // The file's text, each line ended by CR LF.
 std::string HiddenExtrasText(const HiddenExtras& extras);
 // The extras a text holds: the first message line, every bonus word of two letters or more
-// (capitals, letters only), in order.
+// (capitals, letters only, as an answer list's words), in order.
 HiddenExtras ParseHiddenExtras(std::string_view text);
 
 }  // namespace glimmerset

@@ -5,11 +5,12 @@
 #include <QStringList>
 
 #include "AvoidList.h"
+#include "UnicodeLetters.h"
 #include "stringutils.h"
 
 namespace glimmerset {
 
-std::string MessageLetters(const QString& message) { return UpperAscii(LettersOnly(message.toStdString())); }
+std::string MessageLetters(const QString& message) { return LettersOnly(UnicodeUpperLetters(message.toStdString())); }
 
 MakerRequest MakerRequestFor(const MakerSetup& setup, const std::vector<std::string>& answers, std::uint32_t seed) {
   MakerRequest request;

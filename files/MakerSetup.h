@@ -36,7 +36,7 @@ MakerRequest MakerRequestFor(const MakerSetup& setup, const std::vector<std::str
 // words that found a place.
 HiddenExtras HiddenExtrasOf(const MakerSetup& setup, const MadePuzzle& made);
 
-// The message's letters as the maker spells them: capitals A to Z only.
+// The message's letters as the maker spells them: its letters in capitals, nothing else.
 std::string MessageLetters(const QString& message);
 
 // The setup the maker dialog's remembered choices give: the words typed cleaned as answers are,

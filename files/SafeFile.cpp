@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -24,9 +25,11 @@ namespace {
 // The old content is kept for an undo only up to this size; a bigger file cannot be put back.
 constexpr qint64 kMaxKeptBytes = 64LL * 1024 * 1024;
 
-[[noreturn]] void CannotCreate(const QString& fileName) {
-  throw CommandError("Cannot create file " + DisplayName(fileName));
+[[noreturn]] void CannotCreate(const QString& fileName, const QString& reason) {
+  throw FileWriteError("Cannot create file " + DisplayName(fileName), reason.toStdString());
 }
+
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // Asks the system to put the file's data on the disk; a file system that cannot do so is fine.
 bool SyncToDisk(QFileDevice& file) {
@@ -51,6 +54,15 @@ std::optional<std::string> OldContent(const QString& fileName) {
   return bytes.toStdString();
 }
 
+// A file is replaced by renaming a new one over it: what lies at the name must be a regular file
+// (or a link to one), or nothing. A device, a pipe, a socket or a folder there would be replaced
+// by a regular file, so it is refused and left as it is.
+void RefuseSpecialTarget(const QString& fileName) {
+  const QFileInfo target(fileName);
+  if (target.isDir()) CannotCreate(fileName, QStringLiteral("it is a folder"));
+  if (target.exists() && !target.isFile()) CannotCreate(fileName, QStringLiteral("it is not a regular file"));
+}
+
 }  // namespace
 
 bool WriteAllBytes(QIODevice& device, std::string_view bytes, bool waitForDisk) {
@@ -71,11 +83,14 @@ bool WriteAllBytes(QIODevice& device, std::string_view bytes, bool waitForDisk) 
 
 PendingFile::PendingFile(const QString& fileName, std::string_view bytes)
     : fileName_(fileName), file_(std::make_unique<QSaveFile>(fileName)) {
-  if (QFileInfo(fileName).isDir()) CannotCreate(fileName);
+  RefuseSpecialTarget(fileName);
   file_->setDirectWriteFallback(false);
-  if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAllBytes(*file_, bytes)) {
+  if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) CannotCreate(fileName, file_->errorString());
+  errno = 0;
+  if (!WriteAllBytes(*file_, bytes)) {
+    const QString reason = file_->error() != QFileDevice::NoError ? file_->errorString() : SystemReason(errno);
     file_->cancelWriting();
-    CannotCreate(fileName);
+    CannotCreate(fileName, reason);
   }
 }
 
@@ -89,10 +104,12 @@ PendingFile::~PendingFile() = default;
 void PendingFile::Commit() {
   // QSaveFile may still report success after a failed write: its error state decides.
   if (file_->error() != QFileDevice::NoError) {
+    const QString reason = file_->errorString();
     file_->cancelWriting();
-    CannotCreate(fileName_);
+    CannotCreate(fileName_, reason);
   }
-  if (!file_->commit()) CannotCreate(fileName_);
+  RefuseSpecialTarget(fileName_);  // something else may have taken the name since
+  if (!file_->commit()) CannotCreate(fileName_, file_->errorString());
 }
 
 bool PendingFile::Restore() {
@@ -131,18 +148,21 @@ void PlaceFilesQuickly(const std::vector<std::pair<QString, std::string>>& files
   };
   for (const auto& [fileName, bytes] : files) {
     const QFileInfo target(fileName);
-    if (target.isDir()) {
+    try {
+      RefuseSpecialTarget(fileName);
+    } catch (const CommandError&) {
       removeWritten();
-      CannotCreate(fileName);
+      throw;
     }
     const QString place = target.exists() ? fileName + QStringLiteral(".part") : fileName;
     QFile file(place);
     const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::NewOnly);
     if (opened) written.push_back(place);
     if (!opened || !WriteAllBytes(file, bytes, false)) {
+      const QString reason = file.errorString();
       file.close();
       removeWritten();
-      CannotCreate(fileName);
+      CannotCreate(fileName, reason);
     }
   }
   for (std::size_t i = 0; i < files.size(); ++i) {
@@ -151,7 +171,7 @@ void PlaceFilesQuickly(const std::vector<std::pair<QString, std::string>>& files
     std::filesystem::rename(QFile::encodeName(written[i]).toStdString(), QFile::encodeName(files[i].first).toStdString(), failed);
     if (failed) {
       removeWritten();
-      CannotCreate(files[i].first);
+      CannotCreate(files[i].first, QString::fromStdString(failed.message()));
     }
   }
 }

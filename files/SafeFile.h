@@ -4,7 +4,9 @@
 // SafeFile: replacing a file only once its new content is surely on the disk. The new bytes go
 // to a file of their own beside the old one; every write, the flush to the system and the flush
 // to the disk are checked, and only then does the new file take the old one's place. Any failure
-// leaves the old file byte for byte as it was.
+// leaves the old file byte for byte as it was. Only a regular file (or a link to one) is ever
+// replaced: a name that holds a device, a pipe, a socket or a folder is refused with "Cannot
+// create file %s" and left untouched.
 
 #include <QIODevice>
 #include <QString>
@@ -15,9 +17,22 @@
 #include <utility>
 #include <vector>
 
+#include "core/CommandError.h"
+
 class QSaveFile;
 
 namespace glimmerset {
+
+// "Cannot create file %s", with the reason the system gave ("No space left on device"), for
+// callers that say more than the file name.
+class FileWriteError : public CommandError {
+ public:
+  FileWriteError(const std::string& text, std::string reason) : CommandError(text), reason_(std::move(reason)) {}
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  std::string reason_;
+};
 
 // Writes every byte to the device, checking each write (a short write goes on with the rest).
 // For a file it then flushes its buffer and asks the system to put the file on the disk. False

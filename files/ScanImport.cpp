@@ -4,6 +4,7 @@
 
 #include "ScanText.h"
 #include "TextFile.h"
+#include "core/Letters.h"
 
 namespace glimmerset {
 
@@ -14,16 +15,23 @@ const std::string kScanDigitQuestion =
 bool ImportScannedGrid(Session& session, const QString& fileName) {
   const auto lines = ReadFileLines(fileName, kScanTextLimit);
   Session::BusyScope busy(session);
-  const auto scanned = ParseScannedLines(
-      lines, [&session](char) { return session.Port().AskOkAbort(kScanDigitQuestion); },
-      [&session] { session.Pump(); });
+  std::optional<ScannedGrid> scanned;
+  try {
+    scanned = ParseScannedLines(
+        lines, [&session](char) { return session.Port().AskOkAbort(kScanDigitQuestion); },
+        [&session] { session.PumpOrStop(); });
+  } catch (const OperationStopped&) {
+    // Stopped before the grid was touched: it stays as it was.
+    session.SetStatus(MessagePanel, "Reading stopped");
+    return false;
+  }
   if (!scanned) return false;
 
   PuzzleModel& model = session.Model;
   LetterGrid grid(scanned->Rows, scanned->Cols);
   for (int r = 0; r < scanned->Rows; ++r) {
-    const std::string& row = scanned->RowTexts[static_cast<std::size_t>(r)];
-    for (std::size_t k = 0; k < row.size(); ++k) grid.SetText(static_cast<int>(k), r, std::string(1, row[k]));
+    const auto cells = Characters(scanned->RowTexts[static_cast<std::size_t>(r)]);
+    for (std::size_t k = 0; k < cells.size(); ++k) grid.SetText(static_cast<int>(k), r, cells[k]);
   }
   model.Grid = std::move(grid);
   session.PresentNewGrid(false);

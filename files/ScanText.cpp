@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/CommandError.h"
+#include "core/Letters.h"
 #include "stringutils.h"
 
 namespace glimmerset {
@@ -23,7 +24,7 @@ std::optional<ScannedGrid> ParseScannedLines(const std::vector<std::string>& lin
   }
 
   const std::size_t rows = lines.size() - 1;
-  const std::size_t cols = std::max<std::size_t>(cleaned[0].size(), 1);
+  const std::size_t cols = std::max<std::size_t>(static_cast<std::size_t>(CharacterCount(cleaned[0])), 1);
   const auto limit = static_cast<std::size_t>(kMaxScannedCells);
   if (rows > limit || cols > limit || rows * cols > limit)
     throw CommandError("The scanned grid is too large: " + std::to_string(rows) + " rows by " + std::to_string(cols) +
@@ -32,8 +33,7 @@ std::optional<ScannedGrid> ParseScannedLines(const std::vector<std::string>& lin
   grid.Rows = static_cast<int>(rows);
   grid.Cols = static_cast<int>(cols);
   cleaned.pop_back();  // the last line is no row
-  for (auto& row : cleaned)
-    if (row.size() > static_cast<std::size_t>(grid.Cols)) row.resize(static_cast<std::size_t>(grid.Cols));
+  for (auto& row : cleaned) row = FirstCharacters(row, grid.Cols);
   grid.RowTexts = std::move(cleaned);
   return grid;
 }

@@ -3,7 +3,8 @@
 #pragma once
 // ScanText: the grid that the text of a scanned printed puzzle holds. Each line is one row from
 // the top, each character of its cleaned form one cell from the left; the last line is cleaned and
-// examined but does not become a row. The width is that of the first cleaned line; a shorter row
+// examined but does not become a row. The width is that of the first cleaned line, in characters
+// (a letter of several bytes is one); a shorter row
 // ends in empty cells, a longer one loses its extra characters.
 
 #include <functional>

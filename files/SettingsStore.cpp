@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -114,7 +118,8 @@ void LoadSettings(QSettings& store, PuzzleModel& model, ProgramSettings& setting
   settings.GridFileName = ReadPath(store, "gridfile", defaults.GridFileName);
   settings.ShowStatus = ReadSwitch(store, "Show Status", false);
   settings.ShowMenu = ReadSwitch(store, "Show Menu", false);
-  model.AllowedErrors = ReadNumber(store, "Allowed", 10);
+  // Held to what the Allowed Errors dialog takes.
+  model.AllowedErrors = std::clamp(ReadNumber(store, "Allowed", 10), 0, kMaximumAllowedErrors);
 }
 
 std::vector<std::pair<QString, QString>> SettingsValues(const PuzzleModel& model, const ProgramSettings& settings) {
@@ -140,38 +145,64 @@ std::vector<std::pair<QString, QString>> SettingsValues(const PuzzleModel& model
 
 namespace {
 
+#ifdef Q_OS_WIN
 [[noreturn]] void CannotSave() { throw CommandError(std::string("Failed to create key ") + kSettingsKey); }
+#endif
+
+// A store kept in a file names that file and what the system said.
+[[noreturn]] void CannotSaveFile(const QString& file, const QString& reason) {
+  throw CommandError(QCoreApplication::translate("SettingsStore", "Cannot save the settings in %1: %2")
+                         .arg(QDir::toNativeSeparators(file), reason)
+                         .toStdString());
+}
+
+// QSettings says only that a write failed; writing a block of the same place ourselves gives the
+// system's reason (a full disk, a folder that cannot be written).
+QString WhyNotWritable(const QString& scratchName) {
+  QFile probe(scratchName);
+  if (!probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return probe.errorString();
+  if (!WriteAllBytes(probe, std::string(4096, '\n'))) return probe.errorString();
+  return QStringLiteral("the new settings could not be written");
+}
 
 // The store's file is replaced as a whole once its new content is known to be complete: the new
-// content is made in a scratch folder, read back, and only then put in place of the old file.
+// content is made in a scratch file beside it (the store's folder is the one folder a save must
+// be able to write), read back, and only then put in place of the old file.
 void SaveSettingsFile(QSettings& store, const std::vector<std::pair<QString, QString>>& values) {
-  QTemporaryDir scratch;
-  if (!scratch.isValid()) CannotSave();
-  const QString scratchName = scratch.filePath(QStringLiteral("settings"));
+  const QString target = store.fileName();
+  const QFileInfo targetInfo(target);
+  std::error_code madeFolder;
+  std::filesystem::create_directories(QFile::encodeName(targetInfo.absolutePath()).toStdString(), madeFolder);
+  if (madeFolder) CannotSaveFile(target, QString::fromStdString(madeFolder.message()));
+  if (targetInfo.isDir()) CannotSaveFile(target, QStringLiteral("it is a folder"));
+
+  QTemporaryFile scratch(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
+  if (!scratch.open()) CannotSaveFile(target, scratch.errorString());
+  const QString scratchName = scratch.fileName();
+  scratch.close();
   {
     QSettings copy(scratchName, store.format());
     for (const QString& key : store.allKeys()) copy.setValue(key, store.value(key));
     for (const auto& [name, text] : values) copy.setValue(name, text);
     copy.sync();
-    if (copy.status() != QSettings::NoError) CannotSave();
+    if (copy.status() != QSettings::NoError) CannotSaveFile(target, WhyNotWritable(scratchName));
   }
   // QSettings can report success after a failed write: what it wrote is read back.
   QSettings check(scratchName, store.format());
   for (const auto& [name, text] : values) {
     const QVariant stored = check.value(name);
-    if (stored.typeId() != QMetaType::QString || stored.toString() != text) CannotSave();
+    if (stored.typeId() != QMetaType::QString || stored.toString() != text)
+      CannotSaveFile(target, QStringLiteral("the new settings could not be written"));
   }
   QFile written(scratchName);
-  if (!written.open(QIODevice::ReadOnly)) CannotSave();
+  if (!written.open(QIODevice::ReadOnly)) CannotSaveFile(target, written.errorString());
   const QByteArray bytes = written.readAll();
-  if (written.error() != QFileDevice::NoError) CannotSave();
+  if (written.error() != QFileDevice::NoError) CannotSaveFile(target, written.errorString());
 
-  const QString target = store.fileName();
-  QDir().mkpath(QFileInfo(target).absolutePath());
   try {
     ReplaceFile(target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  } catch (const CommandError&) {
-    CannotSave();
+  } catch (const FileWriteError& error) {
+    CannotSaveFile(target, QString::fromStdString(error.Reason()));
   }
   store.sync();  // takes in the file just written
 }
@@ -179,17 +210,17 @@ void SaveSettingsFile(QSettings& store, const std::vector<std::pair<QString, QSt
 }  // namespace
 
 void SaveSettings(QSettings& store, const PuzzleModel& model, const ProgramSettings& settings) {
-  if (!store.isWritable()) CannotSave();
   const auto values = SettingsValues(model, settings);
-#ifdef Q_OS_WIN
   if (store.format() == QSettings::NativeFormat) {
+#ifdef Q_OS_WIN
     // The registry writes each value on its own.
+    if (!store.isWritable()) CannotSave();
     for (const auto& [name, text] : values) store.setValue(name, text);
     store.sync();
     if (store.status() != QSettings::NoError) CannotSave();
     return;
-  }
 #endif
+  }
   SaveSettingsFile(store, values);
 }
 

@@ -16,6 +16,9 @@
 
 namespace glimmerset {
 
+// The most wrong presses a game allows, as the Allowed Errors dialog takes them.
+inline constexpr int kMaximumAllowedErrors = 999;
+
 // The key path that error reports name.
 inline const char* const kSettingsKey = "Software\\Marlock\\Glimmerset";
 
@@ -38,9 +41,10 @@ void LoadSettings(QSettings& store, PuzzleModel& model, ProgramSettings& setting
 std::vector<std::pair<QString, QString>> SettingsValues(const PuzzleModel& model, const ProgramSettings& settings);
 
 // Writes all sixteen values. A store kept in a file is replaced as a whole, only once its new
-// content is complete: a failed save leaves the old file byte for byte as it was. Throws
-// CommandError "Failed to create key %s" when the store cannot be written; the caller reports it
-// and still closes.
+// content is complete: a failed save leaves the old file byte for byte as it was. Only the store's
+// own folder needs to be writable. Throws CommandError when the store cannot be written: "Failed
+// to create key %s" for the registry, "Cannot save the settings in FILE: REASON" for a file; the
+// caller reports it and still closes.
 void SaveSettings(QSettings& store, const PuzzleModel& model, const ProgramSettings& settings);
 
 }  // namespace glimmerset

@@ -34,7 +34,7 @@ std::string ReadFileBytes(const QString& fileName, const FileLimit& limit) {
 }
 
 std::vector<std::string> ReadFileLines(const QString& fileName, const FileLimit& limit) {
-  return SplitTextLines(ReadFileBytes(fileName, limit));
+  return DecodeTextLines(ReadFileBytes(fileName, limit));
 }
 
 void WriteFileLines(const QString& fileName, const std::vector<std::string>& lines) {

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TextFile: reading and replacing the program's text files as raw 8-bit bytes, with the error
-// reports the user sees when that fails. Readers take regular files only, up to a size that no
+// TextFile: reading and replacing the program's text files, with the error reports the user sees
+// when that fails. Their bytes are decoded as TextEncoding.h says. Readers take regular files only, up to a size that no
 // real file of that kind reaches.
 
 #include <QString>
@@ -28,7 +28,7 @@ inline constexpr FileLimit kScanTextLimit{"scanned grid", 1LL << 20};
 // is not a regular file (a folder, a pipe, a device), and the size refusal of SizeRefusal when it
 // is larger than the limit.
 std::string ReadFileBytes(const QString& fileName, const FileLimit& limit);
-// The file's lines (CR LF, CR or LF; a NUL ends the text).
+// The file's lines as UTF-8 (CR LF, CR or LF; a NUL ends the text).
 std::vector<std::string> ReadFileLines(const QString& fileName, const FileLimit& limit);
 // Replaces the file with the lines, each ended by CR LF. The old file stays byte for byte as it
 // was when anything fails; throws CommandError "Cannot create file %s".

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextLines.h"
 
+#include "TextEncoding.h"
+
 namespace glimmerset {
 
 std::vector<std::string> SplitTextLines(std::string_view text) {
@@ -19,6 +21,12 @@ std::vector<std::string> SplitTextLines(std::string_view text) {
     if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
   }
   return lines;
+}
+
+std::vector<std::string> DecodeTextLines(std::string_view bytes) {
+  // A NUL ends the text before it is decoded, as it ends the lines.
+  if (auto nul = bytes.find('\0'); nul != std::string_view::npos) bytes = bytes.substr(0, nul);
+  return SplitTextLines(DecodeFileText(bytes));
 }
 
 std::string JoinTextLines(const std::vector<std::string>& lines) {

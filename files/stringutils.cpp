@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stringutils.h"
 
+#include <algorithm>
+
+#include <QList>
+#include <QString>
 #include <charconv>
 
 namespace glimmerset {
@@ -9,21 +13,37 @@ namespace glimmerset {
 namespace {
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsControlOrBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+bool IsCasedLetter(char32_t c) {
+  switch (QChar::category(c)) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase: return true;
+    default: return false;
+  }
+}
+
+bool IsMark(char32_t c) {
+  const QChar::Category category = QChar::category(c);
+  return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining || category == QChar::Mark_Enclosing;
+}
 }  // namespace
 
 std::string LettersOnly(std::string_view text) {
   std::string letters;
   letters.reserve(text.size());
-  for (char c : text)
-    if (IsAsciiLetter(c)) letters += c;
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    for (char c : text)
+      if (IsAsciiLetter(c)) letters += c;
+    return letters;
+  }
+  bool afterLetter = false;
+  for (const char32_t c : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4()) {
+    const bool keep = IsCasedLetter(c) || (afterLetter && IsMark(c));
+    if (!IsMark(c)) afterLetter = keep;
+    if (keep) letters += QString::fromUcs4(&c, 1).toStdString();
+  }
   return letters;
-}
-
-std::string UpperAscii(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return upper;
 }
 
 std::string_view TrimControl(std::string_view text) {

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Small text helpers shared by the file readers: the letters-only filter, ASCII upper case, the
-// trimming of control characters and blanks, whole-number parsing and the scanned-line cleaner.
-// Texts are 8-bit bytes; bytes of 128 and above are never letters, blanks or digits.
+// Small text helpers shared by the file readers: the letters-only filter, the trimming of control
+// characters and blanks, whole-number parsing and the scanned-line cleaner. Texts are UTF-8;
+// blanks, digits and the characters that cleaning removes are ASCII, so no byte of a longer letter
+// is ever taken for one of them.
 
 #include <functional>
 #include <optional>
@@ -12,11 +13,9 @@
 
 namespace glimmerset {
 
-// The text with every byte that is not 'A' to 'Z' or 'a' to 'z' removed; order and case kept.
+// The text with every character that is not a letter of an alphabet with capitals removed
+// (UnicodeLetters.h); a letter keeps the accents that follow it; order and case kept.
 std::string LettersOnly(std::string_view text);
-
-// The text with 'a' to 'z' turned to capitals; every other byte unchanged.
-std::string UpperAscii(std::string_view text);
 
 // The text without the bytes of code 0 to 32 at both ends.
 std::string_view TrimControl(std::string_view text);

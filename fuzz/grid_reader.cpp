@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view text(reinterpret_cast<const char*>(data), size);
   GridText parsed;
   try {
-    parsed = ParseGridLines(SplitTextLines(text));
+    parsed = ParseGridLines(DecodeTextLines(text));
   } catch (const CommandError&) {
     return 0;
   }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/CommandError.h"
+#include "core/Letters.h"
 #include "files/ScanText.h"
 #include "files/TextLines.h"
 
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const unsigned abortMask = data[0];
   std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-  const auto lines = SplitTextLines(text);
+  const auto lines = DecodeTextLines(text);
   std::optional<ScannedGrid> grid;
   try {
     grid = ParseScannedLines(lines, [&](char digit) { return ((abortMask >> (digit - '2')) & 1U) == 0; });
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (grid->Rows < 1 || grid->Cols < 1) std::abort();
   if (grid->RowTexts.size() != lines.size() - 1) std::abort();
   for (const auto& row : grid->RowTexts) {
-    if (row.size() > static_cast<std::size_t>(grid->Cols)) std::abort();
+    if (CharacterCount(row) > grid->Cols) std::abort();
     if (row.find_first_of(". ") != std::string::npos) std::abort();
   }
   return 0;

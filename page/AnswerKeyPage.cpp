@@ -15,7 +15,7 @@
 #include "PuzzlePage.h"
 #include "core/Colour.h"
 #include "core/MadeGrid.h"
-#include "files/stringutils.h"
+#include "files/MakerSetup.h"
 
 namespace glimmerset::page {
 
@@ -116,7 +116,7 @@ QString Arrow(const AnswerPlace& place) {
 // The hidden message under the key's title, between the two pictures, narrowed to fit.
 void PaintMessageLine(QPainter& painter, const PageFrame& frame, const QString& message) {
   if (message.isEmpty()) return;
-  const QString text = QString::fromLatin1(kMessageLabel) + message;
+  const QString text = PageText(kMessageLabel) + message;
   QFont font = Sized(AnswerFont(), kMessagePoints);
   font.setBold(true);
   const double room = kRightPicture.Left - (kLeftPicture.Left + kLeftPicture.Width) - 4;
@@ -136,8 +136,8 @@ QColor RingColour(int n) {
 }
 
 QString KeyEntry(const AnswerPlace& place) {
-  const QString word = QString::fromLatin1(place.Text);
-  if (!place.Present || place.Cells.empty()) return word + QString::fromLatin1(kMissingMark);
+  const QString word = QString::fromStdString(place.Text);
+  if (!place.Present || place.Cells.empty()) return word + PageText(kMissingMark);
   const GridPos first = place.Cells.front();
   QString entry = QStringLiteral("%1 r%2 c%3").arg(word).arg(first.Row + 1).arg(first.Col + 1);
   const QString arrow = Arrow(place);
@@ -162,13 +162,13 @@ AnswerKeyText MakeAnswerKey(const LetterGrid& grid, const std::vector<AnswerLine
   key.Answers = std::move(places);
   for (const AnswerPlace& answer : key.Answers) key.Entries << KeyEntry(answer);
   for (const AnswerPlace& bonus : key.Bonus)
-    key.Entries << QString::fromLatin1(bonus.Text) + QString::fromLatin1(kBonusMark) + KeyEntry(bonus).mid(static_cast<qsizetype>(bonus.Text.size()));
+    key.Entries << QString::fromStdString(bonus.Text) + PageText(kBonusMark) + KeyEntry(bonus).mid(QString::fromStdString(bonus.Text).size());
 
   key.Message = QString::fromStdString(hidden.Message);
   std::vector<std::vector<GridPos>> words;
   for (const auto* list : {&key.Answers, &key.Bonus})
     for (const AnswerPlace& place : *list) words.push_back(place.Cells);
-  key.MessageCells = HiddenMessageCells(grid, words, UpperAscii(LettersOnly(hidden.Message)));
+  key.MessageCells = HiddenMessageCells(grid, words, MessageLetters(QString::fromStdString(hidden.Message)));
   return key;
 }
 
@@ -203,7 +203,7 @@ void PaintKeyFirstPage(QPainter& painter, const PageFrame& frame, const AnswerKe
                        const QString& dateText) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  PaintTitleBand(painter, frame, QString::fromLatin1(kKeyTitle));
+  PaintTitleBand(painter, frame, PageText(kKeyTitle));
   PaintMessageLine(painter, frame, key.Message);
 
   const QPaintDevice& device = *painter.device();
@@ -234,12 +234,12 @@ void PaintKeyFirstPage(QPainter& painter, const PageFrame& frame, const AnswerKe
       const std::pair<int, int> cell{static_cast<int>(col), static_cast<int>(row)};
       painter.setPen(wordCells.count(cell) || messageCells.count(cell) ? QColor(Qt::black) : kFillerGrey);
       painter.drawText(places.Cell(cell.first, cell.second), Qt::AlignCenter | Qt::TextDontClip,
-                       QString::fromLatin1(key.Cells[row][col]));
+                       QString::fromStdString(key.Cells[row][col]));
     }
   PaintGridFrame(painter, frame, block);
 
   PaintAnswerBlock(painter, frame, list, key.Entries, Swatches(painter, frame, key, list));
-  PaintFooter(painter, frame, dateText, QString::fromLatin1(kKeyNote));
+  PaintFooter(painter, frame, dateText, PageText(kKeyNote));
   painter.restore();
 }
 
@@ -261,8 +261,8 @@ PageSet AnswerKeyPageSet(const AnswerKeyText& key, const QString& dateText) {
     });
     for (std::size_t i = 1; i < blocks.size(); ++i)
       pages.push_back([key, block = blocks[i], dateText](QPainter& painter, const PageFrame& f) {
-        PaintContinuationPage(painter, f, QString::fromLatin1(kKeyTitle), block, key.Entries, dateText,
-                              QString::fromLatin1(kKeyNote), Swatches(painter, f, key, block));
+        PaintContinuationPage(painter, f, PageText(kKeyTitle), block, key.Entries, dateText,
+                              PageText(kKeyNote), Swatches(painter, f, key, block));
       });
     return pages;
   };

@@ -56,7 +56,7 @@ QFont TitleLabelFont(const QString& title, const QPaintDevice& device) {
 double WidestMm(const std::vector<std::string>& lines, const QFont& font, const QPaintDevice& device) {
   const QFontMetricsF metrics(font, &device);
   double widest = 0;
-  for (const std::string& line : lines) widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(line)));
+  for (const std::string& line : lines) widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(line)));
   return widest / (device.logicalDpiX() / 25.4);
 }
 
@@ -84,7 +84,7 @@ void PaintFooter(QPainter& painter, const PageFrame& frame, const QString& dateT
     painter.drawText(QRectF(at, QSizeF(frame.Length(kBandWidth - left), frame.Length(kFooterHeight - top))),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, content);
   };
-  text(kCreatedLeft, kCreatedTop, QString::fromLatin1(kCreatedLabel));
+  text(kCreatedLeft, kCreatedTop, PageText(kCreatedLabel));
   text(kDateLeft, kDateTop, dateText);
   text(kNoteLeft, kNoteTop, note);
 }

@@ -7,21 +7,22 @@
 namespace glimmerset::page {
 
 namespace {
-QFont FontOf(const char* face, const char* standIn) {
+QFont FontOf(const char* face, const char* standIn, const char* fallback) {
   QFont font;
-  font.setFamilies({QString::fromLatin1(face), QString::fromLatin1(standIn)});
+  // DejaVu covers every Latin, Greek and Cyrillic letter that the faces before it lack.
+  font.setFamilies({QString::fromLatin1(face), QString::fromLatin1(standIn), QString::fromLatin1(fallback)});
   return font;
 }
 }  // namespace
 
 QFont GridFont() {
-  QFont font = FontOf("Courier New", "Liberation Mono");
+  QFont font = FontOf("Courier New", "Liberation Mono", "DejaVu Sans Mono");
   font.setBold(true);
   return font;
 }
 
-QFont AnswerFont() { return FontOf("Arial", "Liberation Sans"); }
+QFont AnswerFont() { return FontOf("Arial", "Liberation Sans", "DejaVu Sans"); }
 
-QFont TitleFont() { return FontOf("Mural Script", "Dancing Script"); }
+QFont TitleFont() { return FontOf("Mural Script", "Dancing Script", "DejaVu Serif"); }
 
 }  // namespace glimmerset::page

@@ -22,7 +22,7 @@ void PaintGridLines(QPainter& painter, const PageFrame& frame, const std::vector
   painter.setPen(Qt::black);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const QRectF line = frame.Box(block.LeftMm, top + block.LineHeightMm * static_cast<double>(i), block.WidthMm, block.LineHeightMm);
-    painter.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, QString::fromLatin1(lines[i]));
+    painter.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, QString::fromStdString(lines[i]));
   }
 }
 
@@ -63,7 +63,7 @@ void PaintGridFrame(QPainter& painter, const PageFrame& frame, const GridBlockLa
 QStringList AnswerEntries(const PrintPageText& text) {
   QStringList entries;
   for (const auto& column : text.AnswerColumns)
-    for (const std::string& answer : column) entries << QString::fromLatin1(answer);
+    for (const std::string& answer : column) entries << QString::fromStdString(answer);
   return entries;
 }
 
@@ -73,12 +73,12 @@ void PaintFirstPage(QPainter& painter, const PageFrame& frame, const PrintPageTe
                     const QStringList& entries, const QString& dateText) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  PaintTitleBand(painter, frame, QString::fromLatin1(kPageTitle));
+  PaintTitleBand(painter, frame, PageText(kPageTitle));
   const GridBlockLayout grid = LayoutGridBlock(text.GridLines, *painter.device());
   PaintGridLines(painter, frame, text.GridLines, grid);
   PaintGridFrame(painter, frame, grid);
   PaintAnswerBlock(painter, frame, block, entries);
-  PaintFooter(painter, frame, dateText, QString::fromLatin1(kFooterNote));
+  PaintFooter(painter, frame, dateText, PageText(kFooterNote));
   painter.restore();
 }
 
@@ -132,7 +132,7 @@ PageSet PuzzlePageSet(const PrintPageText& text, const QString& dateText) {
     });
     for (std::size_t i = 1; i < blocks.size(); ++i)
       pages.push_back([block = blocks[i], entries, dateText](QPainter& painter, const PageFrame& f) {
-        PaintContinuationPage(painter, f, QString::fromLatin1(kPageTitle), block, entries, dateText, QString::fromLatin1(kFooterNote));
+        PaintContinuationPage(painter, f, PageText(kPageTitle), block, entries, dateText, PageText(kFooterNote));
       });
     return pages;
   };

@@ -1,18 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Conversions between the model's 8-bit texts and the window's texts: every byte is shown as
-// its Latin-1 character, and typed characters outside Latin-1 become '?'.
+// Conversions between the model's texts (UTF-8 in precomposed form) and the window's texts:
+// what the user types is stored precomposed, so a letter and its combining accent are one letter.
 
 #include <QString>
 #include <string>
 
+#include "files/UnicodeLetters.h"
+
 namespace glimmerset::ui {
 
 inline QString fromModelText(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-inline std::string toModelText(const QString& text) { return text.toLatin1().toStdString(); }
+inline std::string toModelText(const QString& text) { return Precomposed(text).toStdString(); }
 
 }  // namespace glimmerset::ui

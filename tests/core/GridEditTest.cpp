@@ -63,7 +63,7 @@ TEST_F(GridEditTest, FirstAppliedRowFixesTheWidth) {
     EXPECT_EQ(opened.EditColumns, c.width);
     EXPECT_EQ(opened.Counter, c.width);
     EXPECT_EQ(session.Model.Grid.ColCount(), c.width);
-    EXPECT_EQ(session.Model.Grid.RowText(0), UpperAscii(c.first));
+    EXPECT_EQ(session.Model.Grid.RowText(0), UpperLetters(c.first));
     EXPECT_EQ(opened.CurrentRow, 2);
     EXPECT_EQ(opened.RowText, session.Model.Grid.RowText(1));  // the next row is loaded
     opened.RowText = c.second;

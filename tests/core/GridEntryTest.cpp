@@ -202,15 +202,5 @@ TEST(EnterGridTest, NewCommandAroundTheDialog) {
   }
 }
 
-TEST(GridEntryTextTest, CharactersCutAndUpperCase) {
-  // One character per byte: a Latin-1 letter is one cell, never half of one.
-  EXPECT_EQ(Characters("a\xE9" "b"), (std::vector<std::string>{"a", "\xE9", "b"}));
-  EXPECT_EQ(CharacterCount("\xE9\xE9xyz"), 5);
-  EXPECT_EQ(FirstCharacters("\xE9\xE9xyz", 3), "\xE9\xE9x");
-  EXPECT_EQ(FirstCharacters("ab", 5), "ab");
-  EXPECT_EQ(FirstCharacters("ab", -1), "");
-  EXPECT_EQ(UpperAscii("az AZ 09 {}`@\xE9"), "AZ AZ 09 {}`@\xE9");
-}
-
 }  // namespace
 }  // namespace glimmerset

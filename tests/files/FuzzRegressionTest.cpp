@@ -9,6 +9,9 @@
 #include "files/AnswerFile.h"
 #include "files/GridFile.h"
 #include "files/ScanImport.h"
+#include "files/UnicodeLetters.h"
+#include "files/stringutils.h"
+#include "core/Letters.h"
 
 namespace glimmerset {
 namespace {
@@ -57,11 +60,18 @@ TEST_F(FuzzRegressionTest, AnswerFiles) {
   const QStringList files = Fixtures("answer");
   ASSERT_GE(files.size(), 3);
   for (const QString& file : files) {
-    ReadAnswerFile(session, settings, file);
+    try {
+      ReadAnswerFile(session, settings, file);
+    } catch (const CommandError&) {
+      continue;  // a line with letters no word can hold: refused whole
+    }
     EXPECT_EQ(session.Model.AnswerCount, static_cast<int>(session.Model.Answers.size()));
     for (const auto& line : session.Model.Answers) {
-      EXPECT_GE(line.Text.size(), 2u);
-      EXPECT_EQ(line.Text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos) << line.Text;
+      // Two letters or more, all capitals, nothing but letters, valid UTF-8.
+      EXPECT_TRUE(IsValidUtf8(line.Text)) << line.Text;
+      EXPECT_GE(CharacterCount(line.Text), 2);
+      EXPECT_EQ(UnicodeUpperLetters(line.Text), line.Text);
+      EXPECT_EQ(LettersOnly(line.Text), line.Text);
     }
   }
 }

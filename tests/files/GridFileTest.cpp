@@ -60,7 +60,7 @@ TEST_F(GridFileTest, CellLinesAreTakenWholeWhateverTheLineEnds) {
       {"1\r2\rab\r7\r\r\r\r\r", {"ab7"}},
       {"1\n2\nx \n\n\n\n\n\n", {"x "}},
       {"0\n0\nQ\n\n\n\n", {"Q"}},                         // counts below 1 read as 1
-      {"1\n1\n\xE9\n\n\n\nlater lines\nignored\n", {"\xE9"}},  // 8-bit bytes kept as bytes
+      {"1\n1\n\xE9\n\n\n\nlater lines\nignored\n", {"é"}},  // a byte that is no UTF-8: Windows-1252
   };
   for (const auto& [text, rows] : cases) {
     ReadGridFile(session, settings, WriteBytes("c.glm", text));
@@ -96,9 +96,12 @@ TEST_F(GridFileTest, FailedLoadsChangeNothing) {
       {"1\n1\nA\n\n", "List index out of bounds (4)"},  // one line too few
       {"100000\n100000\nA\nB\nC\nD\nE\nF\nG\nH\n", "List index out of bounds (10)"},
       {std::string("2\n2\nA\0B\n", 8), "List index out of bounds (3)"},
-      {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", "'\x89PNG' is not a valid integer value"},
-      {std::string(10000, 'Z') + "\n1\n", "'" + std::string(10000, 'Z') + "' is not a valid integer value"},
-      {std::string(512 * 1024, '7'), "'" + std::string(512 * 1024, '7') + "' is not a valid integer value"},
+      {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", "'‰PNG' is not a valid integer value"},
+      // A long line is quoted by its first 40 characters and an ellipsis.
+      {std::string(40, 'Z') + "\n1\n", "'" + std::string(40, 'Z') + "' is not a valid integer value"},
+      {std::string(41, 'Z') + "\n1\n", "'" + std::string(40, 'Z') + "\u2026' is not a valid integer value"},
+      {std::string(10000, 'Z') + "\n1\n", "'" + std::string(40, 'Z') + "\u2026' is not a valid integer value"},
+      {std::string(512 * 1024, '7'), "'" + std::string(40, '7') + "\u2026' is not a valid integer value"},
       {"3\n3\n" + std::string(512 * 1024, 'x'), "List index out of bounds (3)"},
   };
   for (const auto& [text, error] : cases) {

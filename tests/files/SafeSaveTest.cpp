@@ -217,7 +217,7 @@ TEST_F(FullDiskTest, SettingsSavedOntoAFullDiskKeepTheOldStore) {
   settings.GridFileName = "/new.glm";
   QSettings store(ini, QSettings::IniFormat);
   EXPECT_EQ(ErrorOf([&] { SaveSettings(store, session.Model, settings); }),
-            "Failed to create key Software\\Marlock\\Glimmerset");
+            "Cannot save the settings in " + ini.toStdString() + ": No space left on device");
   EXPECT_EQ(ReadBytes(ini), before);
 
   // With room again the same save goes through.

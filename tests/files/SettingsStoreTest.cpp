@@ -64,7 +64,12 @@ TEST_F(SettingsStoreTest, StoredTextsAreReadByKind) {
   const std::vector<Case> cases = {
       {"Allowed", "abc", [](auto& m, auto&) { return m.AllowedErrors == 10; }},
       {"Allowed", "3", [](auto& m, auto&) { return m.AllowedErrors == 3; }},
-      {"Allowed", "-2", [](auto& m, auto&) { return m.AllowedErrors == -2; }},
+      // Held to 0 to 999, as the Allowed Errors dialog takes it.
+      {"Allowed", "-2", [](auto& m, auto&) { return m.AllowedErrors == 0; }},
+      {"Allowed", "-2147483648", [](auto& m, auto&) { return m.AllowedErrors == 0; }},
+      {"Allowed", "0", [](auto& m, auto&) { return m.AllowedErrors == 0; }},
+      {"Allowed", "999", [](auto& m, auto&) { return m.AllowedErrors == 999; }},
+      {"Allowed", "1000", [](auto& m, auto&) { return m.AllowedErrors == 999; }},
       {"Sound", "5", [](auto&, auto& s) { return s.SoundOn; }},
       {"Sound", "0", [](auto&, auto& s) { return !s.SoundOn; }},
       {"Sound", "no", [](auto&, auto& s) { return s.SoundOn; }},
@@ -175,12 +180,36 @@ TEST_F(SettingsStoreTest, ReadOrderNamesTheSameSixteenValues) {
   EXPECT_EQ(read, written);
 }
 
-TEST_F(SettingsStoreTest, AStoreThatCannotBeWrittenIsReported) {
-  // The INI file's place is a folder: nothing can be written there.
+TEST_F(SettingsStoreTest, AStoreThatCannotBeWrittenIsReportedByItsFileAndTheReason) {
+  // The INI file's place is a folder, or its folder's place a file: nothing can be written there.
   QDir(dir.path()).mkdir("Glimmerset.conf");
-  auto store = Store();
-  EXPECT_EQ(ErrorOf([&] { SaveSettings(*store, session.Model, settings); }),
-            "Failed to create key Software\\Marlock\\Glimmerset");
+  WriteBytes("config", "a file where the folder should be");
+  const QString inFile = Path("config/Marlock/Glimmerset.conf");
+  struct Case {
+    QString ini;
+    std::string reason;
+  };
+  for (const Case& c : {Case{IniPath(), "it is a folder"}, Case{inFile, "Not a directory"}}) {
+    QSettings store(c.ini, QSettings::IniFormat);
+    EXPECT_EQ(ErrorOf([&] { SaveSettings(store, session.Model, settings); }),
+              "Cannot save the settings in " + c.ini.toStdString() + ": " + c.reason);
+  }
+}
+
+TEST_F(SettingsStoreTest, ASaveNeedsNoTemporaryFolderOnlyItsOwn) {
+  // The system's temporary folder is gone; the store's folder (made by the save) is all it needs.
+  const QByteArray tmp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", QFile::encodeName(Path("no such folder")));
+  const QString ini = Path("config/Marlock/Glimmerset.conf");
+  session.Model.AllowedErrors = 4;
+  {
+    QSettings store(ini, QSettings::IniFormat);
+    EXPECT_EQ(ErrorOf([&] { SaveSettings(store, session.Model, settings); }), "<no error>");
+  }
+  if (tmp.isNull()) qunsetenv("TMPDIR"); else qputenv("TMPDIR", tmp);
+  EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("Allowed").toString(), "4");
+  // Only the store is left in its folder: no scratch file.
+  EXPECT_EQ(QDir(Path("config/Marlock")).entryList(QDir::Files | QDir::Hidden), QStringList{"Glimmerset.conf"});
 }
 
 }  // namespace

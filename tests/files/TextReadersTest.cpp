@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "core/CommandError.h"
+#include "core/Letters.h"
 #include "files/AnswerText.h"
 #include "files/GridText.h"
 #include "files/ScanText.h"
 #include "files/TextLines.h"
+#include "files/TextEncoding.h"
+#include "files/UnicodeLetters.h"
 #include "files/stringutils.h"
 
 namespace glimmerset {
@@ -41,6 +44,31 @@ TEST(TextLinesTest, LineEndsNulAndFinalLineEnd) {
   for (const auto& c : cases) EXPECT_EQ(SplitTextLines(c.text), c.lines) << c.text;
 }
 
+TEST(TextEncodingTest, Utf8IsReadAsUtf8AndAnythingElseAsWindows1252) {
+  struct Case {
+    std::string bytes;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"CAT\r\n", "CAT\r\n"},                             // ASCII stays byte for byte
+      {"CAF\xC3\x89", "CAFÉ"},                            // UTF-8
+      {"\xEF\xBB\xBF" "CAF\xC3\x89", "CAFÉ"},              // UTF-8 with a byte-order mark
+      {"CAF\xC9 \xDC" "BER STRA\xDF" "E", "CAFÉ ÜBER STRAßE"},  // an old Windows-1252 file
+      {"\x80 \x8A\x9E\x9F \x93x\x94", "€ ŠžŸ “x”"},     // the code page's own upper half
+      {"\x81\x8D\x8F\x90\x9D", "\u0081\u008D\u008F\u0090\u009D"},  // bytes it leaves unassigned
+      {"\xC3\x89\xE9", "Ã‰é"},                           // one bad byte: the whole text is Windows-1252
+      {"\xEF\xBB\xBF\xFF", "ï»¿ÿ"},                       // a mark before bytes that are no UTF-8
+      {"CAFE\xCC\x81 N\xCC\x83", "CAFÉ Ñ"},               // letter and combining accent become one
+      {"ΑΘΗΝΑ", "ΑΘΗΝΑ"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DecodeFileText(c.bytes), c.text) << c.bytes;
+  // Every byte value decodes to valid UTF-8, and a NUL still ends the lines.
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_TRUE(IsValidUtf8(DecodeFileText(all)));
+  EXPECT_EQ(DecodeTextLines(std::string("\xC9T\xC9\r\nX\0\xFF", 8)), (Lines{"ÉTÉ", "X"}));
+}
+
 TEST(TextLinesTest, JoinEndsEveryLineWithCrLfAndSplitsBack) {
   const Lines lines = {"2", "", "x y", "\xFF"};
   const std::string text = JoinTextLines(lines);
@@ -49,16 +77,30 @@ TEST(TextLinesTest, JoinEndsEveryLineWithCrLfAndSplitsBack) {
   EXPECT_EQ(JoinTextLines({}), "");
 }
 
-TEST(StringUtilsTest, LettersOnlyKeepsAsciiLettersInOrderAndCase) {
+TEST(StringUtilsTest, LettersOnlyKeepsLettersOfCasedAlphabetsInOrderAndCase) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"ICE-CREAM", "ICECREAM"}, {"O'Neill", "ONeill"}, {"A----B", "AB"},     {"1.", ""},
-      {"", ""},                  {"caf\xE9", "caf"},    {"Z z@[`{", "Zz"},  {std::string("a\0b", 3), "ab"},
+      {"", ""},                  {"Z z@[`{", "Zz"},  {std::string("a\0b", 3), "ab"},
+      {"Café-crème", "Cafécrème"}, {"Straße", "Straße"}, {"ÑANDÚ!", "ÑANDÚ"}, {"Αθήνα;", "Αθήνα"},
+      {"Санкт-Петербург", "СанктПетербург"}, {"ǅemal", "ǅemal"},
+      // a letter keeps an accent that has no precomposed form; an accent on no letter goes
+      {"J\u030Cx", "J\u030Cx"}, {"\u0301AB", "AB"}, {"1\u0301", ""},
+      // the ordinal marks, modifier letters and the Ukrainian apostrophe are no letters of a word
+      {"1ª 2º", ""}, {"м\u02BCята", "мята"},
+      // a byte that is no UTF-8 (never decoded) is no letter
+      {"caf\xE9", "caf"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(LettersOnly(in), out) << in;
 }
 
 TEST(StringUtilsTest, UpperAndTrimTouchOnlyWhatTheyShould) {
-  EXPECT_EQ(UpperAscii("az AZ \xE9\xFF{`"), "AZ AZ \xE9\xFF{`");
+  const std::vector<std::pair<std::string, std::string>> upper = {
+      {"az AZ {`", "AZ AZ {`"}, {"straße", "STRAẞE"}, {"ẞ", "ẞ"}, {"über ñandú", "ÜBER ÑANDÚ"},
+      {"αθήνα ς", "ΑΘΉΝΑ Σ"}, {"жук ёж", "ЖУК ЁЖ"}, {"ǆ", "Ǆ"}, {"ĳ œ", "Ĳ Œ"}, {"1-2", "1-2"},
+      // bytes that are no UTF-8 keep their value; only a to z change
+      {"a\xE9\xFF", "A\xE9\xFF"},
+  };
+  for (const auto& [in, out] : upper) EXPECT_EQ(UnicodeUpperLetters(in), out) << in;
   EXPECT_EQ(TrimControl("\t \x01 ab c\r\x1F "), "ab c");
   EXPECT_EQ(TrimControl("\x21x\x7F"), "\x21x\x7F");
   EXPECT_EQ(TrimControl("\xA0x\xA0"), "\xA0x\xA0");  // bytes above 127 are not blanks
@@ -117,6 +159,16 @@ TEST(AnswerTextTest, CuttingRules) {
       {"X ABCDEFGHIJKLMNO PQRSTUVW", {"ABCDEFGHIJKLMNO", "PQRS"}},
       {"X ABCDEFGHIJKLMNOPQ RSTUV", {"ABCDEFGHIJKLMNOPQ"}},  // "RS" is a last short piece
       {"caf\xE9 ol\xE9", {"CAF", "OL"}},
+      {"café olé", {"CAFÉ", "OLÉ"}},
+      {"Straße über", {"STRAẞE", "ÜBER"}},
+      {"ñandú", {"ÑANDÚ"}},
+      {"Αθήνα Σπάρτη", {"ΑΘΉΝΑ", "ΣΠΆΡΤΗ"}},
+      {"москва киев", {"МОСКВА", "КИЕВ"}},
+      {"É", {}},  // one letter of two bytes is still one letter
+      {"X Ö", {}},
+      // the look-ahead counts letters, not bytes, and never cuts one in half
+      {"X ÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜ", {"ÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜÄÖ"}},
+      {"X ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ", {"ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"}},
       {"a-b c", {"AB"}},
       {"TEA TEA", {"TEA", "TEA"}},
   };

@@ -171,7 +171,9 @@ TEST_F(InstallTest, TheDesktopEntryPassesItsValidatorAndOpensGridFiles) {
   EXPECT_FALSE((result->out + result->err).contains(QLatin1String("error"))) << (result->out + result->err).toStdString();
 
   const std::map<QString, QString> keys = DesktopEntryKeys(entry);
-  EXPECT_EQ(keys.at(QStringLiteral("Exec")), QStringLiteral("glimmerset %f"));
+  // The program by its full path: the entry works when its folder (/usr/games) is not on PATH.
+  EXPECT_EQ(keys.at(QStringLiteral("Exec")), QStringLiteral("/usr/bin/glimmerset %f"));
+  EXPECT_EQ(keys.at(QStringLiteral("TryExec")), QStringLiteral("/usr/bin/glimmerset"));
   EXPECT_EQ(keys.at(QStringLiteral("Icon")), kAppId);
   const QStringList categories = keys.at(QStringLiteral("Categories")).split(';');
   for (const char* category : {"Game", "LogicGame", "Education"}) EXPECT_TRUE(categories.contains(QLatin1String(category))) << category;
@@ -193,6 +195,13 @@ TEST_F(InstallTest, TheAppStreamDataPassesItsValidatorAndNamesThisRelease) {
   EXPECT_TRUE(text.contains(QStringLiteral("<release version=\"%1\" date=\"%2\"/>")
                                 .arg(QStringLiteral(GLIMMERSET_VERSION), QStringLiteral(GLIMMERSET_RELEASE_DATE))));
   EXPECT_TRUE(text.contains(QStringLiteral("<launchable type=\"desktop-id\">%1.desktop</launchable>").arg(kAppId)));
+  EXPECT_TRUE(text.contains(QLatin1String("<project_license>GPL-3.0-or-later</project_license>")));
+  EXPECT_TRUE(text.contains(QLatin1String("<metadata_license>")));
+  for (const char* program : {"glimmerset", "glimmerset-cli"})
+    EXPECT_TRUE(text.contains(QStringLiteral("<binary>%1</binary>").arg(QLatin1String(program)))) << program;
+  // No address that does not exist: the program has no web site of its own yet.
+  EXPECT_FALSE(text.contains(QLatin1String("://")));
+  EXPECT_FALSE(text.contains(QLatin1String("<url")));
 }
 
 TEST_F(InstallTest, TheFileTypesAreWellFormedAndGiveGridAndAnswerFilesATypeAndAName) {
@@ -244,7 +253,7 @@ TEST_F(InstallTest, TheManualPageFormatsWithoutWarnings) {
     const char* page;
     const char* name;
   } pages[] = {{"share/man/man6/glimmerset.6.gz", "glimmerset - find, play, make and print word search puzzles"},
-               {"share/man/man6/glimmerset-cli.6.gz", "glimmerset-cli - make, solve, print and export word search puzzles from the command line"}};
+               {"share/man/man6/glimmerset-cli.6.gz", "glimmerset-cli - make, solve, print, export and read word search puzzles from the command line"}};
   for (const auto& page : pages) {
     SCOPED_TRACE(page.page);
     const auto result = RunToEnd(man, {QStringLiteral("--warnings"), QStringLiteral("-l"), installed.Path(QLatin1String(page.page))}, environment);

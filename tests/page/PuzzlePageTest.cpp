@@ -229,3 +229,32 @@ TEST_F(PuzzlePage, LandscapePrintsTheWholePageScaledOntoTheTurnedSheet) {
     EXPECT_LT(found[0].Right, size.width());
   }
 }
+
+// Letters of other alphabets print in the page's fonts or in the DejaVu faces that cover them, and
+// the PDF gives them back as text: every row of the grid and every answer.
+TEST_F(PuzzlePage, LettersOfEveryAlphabetPrintAndReadBackFromThePdf) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> answers;
+  };
+  const Case cases[] = {
+      {"cyrillic", {{"М", "О", "С", "К", "В", "А"}, {"Ж", "У", "К", "Ё", "Щ", "Я"}}, {"МОСКВА", "ЖУК", "ЁЖ"}},
+      {"greek", {{"Α", "Θ", "Η", "Ν", "Α"}, {"Σ", "Ω", "Ψ", "Ξ", "Λ"}}, {"ΑΘΗΝΑ", "ΣΩΣ"}},
+      {"latin", {{"C", "A", "F", "É", "Ñ"}, {"Ü", "ẞ", "Ø", "Ç", "Å"}}, {"CAFÉ", "ÑANDÚ", "STRAẞE", "ÜBER"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LetterGrid grid(static_cast<int>(c.rows.size()), static_cast<int>(c.rows[0].size()));
+    for (int r = 0; r < grid.RowCount(); ++r)
+      for (int col = 0; col < grid.ColCount(); ++col)
+        grid.SetText(col, r, c.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)]);
+    const QString text = PdfText(Write(FillPrintPage(grid, Lines(c.answers))));
+    for (const auto& row : c.rows) {
+      QString printed;
+      for (const auto& letter : row) printed += QString::fromStdString(letter) + QLatin1Char(' ');
+      EXPECT_TRUE(text.contains(printed.trimmed())) << printed.toStdString() << "\nin\n" << text.toStdString();
+    }
+    for (const auto& answer : c.answers) EXPECT_TRUE(text.contains(QString::fromStdString(answer))) << answer;
+  }
+}

@@ -187,9 +187,9 @@ TEST(GridViewPaint, LargestGridIsClippedAt500Pixels) {
   EXPECT_EQ(image.pixelColor(499, 499).rgb(), QColor(0, 0, 255).rgb());
 }
 
-TEST(GridViewPaint, ShowsTheCellTextAsEightBitLatinOne) {
+TEST(GridViewPaint, ShowsALetterOfSeveralBytesAsOneLetter) {
   PuzzleModel model = lettered(1, 2);
-  model.Grid.SetText(0, 0, "\xC9");  // E acute in Latin-1; not valid UTF-8 on its own
+  model.Grid.SetText(0, 0, "É");  // E acute: two bytes of UTF-8, one letter
   model.Grid.SetText(1, 0, "E");
   const QImage image = paint(model);
   const auto accented = inkIn(image, cell(0, 0), QColor(0, 0, 255));

@@ -188,7 +188,8 @@ TEST_F(WordsFilesTest, ASettingsStoreThatCannotBeWrittenIsReportedAndTheWindowSt
   form.close();
   EXPECT_FALSE(form.isVisible());
   ASSERT_EQ(dialogs->messages.size(), 1);
-  EXPECT_TRUE(dialogs->messages[0].startsWith(QLatin1String("Failed to "))) << dialogs->messages[0].toStdString();
+  // The message names the store's file and the reason.
+  EXPECT_EQ(dialogs->messages[0], QStringLiteral("Cannot save the settings in %1: Not a directory").arg(settingsFile));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/AnswerEntry.h"
+#include "files/CoreTexts.h"
 #include "ui/ModelText.h"
 
 #include <QGuiApplication>
@@ -34,27 +35,27 @@ int KeyCode(int qtKey) {
 
 TAnswersEntry::TAnswersEntry(glimmerset::Session& session, QWidget* parent)
     : QDialog(parent), session_(session), entry_(session) {
-  setWindowTitle("AnswersEntry");
+  setWindowTitle(tr("AnswersEntry"));
   setFixedSize(287, 289);
 
   AnswerName = new QLineEdit(this);
   AnswerName->setObjectName("AnswerName");
   AnswerName->setGeometry(16, 12, 255, 24);
-  Label3 = new QLabel("Hit <RETURN> to Accept Word", this);
+  Label3 = new QLabel(tr("Hit <RETURN> to Accept Word"), this);
   Label3->setFont(Bold(Label3->font()));
   Label3->setGeometry(16, 40, 255, 18);
   AnswersList = new QListWidget(this);
   AnswersList->setObjectName("AnswersList");
   AnswersList->setSelectionMode(QAbstractItemView::SingleSelection);
   AnswersList->setGeometry(16, 62, 255, 176);
-  counter = new QLabel("0 Words", this);
+  counter = new QLabel(tr("0 Words"), this);
   counter->setFont(Bold(counter->font()));
   counter->setGeometry(16, 252, 80, 18);
-  Button2 = new QPushButton("Clear All", this);
+  Button2 = new QPushButton(tr("Clear All"), this);
   Button2->setGeometry(100, 248, 80, 25);
   Button2->setAutoDefault(false);
   Button2->setFocusPolicy(Qt::TabFocus);  // a click leaves the keyboard with the word box
-  Button1 = new QPushButton("Close", this);
+  Button1 = new QPushButton(tr("Close"), this);
   Button1->setGeometry(191, 248, 80, 25);
   Button1->setAutoDefault(false);
 
@@ -94,7 +95,7 @@ void TAnswersEntry::Mirror() {
   AnswersList->setCurrentRow(entry_.Selected);
   if (entry_.Selected < 0) AnswersList->clearSelection();
   if (glimmerset::ui::toModelText(AnswerName->text()) != entry_.WordText) AnswerName->setText(glimmerset::ui::fromModelText(entry_.WordText));
-  counter->setText(glimmerset::ui::fromModelText(entry_.CounterText));
+  counter->setText(glimmerset::TranslateCoreText(entry_.CounterText));
 }
 
 bool TAnswersEntry::eventFilter(QObject* watched, QEvent* event) {

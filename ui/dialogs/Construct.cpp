@@ -62,39 +62,39 @@ TConstructWiz::TConstructWiz(glimmerset::WizardMemory& memory, QWidget* parent)
   ChoicePage = new QWidget;
   AutoPage = new QWidget;
   SizePage = new QWidget;
-  Wizard->addTab(ChoicePage, "Choose the method required");
-  Wizard->addTab(AutoPage, "Auto");
-  Wizard->addTab(SizePage, "Size");
+  Wizard->addTab(ChoicePage, tr("Choose the method required"));
+  Wizard->addTab(AutoPage, tr("Auto"));
+  Wizard->addTab(SizePage, tr("Size"));
 
-  AutoBtn = Button("Auto", Red, 16, 40, ChoicePage);
-  Memo2 = Memo({"Choose Auto to have Glimmerset ", "construct a grid to fit your Answerlist."}, 120, 32, ChoicePage);
-  SizeBtn = Button("Size", Green, 16, 88, ChoicePage);
-  Memo1 = Memo({"Choose Size to enter the dimensions ", "of the grid you require."}, 120, 88, ChoicePage);
-  OvalButton3 = Button("Cancel", Aqua, 296, 152, ChoicePage);
+  AutoBtn = Button(tr("Auto"), Red, 16, 40, ChoicePage);
+  Memo2 = Memo({tr("Choose Auto to have Glimmerset "), tr("construct a grid to fit your Answerlist.")}, 120, 32, ChoicePage);
+  SizeBtn = Button(tr("Size"), Green, 16, 88, ChoicePage);
+  Memo1 = Memo({tr("Choose Size to enter the dimensions "), tr("of the grid you require.")}, 120, 88, ChoicePage);
+  OvalButton3 = Button(tr("Cancel"), Aqua, 296, 152, ChoicePage);
 
-  Memo3 = Memo({"Glimmerset will Automaticaly Construct ", "a Grid which will just fit your longest answer word ",
-                "in a Horizontal or Verical direction.", " "},
+  Memo3 = Memo({tr("Glimmerset will Automaticaly Construct "), tr("a Grid which will just fit your longest answer word "),
+                tr("in a Horizontal or Verical direction."), " "},
                16, 16, AutoPage);
-  OvalButton4 = Button("Cancel", Teal, 112, 160, AutoPage);
-  OvalButton1 = Button("Back", Green, 208, 160, AutoPage);
-  ContBtn = Button("Continue...", Aqua, 304, 160, AutoPage);
+  OvalButton4 = Button(tr("Cancel"), Teal, 112, 160, AutoPage);
+  OvalButton1 = Button(tr("Back"), Green, 208, 160, AutoPage);
+  ContBtn = Button(tr("Continue..."), Aqua, 304, 160, AutoPage);
 
-  Memo4 = Memo({"Enter the Horizontal and Vertical dimensions ", "required for your grid.",
-                "The minimum sizes are set for you.", "You will not be able to reduce these sizes.", " "},
+  Memo4 = Memo({tr("Enter the Horizontal and Vertical dimensions "), tr("required for your grid."),
+                tr("The minimum sizes are set for you."), tr("You will not be able to reduce these sizes."), " "},
                16, 16, SizePage);
   HSize = SizeBox(40, 33, SizePage);
   HSize->setObjectName("HSize");
-  Label1 = new QLabel("Horizontal Size", SizePage);
+  Label1 = new QLabel(tr("Horizontal Size"), SizePage);
   Label1->setFont(BoldPixels(13));
   Label1->move(16, 128);
   VSize = SizeBox(160, 41, SizePage);
   VSize->setObjectName("VSize");
-  Label2 = new QLabel("Vertical Size", SizePage);
+  Label2 = new QLabel(tr("Vertical Size"), SizePage);
   Label2->setFont(BoldPixels(13));
   Label2->move(144, 128);
-  OvalButton5 = Button("Cancel", Teal, 112, 160, SizePage);
-  BackBtn1 = Button("Back", Green, 208, 160, SizePage);
-  OvalButton2 = Button("Continue...", Aqua, 304, 160, SizePage);
+  OvalButton5 = Button(tr("Cancel"), Teal, 112, 160, SizePage);
+  BackBtn1 = Button(tr("Back"), Green, 208, 160, SizePage);
+  OvalButton2 = Button(tr("Continue..."), Aqua, 304, 160, SizePage);
 
   connect(AutoBtn, &TOvalButton::clicked, this, &TConstructWiz::AutoBtnClick);
   connect(SizeBtn, &TOvalButton::clicked, this, &TConstructWiz::SizeBtnClick);

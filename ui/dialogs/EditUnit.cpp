@@ -29,12 +29,12 @@ QLabel* BoldLabel(const QString& text, QWidget* parent, int top) {
 }  // namespace
 
 TGridEdit::TGridEdit(glimmerset::Session& session, QWidget* parent) : QDialog(parent), edit_(session) {
-  setWindowTitle("Grid Edit");
+  setWindowTitle(tr("Grid Edit"));
   setFixedSize(366, 172);
 
-  Label2 = BoldLabel("Select the Row you want to Edit", this, 8);
-  Label3 = BoldLabel("Hit <RETURN> to Apply Changes", this, 28);
-  Label1 = new QLabel("Row", this);
+  Label2 = BoldLabel(tr("Select the Row you want to Edit"), this, 8);
+  Label3 = BoldLabel(tr("Hit <RETURN> to Apply Changes"), this, 28);
+  Label1 = new QLabel(tr("Row"), this);
   Label1->setGeometry(16, 64, 28, 18);
   CurrentRow = new QSpinBox(this);
   CurrentRow->setObjectName("CurrentRow");
@@ -47,17 +47,17 @@ TGridEdit::TGridEdit(glimmerset::Session& session, QWidget* parent) : QDialog(pa
   Rowofchars->setObjectName("Rowofchars");
   Rowofchars->setGeometry(112, 60, 193, 24);
   counter = SmallBox(this, "counter", 312, 60);
-  Label4 = new QLabel("Rows", this);
+  Label4 = new QLabel(tr("Rows"), this);
   Label4->setGeometry(16, 100, 32, 18);
   RowDisp = SmallBox(this, "RowDisp", 52, 96);
-  Label5 = new QLabel("Cols", this);
+  Label5 = new QLabel(tr("Cols"), this);
   Label5->setGeometry(104, 100, 32, 18);
   ColDisp = SmallBox(this, "ColDisp", 136, 96);
-  DeleteBtn = new QPushButton("Delete Row", this);
+  DeleteBtn = new QPushButton(tr("Delete Row"), this);
   DeleteBtn->setGeometry(16, 136, 89, 25);
   DeleteBtn->setAutoDefault(false);
   DeleteBtn->setFocusPolicy(Qt::TabFocus);
-  Button1 = new QPushButton("Close", this);
+  Button1 = new QPushButton(tr("Close"), this);
   Button1->setGeometry(264, 136, 89, 25);
   Button1->setAutoDefault(false);
   Button1->setFocusPolicy(Qt::TabFocus);

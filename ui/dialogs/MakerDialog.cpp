@@ -19,6 +19,8 @@
 
 #include "core/CommandError.h"
 #include "core/Construction.h"
+#include "core/Letters.h"
+#include "files/CoreTexts.h"
 #include "files/AnswerText.h"
 #include "files/MakerTexts.h"
 #include "ui/dialogs/ShapePreview.h"
@@ -291,6 +293,16 @@ void TMakerForm::MakeClick() {
     Notes->addItem(QString::fromLocal8Bit(error.what()));
     return;
   }
+  // The maker places the letters A to Z only, for now.
+  std::vector<std::string> refused = setup.Bonus;
+  refused.push_back(MessageLetters(setup.Message));
+  for (const std::string& word : refused)
+    if (!IsAscii(word)) {
+      Notes->clear();
+      Notes->addItem(TranslateCoreText("Glimmerset cannot make a puzzle from " + word +
+                                       " yet: making puzzles takes words of the letters A to Z only"));
+      return;
+    }
   const std::uint32_t seed = SameSeed->isChecked() ? static_cast<std::uint32_t>(Seed->value()) : QRandomGenerator::global()->generate();
   const MakerRequest request = MakerRequestFor(setup, answers_, seed);
   MadePuzzle made = PuzzleMaker().Make(request);

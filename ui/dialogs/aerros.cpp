@@ -31,14 +31,14 @@ void TAllowedSpin::fixup(QString& input) const { input = QString::number(Allowed
 int TAllowedSpin::valueFromText(const QString& text) const { return AllowedErrorsFromText(text); }
 
 TAllowed::TAllowed(int allowedErrors, QWidget* parent) : QDialog(parent) {
-  setWindowTitle("Allowed Errors");
+  setWindowTitle(tr("Allowed Errors"));
   setFixedSize(425, 118);
   setAutoFillBackground(true);
   QPalette look = palette();
   look.setColor(QPalette::Window, QColor(0x00, 0x80, 0x00));
   setPalette(look);
 
-  Label1 = new QLabel("Enter the number of wrongs selections allowed in Game mode ", this);
+  Label1 = new QLabel(tr("Enter the number of wrongs selections allowed in Game mode "), this);
   QFont labelFont("Arial");
   labelFont.setPixelSize(13);
   labelFont.setBold(true);
@@ -56,7 +56,7 @@ TAllowed::TAllowed(int allowedErrors, QWidget* parent) : QDialog(parent) {
   SpinEdit1->setGeometry(16, 48, 49 + 20, 32);
   SpinEdit1->setValue(std::clamp(allowedErrors, 0, MaximumAllowed));
 
-  Button1 = new QPushButton("OK", this);
+  Button1 = new QPushButton(tr("OK"), this);
   Button1->setGeometry(320, 70, 89, 34);
   // RETURN does what OK does (the field passes it on); Escape closes the dialog without it.
   Button1->setDefault(true);

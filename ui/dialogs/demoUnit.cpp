@@ -7,11 +7,12 @@
 #include <QScreen>
 
 #include "controls/OvalButton.h"
+#include "files/CoreTexts.h"
 
 TDemoForm::TDemoForm(std::function<void(int tag)> load, const QString& actressTopic, const QString& moviesTopic,
                      QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), load_(std::move(load)) {
-  setWindowTitle("The Glimmerset Demos");
+  setWindowTitle(tr("The Glimmerset Demos"));
   setFixedSize(373, 261);
   setAutoFillBackground(true);
   QPalette look = palette();
@@ -22,9 +23,9 @@ TDemoForm::TDemoForm(std::function<void(int tag)> load, const QString& actressTo
   font.setPointSize(8);
   setFont(font);
 
-  const QString captions[5] = {"Citys", "Actress", "Family", "Simple", "Movies"};
-  const QString topics[5] = {"Find capital citys across theworld", actressTopic, "Who is in your family",
-                             "As easy as it gets", moviesTopic};
+  const QString captions[5] = {tr("Citys"), tr("Actress"), tr("Family"), tr("Simple"), tr("Movies")};
+  const QString topics[5] = {tr("Find capital citys across theworld"), glimmerset::TranslateCoreText(actressTopic), tr("Who is in your family"),
+                             tr("As easy as it gets"), glimmerset::TranslateCoreText(moviesTopic)};
   for (int i = 0; i < 5; ++i) {
     const int tag = i + 1;
     auto* button = new TOvalButton(captions[i], this);
@@ -41,7 +42,7 @@ TDemoForm::TDemoForm(std::function<void(int tag)> load, const QString& actressTo
     Labels[static_cast<std::size_t>(i)] = label;
   }
 
-  OvalButton11 = new TOvalButton("Return to Glimmerset", this);
+  OvalButton11 = new TOvalButton(tr("Return to Glimmerset"), this);
   OvalButton11->setFaceColor(QColor(0x80, 0x00, 0x80));
   OvalButton11->setTextColor(Qt::white);
   OvalButton11->setGeometry(232, 112, 129, 41);

@@ -24,10 +24,10 @@ QPushButton* MakeButton(const QString& caption, int left, QWidget* parent) {
 TGridEntryForm::TGridEntryForm(glimmerset::Session& session, int& entryColumns, std::function<bool()> regular,
                                QWidget* parent)
     : QDialog(parent), entry_(session, entryColumns), regular_(std::move(regular)) {
-  setWindowTitle("Grid Entry");
+  setWindowTitle(tr("Grid Entry"));
   setFixedSize(276, 133);
 
-  Label1 = new QLabel("Enter row and Press RETURN", this);
+  Label1 = new QLabel(tr("Enter row and Press RETURN"), this);
   Label1->setGeometry(12, 12, 250, 16);
   Rowofchars = new QLineEdit(this);
   Rowofchars->setObjectName("Rowofchars");
@@ -37,9 +37,9 @@ TGridEntryForm::TGridEntryForm(glimmerset::Session& session, int& entryColumns, 
   counter->setGeometry(220, 36, 41, 24);
   counter->setFocusPolicy(Qt::ClickFocus);
 
-  Button1 = MakeButton("Accept", 12, this);
-  New = MakeButton("New Grid", 98, this);
-  Button2 = MakeButton("Cancel", 184, this);
+  Button1 = MakeButton(tr("Accept"), 12, this);
+  New = MakeButton(tr("New Grid"), 98, this);
+  Button2 = MakeButton(tr("Cancel"), 184, this);
 
   connect(Rowofchars, &QLineEdit::textChanged, this, &TGridEntryForm::RowofcharsChange);
   connect(Button1, &QPushButton::clicked, this, &QDialog::accept);

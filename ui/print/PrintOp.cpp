@@ -10,6 +10,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QScreen>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProgressDialog>
@@ -35,14 +36,18 @@ class BusyScope {
   bool& busy_;
 };
 
-const QString kNoPrinter = QStringLiteral(
+// The refusals, in English; shown in the user's language.
+const char* const kNoPrinter = QT_TRANSLATE_NOOP(
+    "TQRForm",
     "No printer is set up on this computer, so the puzzle cannot be printed.\n"
     "Add a printer in the desktop's printer settings, or choose File > Printer Setup and "
     "select \"Print to File (PDF)\" to print the page into a PDF file.");
-const QString kPrinterGone = QStringLiteral(
+const char* const kPrinterGone = QT_TRANSLATE_NOOP(
+    "TQRForm",
     "The printer \"%1\" cannot be found, so the puzzle was not printed.\n"
     "Choose another printer in File > Printer Setup.");
-const QString kPrintFailed = QStringLiteral(
+const char* const kPrintFailed = QT_TRANSLATE_NOOP(
+    "TQRForm",
     "The puzzle page could not be sent to %1, so nothing was printed.\n"
     "Check the printer and try again, or choose File > Printer Setup and print to a PDF file.");
 
@@ -97,7 +102,13 @@ void TQRForm::PresetPrinter(QPrinter& printer) const {
 
 bool TQRForm::PreparePrinter(QPrinter& printer, bool needPrinter) {
   PresetPrinter(printer);
-  if (!choice_.OutputFile.isEmpty()) return true;
+  if (!choice_.OutputFile.isEmpty()) {
+    // The printer writes straight into its file: a device or a pipe of that name is refused.
+    const QFileInfo target(choice_.OutputFile);
+    if (!target.exists() || target.isFile()) return true;
+    Tell(tr("Cannot create file %1").arg(choice_.OutputFile));
+    return false;
+  }
   const QString name = printer.printerName();
   const bool available = !name.isEmpty() && !QPrinterInfo::printerInfo(name).isNull();
   if (available) return true;
@@ -107,7 +118,7 @@ bool TQRForm::PreparePrinter(QPrinter& printer, bool needPrinter) {
     page::SetUpPage(printer, choice_.Paper, choice_.Orientation);
     return true;
   }
-  Tell(choice_.PrinterName.isEmpty() ? kNoPrinter : kPrinterGone.arg(choice_.PrinterName));
+  Tell(choice_.PrinterName.isEmpty() ? tr(kNoPrinter) : tr(kPrinterGone).arg(choice_.PrinterName));
   return false;
 }
 
@@ -123,7 +134,7 @@ void TQRForm::PrintClick() {
   QPrinter printer(QPrinter::HighResolution);
   if (!PreparePrinter(printer, true)) return;
 
-  QProgressDialog progress(QStringLiteral("Printing the puzzle page..."), QString(), 0, 1, window_);
+  QProgressDialog progress(tr("Printing the puzzle page..."), QString(), 0, 1, window_);
   progress.setWindowTitle(QStringLiteral("Glimmerset"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(0);
@@ -131,9 +142,9 @@ void TQRForm::PrintClick() {
   const bool printed = PaintPage(printer);
   progress.setValue(1);
   if (!printed) {
-    const QString target = choice_.OutputFile.isEmpty() ? QStringLiteral("the printer \"%1\"").arg(printer.printerName())
-                                                        : QStringLiteral("the file \"%1\"").arg(choice_.OutputFile);
-    Tell(kPrintFailed.arg(target));
+    const QString target = choice_.OutputFile.isEmpty() ? tr("the printer \"%1\"").arg(printer.printerName())
+                                                        : tr("the file \"%1\"").arg(choice_.OutputFile);
+    Tell(tr(kPrintFailed).arg(target));
   }
 }
 
@@ -144,7 +155,7 @@ void TQRForm::PrintPreview1Click() {
   QPrinter printer(QPrinter::HighResolution);
   PreparePrinter(printer, false);
   QPrintPreviewDialog preview(&printer, window_);
-  preview.setWindowTitle(QStringLiteral("Print Preview"));
+  preview.setWindowTitle(tr("Print Preview"));
   connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [this](QPrinter* target) { PaintPage(*target); });
   FitPreviewToScreen(preview);
   if (dialogs_.RunPreview)
@@ -160,10 +171,10 @@ void TQRForm::PrinterSetup1Click() {
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                     QAbstractPrintDialog::PrintShowPageSize);
   dialog.setMinMax(1, 1);
-  dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+  dialog.setWindowTitle(tr("Printer Setup"));
   // The dialog only chooses: its button stores the choice and prints nothing yet.
   if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
-    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(tr("OK"));
   const int answer = dialogs_.RunSetup ? dialogs_.RunSetup(dialog) : dialog.exec();
   if (answer != QDialog::Accepted) return;
 

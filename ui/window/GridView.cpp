@@ -78,14 +78,14 @@ class CellPainter {
     painter_.setPen(toQColor(look.FontColour));
     painter_.setClipRect(rect);
     painter_.drawText(rect.topLeft() + QPoint(Scaled(4), Scaled(2) + ascent_),
-                      QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     painter_.setClipping(false);
   }
 
  private:
   void useFont(const std::string& name, int points) {
     if (fontSet_ && name == fontName_ && points == fontSize_) return;
-    QFont font(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    QFont font(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     if (pitch_ == NormalPitch)
       font.setPointSize(std::max(points, 1));
     else

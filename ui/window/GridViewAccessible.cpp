@@ -14,8 +14,6 @@ namespace glimmerset::ui {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("GridViewAccessible", text); }
-
 // One cell of the grid: its letter, its place and whether a found answer runs through it.
 class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
@@ -36,11 +34,11 @@ class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableC
     const PuzzleModel& model = view_->model();
     if (t == QAccessible::Name) return QString::fromStdString(model.Grid.Text(col_, row_));
     if (t != QAccessible::Description) return {};
-    QString place = Tr("Row %1, column %2").arg(row_ + 1).arg(col_ + 1);
+    QString place = QCoreApplication::translate("GridViewAccessible", "Row %1, column %2").arg(row_ + 1).arg(col_ + 1);
     QStringList answers;
     for (const int n : FoundAnswersAt(model, col_, row_))
       answers << QString::fromStdString(model.Answers[static_cast<std::size_t>(n) - 1].Text);
-    if (!answers.isEmpty()) place += Tr(", found: %1").arg(answers.join(QStringLiteral(", ")));
+    if (!answers.isEmpty()) place += QCoreApplication::translate("GridViewAccessible", ", found: %1").arg(answers.join(QStringLiteral(", ")));
     return place;
   }
   void setText(QAccessible::Text, const QString&) override {}
@@ -115,7 +113,7 @@ GridView* GridViewAccessible::view() const { return static_cast<GridView*>(widge
 QString GridViewAccessible::text(QAccessible::Text t) const {
   if (t == QAccessible::Name) {
     const QString name = widget()->accessibleName();
-    return name.isEmpty() ? Tr("Puzzle grid") : name;
+    return name.isEmpty() ? QCoreApplication::translate("GridViewAccessible", "Puzzle grid") : name;
   }
   return QAccessibleWidget::text(t);
 }
@@ -177,8 +175,8 @@ QList<QAccessibleInterface*> GridViewAccessible::selectedCells() const {
   return cells;
 }
 
-QString GridViewAccessible::columnDescription(int column) const { return Tr("Column %1").arg(column + 1); }
-QString GridViewAccessible::rowDescription(int row) const { return Tr("Row %1").arg(row + 1); }
+QString GridViewAccessible::columnDescription(int column) const { return QCoreApplication::translate("GridViewAccessible", "Column %1").arg(column + 1); }
+QString GridViewAccessible::rowDescription(int row) const { return QCoreApplication::translate("GridViewAccessible", "Row %1").arg(row + 1); }
 
 void GridViewAccessible::modelChange(QAccessibleTableModelChangeEvent*) { forgetCells(); }
 

@@ -10,7 +10,7 @@
 namespace glimmerset::ui {
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), Browser(new QTextBrowser(this)) {
-  setWindowTitle(QStringLiteral("Glimmerset Help"));
+  setWindowTitle(tr("Glimmerset Help"));
   setModal(false);
   resize(560, 600);
   auto* layout = new QVBoxLayout(this);

@@ -86,9 +86,9 @@ std::optional<QString> QtWindowDialogs::SaveFile(QWidget* parent, const FileRequ
 std::optional<ChosenFont> QtWindowDialogs::ChooseFont(QWidget* parent, const ChosenFont& shown) {
   // Qt's font dialog has no colour part, so the letter colour is asked for right after the face.
   bool ok = false;
-  const QFont font = QFontDialog::getFont(&ok, QFont(shown.Face), parent, QObject::tr("Font"));
+  const QFont font = QFontDialog::getFont(&ok, QFont(shown.Face), parent, QCoreApplication::translate("WindowDialogs", "Font"));
   if (!ok) return std::nullopt;
-  const QColor colour = QColorDialog::getColor(shown.Colour, parent, QObject::tr("Font Colour"));
+  const QColor colour = QColorDialog::getColor(shown.Colour, parent, QCoreApplication::translate("WindowDialogs", "Font Colour"));
   if (!colour.isValid()) return std::nullopt;
   return ChosenFont{font.family(), colour};
 }

@@ -2,14 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window/WindowFileChooser.h"
 
+#include "files/CoreTexts.h"
+
 namespace glimmerset::ui {
 
 FileRequest ToFileRequest(const FileDialogRequest& request) {
   FileRequest shown;
-  shown.Title = request.Title;
+  shown.Title = TranslateCoreText(request.Title);
   shown.Folder = request.StartFolder;
-  shown.Filter = request.QtFilter();
-  shown.SelectedFilter = request.SelectedFilterText();
+  QStringList filters;
+  for (const QString& filter : request.Filters) filters << TranslateFilter(filter);
+  shown.Filter = filters.join(QStringLiteral(";;"));
+  shown.SelectedFilter = request.SelectedFilterText().isEmpty() ? QString() : TranslateFilter(request.SelectedFilterText());
   shown.DefaultSuffix = request.DefaultSuffix;
   shown.FileName = request.FileName;
   shown.ConfirmOverwrite = request.ConfirmOverwrite;

@@ -5,17 +5,23 @@
 #include <QKeyEvent>
 #include <QValidator>
 
+#include "files/UnicodeLetters.h"
+
 namespace glimmerset::ui {
 
 namespace {
 
-// Turns the letters a to z into upper case as they are typed; every text is acceptable.
+// Turns every letter into upper case as it is typed, a letter of any alphabet (ß becomes ẞ, one
+// letter for one); every text is acceptable.
 class UpperCaseValidator : public QValidator {
  public:
   using QValidator::QValidator;
-  State validate(QString& input, int&) const override {
-    for (QChar& ch : input)
-      if (ch >= QLatin1Char('a') && ch <= QLatin1Char('z')) ch = QChar(ch.unicode() - 'a' + 'A');
+  State validate(QString& input, int& position) const override {
+    const QString upper = UpperLetters(input);
+    // Upper-casing keeps the length in UTF-16 units for every letter but a few outside the
+    // alphabets in use; the caret then goes to the end.
+    if (upper.size() != input.size()) position = static_cast<int>(upper.size());
+    input = upper;
     return Acceptable;
   }
 };

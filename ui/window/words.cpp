@@ -26,6 +26,7 @@
 #include "controls/OvalButton.h"
 #include "files/ProgramFolder.h"
 #include "files/SettingsStore.h"
+#include "files/UnicodeLetters.h"
 
 using namespace glimmerset;
 using namespace glimmerset::ui;
@@ -54,13 +55,13 @@ struct OvalButtonLook {
 };
 
 TOvalButton* MakeOvalButton(QWidget* parent, const OvalButtonLook& look) {
-  auto* button = new TOvalButton(QString::fromUtf8(look.caption), parent);
+  auto* button = new TOvalButton(TWordForm::tr(look.caption), parent);
   button->setObjectName(QString::fromLatin1(look.name));
   button->setGeometry(look.left, look.top, ButtonWidth, ButtonHeight);
   button->setFaceColor(look.face);
   button->setTextColor(look.text);
   button->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 16, true));
-  if (look.hint) button->setToolTip(QString::fromUtf8(look.hint));
+  if (look.hint) button->setToolTip(TWordForm::tr(look.hint));
   return button;
 }
 
@@ -70,13 +71,13 @@ const QColor Purple(0x80, 0x00, 0x80), Green(0x00, 0x80, 0x00), Teal(0x00, 0x80,
     Red(0xFF, 0x00, 0x00), Silver(0xC0, 0xC0, 0xC0), Lime(0x00, 0xFF, 0x00), White(Qt::white), Black(Qt::black);
 
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption, int top, const char* hint) {
-  auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
+  auto* box = new QCheckBox(TWordForm::tr(caption), parent);
   box->setObjectName(QString::fromLatin1(name));
   box->setGeometry(24, top, 233, 21);
   QPalette whiteText = box->palette();
   whiteText.setColor(QPalette::WindowText, Qt::white);
   box->setPalette(whiteText);
-  box->setToolTip(QString::fromUtf8(hint));
+  box->setToolTip(TWordForm::tr(hint));
   box->setFocusPolicy(Qt::NoFocus);
   return box;
 }
@@ -106,6 +107,7 @@ TWordForm::TWordForm(WindowSetup setup, QWidget* parent)
       enterGrid_(core_->session),
       lastFont_{QStringLiteral("MS Sans Serif"), QColor(Qt::black)} {
   RegisterWindowPictures();
+  InstallUnicodeLetters();  // typed letters of every alphabet turn to capitals
   SoundPlayerFactory players = setup.Players;
   if (!players) players = [] { return std::make_unique<QtSoundPlayer>(); };
   sounds_ = std::make_unique<SoundEffects>(core_->session, std::move(players));
@@ -116,6 +118,7 @@ TWordForm::TWordForm(WindowSetup setup, QWidget* parent)
   settings_ = DefaultProgramSettings();
   sounds_->SetSoundFolder(settings_.SoundFolder);
   chooser_ = std::make_unique<WindowFileChooser>(this, dialogs_);
+  setAcceptDrops(true);  // a picture dropped on the window is read as File > Read Puzzle Picture does
   ProgramLauncher launcher = setup.Launcher;
   if (!launcher) launcher = StartProgram;
   files_ = std::make_unique<FileCommands>(core_->session, settings_, *chooser_, std::move(launcher));
@@ -126,7 +129,7 @@ TWordForm::TWordForm(WindowSetup setup, QWidget* parent)
   startupGrid_ = setup.StartupGrid;
 
   setObjectName(QStringLiteral("WordForm"));
-  setWindowTitle(QStringLiteral("Glimmerset by MARLOCK"));
+  setWindowTitle(tr("Glimmerset by MARLOCK"));
   setWindowFlag(Qt::FramelessWindowHint, true);
   setMinimumSize(kMinWidth, kMinHeight);
   setMaximumSize(kMaxWidth, kMaxHeight);
@@ -183,14 +186,14 @@ void TWordForm::BuildControls() {
   Label1->setStyleSheet(QStringLiteral("QLabel { color: #00FF00; background: transparent; }"));
 
   const std::array<OvalButtonLook, 8> buttons = {{
-      {"ExitBtn", "Exit", 8, ButtonTop, Purple, White, "Leave Glimmerset"},
-      {"ScanBtn", "Find", 103, ButtonTop, Green, White, "Scan for Word"},
-      {"ScanAll", "Solve", 198, ButtonTop, Green, Black, "Find All Answers"},
-      {"GameBtn", "Play", 292, ButtonTop, Teal, Black, "Play the  Glimmerset Game"},
-      {"ClearBtn", "Clear", 387, ButtonTop, Aqua, Black, "Clear Answers"},
-      {"DemoBtn", "Demos", 483, ButtonTop, White, Black, "Play Demo Game"},
-      {"OptionsBtn", "Options", 584, ButtonTop, Gray, White, "Glimmerset Options"},
-      {"helpBtn", "Help", 685, ButtonTop, Fuchsia, Black, "Glimmerset Help"},
+      {"ExitBtn", QT_TRANSLATE_NOOP("TWordForm", "Exit"), 8, ButtonTop, Purple, White, QT_TRANSLATE_NOOP("TWordForm", "Leave Glimmerset")},
+      {"ScanBtn", QT_TRANSLATE_NOOP("TWordForm", "Find"), 103, ButtonTop, Green, White, QT_TRANSLATE_NOOP("TWordForm", "Scan for Word")},
+      {"ScanAll", QT_TRANSLATE_NOOP("TWordForm", "Solve"), 198, ButtonTop, Green, Black, QT_TRANSLATE_NOOP("TWordForm", "Find All Answers")},
+      {"GameBtn", QT_TRANSLATE_NOOP("TWordForm", "Play"), 292, ButtonTop, Teal, Black, QT_TRANSLATE_NOOP("TWordForm", "Play the  Glimmerset Game")},
+      {"ClearBtn", QT_TRANSLATE_NOOP("TWordForm", "Clear"), 387, ButtonTop, Aqua, Black, QT_TRANSLATE_NOOP("TWordForm", "Clear Answers")},
+      {"DemoBtn", QT_TRANSLATE_NOOP("TWordForm", "Demos"), 483, ButtonTop, White, Black, QT_TRANSLATE_NOOP("TWordForm", "Play Demo Game")},
+      {"OptionsBtn", QT_TRANSLATE_NOOP("TWordForm", "Options"), 584, ButtonTop, Gray, White, QT_TRANSLATE_NOOP("TWordForm", "Glimmerset Options")},
+      {"helpBtn", QT_TRANSLATE_NOOP("TWordForm", "Help"), 685, ButtonTop, Fuchsia, Black, QT_TRANSLATE_NOOP("TWordForm", "Glimmerset Help")},
   }};
   std::array<TOvalButton**, 8> targets = {&ExitBtn, &ScanBtn, &ScanAll, &GameBtn, &ClearBtn, &DemoBtn, &OptionsBtn, &helpBtn};
   for (std::size_t i = 0; i < buttons.size(); ++i) *targets[i] = MakeOvalButton(form, buttons[i]);
@@ -209,7 +212,7 @@ void TWordForm::BuildControls() {
   AList = new AnswerListView(form);
   AList->setObjectName(QStringLiteral("AList"));
   AList->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, false));
-  AList->setToolTip(QStringLiteral("List of Words to Find"));
+  AList->setToolTip(tr("List of Words to Find"));
   AList->setStyleSheet(QStringLiteral("QListWidget { color: white; background: black; border: 4px solid #404040; }"));
 }
 
@@ -252,31 +255,34 @@ void TWordForm::BuildOptionPanel() {
   OptionPanel->setPalette(black);
   OptionPanel->hide();
 
-  Label25 = new QLabel(QStringLiteral("Glimmerset Options"), OptionPanel);
+  Label25 = new QLabel(tr("Glimmerset Options"), OptionPanel);
   Label25->setObjectName(QStringLiteral("Label25"));
   Label25->setFont(PixelFont(QStringLiteral("Mural Script"), 27, false));
   Label25->setStyleSheet(QStringLiteral("QLabel { color: #00FFFF; }"));
   Label25->move(40, 8);
   Label25->adjustSize();
 
-  ScannerBtn = MakeOvalButton(OptionPanel, {"ScannerBtn", "Aquire", 16, 48, Teal, Black, "Scan Glimmerset"});
-  answerbutton = MakeOvalButton(OptionPanel, {"answerbutton", "Answers", 120, 48, Yellow, Black, "Enter or Edit an Answer List"});
-  EditGrid = MakeOvalButton(OptionPanel, {"EditGrid", "EDIT", 16, 80, Olive, White, "Edit the existing Grid"});
+  ScannerBtn = MakeOvalButton(OptionPanel, {"ScannerBtn", QT_TRANSLATE_NOOP("TWordForm", "Aquire"), 16, 48, Teal, Black, QT_TRANSLATE_NOOP("TWordForm", "Scan Glimmerset")});
+  answerbutton = MakeOvalButton(OptionPanel, {"answerbutton", QT_TRANSLATE_NOOP("TWordForm", "Answers"), 120, 48, Yellow, Black, QT_TRANSLATE_NOOP("TWordForm", "Enter or Edit an Answer List")});
+  EditGrid = MakeOvalButton(OptionPanel, {"EditGrid", QT_TRANSLATE_NOOP("TWordForm", "EDIT"), 16, 80, Olive, White, QT_TRANSLATE_NOOP("TWordForm", "Edit the existing Grid")});
   EditGrid->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, true));
-  NewGridBtn = MakeOvalButton(OptionPanel, {"NewGridBtn", "New", 120, 80, Red, Black, "Enter a New Grid"});
-  MakeBtn = MakeOvalButton(OptionPanel, {"MakeBtn", "Make", 16, 112, Silver, Black, "Make a Glimmerset Game"});
-  PrintBtn = MakeOvalButton(OptionPanel, {"PrintBtn", "Print", 120, 112, Lime, Black, nullptr});
+  NewGridBtn = MakeOvalButton(OptionPanel, {"NewGridBtn", QT_TRANSLATE_NOOP("TWordForm", "New"), 120, 80, Red, Black, QT_TRANSLATE_NOOP("TWordForm", "Enter a New Grid")});
+  MakeBtn = MakeOvalButton(OptionPanel, {"MakeBtn", QT_TRANSLATE_NOOP("TWordForm", "Make"), 16, 112, Silver, Black, QT_TRANSLATE_NOOP("TWordForm", "Make a Glimmerset Game")});
+  PrintBtn = MakeOvalButton(OptionPanel, {"PrintBtn", QT_TRANSLATE_NOOP("TWordForm", "Print"), 120, 112, Lime, Black, nullptr});
   PrintBtn->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 16, false));
   for (TOvalButton* hidden : {ScannerBtn, answerbutton, MakeBtn, PrintBtn}) hidden->hide();  // shown by the start-up
 
-  SoundOn = MakeCheckBox(OptionPanel, "SoundOn", "      Sound effects", 160, "Turn sound effects On or Off");
+  SoundOn = MakeCheckBox(OptionPanel, "SoundOn", QT_TRANSLATE_NOOP("TWordForm", "      Sound effects"), 160,
+            QT_TRANSLATE_NOOP("TWordForm", "Turn sound effects On or Off"));
   SoundOn->setChecked(true);
-  ShowMenu = MakeCheckBox(OptionPanel, "ShowMenu", "      Show Windows Menu", 188, "Click to access a wide range of extra functions");
-  ShowStatus = MakeCheckBox(OptionPanel, "ShowStatus", "      Show Windows Status Bar", 216, "Display a Windows style status bar");
+  ShowMenu = MakeCheckBox(OptionPanel, "ShowMenu", QT_TRANSLATE_NOOP("TWordForm", "      Show Windows Menu"), 188,
+             QT_TRANSLATE_NOOP("TWordForm", "Click to access a wide range of extra functions"));
+  ShowStatus = MakeCheckBox(OptionPanel, "ShowStatus", QT_TRANSLATE_NOOP("TWordForm", "      Show Windows Status Bar"), 216,
+               QT_TRANSLATE_NOOP("TWordForm", "Display a Windows style status bar"));
   ShowMenu->hide();
   ShowStatus->hide();
 
-  Returnbtn = new QPushButton(QStringLiteral("Return to GlimmerSet"), OptionPanel);
+  Returnbtn = new QPushButton(tr("Return to GlimmerSet"), OptionPanel);
   Returnbtn->setObjectName(QStringLiteral("Returnbtn"));
   Returnbtn->setGeometry(32, 352, 209, 41);
   Returnbtn->setFlat(true);
@@ -291,11 +297,11 @@ void TWordForm::BuildLinkPanel() {
   Panel1->hide();
   web = new TKURL2(Panel1);
   web->setObjectName(QStringLiteral("web"));
-  web->setToolTip(QStringLiteral("Browse our website"));
+  web->setToolTip(tr("Browse our website"));
   web->setURLorEMAIL(QStringLiteral("https://glimmerset.example.org/"));
   email = new TKURL2(Panel1);
   email->setObjectName(QStringLiteral("email"));
-  email->setToolTip(QStringLiteral("email Marlock"));
+  email->setToolTip(tr("email Marlock"));
   email->setChoose(TKURL2::LinkType::ltEMAIL);
   email->setURLorEMAIL(QStringLiteral("marlock@glimmerset.example.org"));
 }
@@ -305,7 +311,7 @@ void TWordForm::BuildAboutBox() {
   AboutBox->setObjectName(QStringLiteral("AboutBox"));
   AboutBox->Title = QStringLiteral("Glimmerset");
   AboutBox->Caption = QStringLiteral("Glimmerset");
-  AboutBox->Copyright = QStringLiteral("Copyright \u00A9 2026 Marlock");
+  AboutBox->Copyright = tr("Copyright © 2026 Marlock");
   AboutBox->TextLeft = 20;
   AboutBox->TextCentered = true;
   AboutBox->Height = 150;

@@ -7,6 +7,8 @@
 // the window-free layers through one dispatch that shows their errors in a message box.
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <functional>
@@ -97,12 +99,23 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   void FocusWordBox() override;
   void Changed(glimmerset::ModelChange what) override;
   void Announce(const std::string& text) override;
+  void DiscardRefusedInput() override;
+
+  // A request to stop the program (SIGTERM, the end of the session): the settings are saved at
+  // once, the running operation is stopped, every open message box and dialog is closed, and
+  // the window closes as soon as no command is left running. False while the start-up has not
+  // yet run to its end, unless it waits in a message box (the caller asks again later).
+  bool RequestShutdown();
+  bool ShuttingDown() const { return shuttingDown_; }
 
   // Runs a user command: refused while a long operation runs when it would change the model;
   // a CommandError ends it and its text is shown in a message box, and so does a failure to get
   // memory, with kOutOfMemoryText.
   void RunCommand(const std::function<void()>& command, bool changesModel = true);
   static constexpr const char* kOutOfMemoryText = "Not enough memory to finish this command";
+  // The client size of the window with a frame (Options > Maximise): its frame fits inside the
+  // screen's available area, held within the window's size limits.
+  static QSize FramedClientSize(const QRect& available, const QMargins& frame);
   // Shows one of the program's own dialogs modally (through the injectable dialogs).
   int RunDialog(QDialog& dialog);
 
@@ -162,6 +175,10 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   void CaptureClick();
   void LoadGridScan();
   void LoadAnswerScan();
+  // File > Read Puzzle Picture: a picture or PDF file chosen, read and reviewed; OK takes the
+  // grid and list in as the two scan imports do together. Dropping a picture does the same.
+  void ReadPuzzlePictureClick();
+  void ReadPuzzlePicture(const QString& fileName);
   void Demo1Click();
   void OCRSoftwareClick();
   // Printing, through the printed page.
@@ -182,6 +199,11 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  // While a long operation runs: Escape in the window stops it; while it ends, refused input
+  // is dropped.
+  bool FilterWhileBusy(QObject* watched, QEvent* event);
 
  private:
   void BuildControls();
@@ -196,6 +218,7 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   void SetTabOrder();
   void NameForAssistiveTechnology();
   void MaximiseToScreen();
+  void FitFrameToAvailableArea();
   void ApplyLoadedSettings();
   void ReportOutOfMemory();
   // Opens a dialog that works on the grid beside it, inside the screen.
@@ -210,6 +233,7 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   void FlushPendingViews();
 
   QString programFolder_;
+  QString pictureFolder_;  // where the picture dialog starts: the folder of the last picture read
   std::shared_ptr<glimmerset::ui::WindowDialogs> dialogs_;
   std::unique_ptr<glimmerset::PuzzleCore> core_;
   std::unique_ptr<glimmerset::ui::SoundEffects> sounds_;
@@ -227,9 +251,20 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   static constexpr int kMinWidth = 750, kMinHeight = 550, kMaxWidth = 1024, kMaxHeight = 768;
   // How long after its own re-show the window takes an activation for that re-show's (ms).
   static constexpr int kReshowSettle = 1000;
+  // How often a requested shutdown looks again whether the window can close (ms).
+  static constexpr int kShutdownRetry = 50;
 
   bool startupDone_ = false;
   bool startupFinished_ = false;
+  bool settingsLoaded_ = false;  // the start-up has read the settings: closing may save them
+  bool shuttingDown_ = false;
+  int runningCommands_ = 0;      // RunCommand calls on the stack
+  bool discardingInput_ = false;
+  // Closes the window once no command, long operation or modal dialog is left running.
+  void CloseWhenIdle();
+  // Closes every open modal dialog and menu, the newest first.
+  void CloseModalDialogs();
+  void SaveSettingsNow();
   QString startupGrid_;
   bool ownReshow_ = false;  // the window re-showed itself after a border change
   bool closeAfterBusy_ = false;
@@ -284,6 +319,7 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   QAction* CaptureAction = nullptr;
   QAction* LoadGridScanAction = nullptr;
   QAction* LoadAnswerScanAction = nullptr;
+  QAction* ReadPictureAction = nullptr;
   QAction* PrintAction = nullptr;
   QAction* PrintPreviewAction = nullptr;
   QAction* PrinterSetupAction = nullptr;

@@ -12,10 +12,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
+#include <QKeyEvent>
+#include <QDialog>
+#include <cstdio>
 #include <new>
 #include <stdexcept>
 
@@ -30,6 +34,7 @@
 #include "controls/OvalButton.h"
 #include "core/AppearanceCommands.h"
 #include "core/CommandError.h"
+#include "files/CoreTexts.h"
 #include "files/ProgramFolder.h"
 #include "files/SettingsStore.h"
 #include "ui/window/words.h"
@@ -41,12 +46,18 @@ using namespace glimmerset::ui;
 
 void TWordForm::ShowMessage(const std::string& text) {
   FlushPendingViews();
-  dialogs_->ShowMessage(this, QString::fromStdString(text));
+  if (shuttingDown_) {
+    // No one is left to read a box: the text goes to the terminal, if any.
+    std::fprintf(stderr, "glimmerset: %s\n", text.c_str());
+    return;
+  }
+  dialogs_->ShowMessage(this, TranslateCoreText(text));
 }
 
 bool TWordForm::AskOkAbort(const std::string& text) {
   FlushPendingViews();
-  return dialogs_->AskOkAbort(this, QString::fromStdString(text));
+  if (shuttingDown_) return false;  // Abort: the program is closing
+  return dialogs_->AskOkAbort(this, TranslateCoreText(text));
 }
 
 void TWordForm::PlaySound(SoundEffect sound) { sounds_->Play(sound); }
@@ -54,21 +65,28 @@ void TWordForm::PlaySound(SoundEffect sound) { sounds_->Play(sound); }
 void TWordForm::PumpEvents() { pump_->Pump(); }
 
 SizeAnswer TWordForm::AskGridSize(int suggestedSize) {
+  if (shuttingDown_) return {};  // cancelled: the program is closing
   if (gridSizeWizard_) return gridSizeWizard_(suggestedSize);
   return RunConstructWizard(suggestedSize, this, [this](QDialog& wizard) { return dialogs_->RunDialog(wizard); });
 }
 
 void TWordForm::FocusWordBox() { word->setFocus(); }
 
-void TWordForm::Announce(const std::string& text) { gridPan_->view()->announce(QString::fromStdString(text)); }
+void TWordForm::Announce(const std::string& text) { gridPan_->view()->announce(TranslateCoreText(text)); }
 
 void TWordForm::RunCommand(const std::function<void()>& command, bool changesModel) {
   if (changesModel && Model().Busy) return;
+  struct Running {
+    int& count;
+    explicit Running(int& c) : count(c) { ++count; }
+    ~Running() { --count; }
+  } running(runningCommands_);
   try {
     command();
+  } catch (const OperationStopped&) {
+    // The user stopped it; the model is as the operation left it, and it said so.
   } catch (const CommandError& error) {
-    FlushPendingViews();
-    dialogs_->ShowMessage(this, QString::fromStdString(error.what()));
+    ShowMessage(error.what());
   } catch (const std::bad_alloc&) {
     ReportOutOfMemory();
   } catch (const std::length_error&) {
@@ -77,9 +95,90 @@ void TWordForm::RunCommand(const std::function<void()>& command, bool changesMod
   FlushPendingViews();
 }
 
-void TWordForm::ReportOutOfMemory() {
+void TWordForm::ReportOutOfMemory() { ShowMessage(kOutOfMemoryText); }
+
+void TWordForm::DiscardRefusedInput() {
+  // The views show the operation's result before its commands come back; then everything that
+  // is pending runs once more while they are still refused, and the filter drops input
+  // (FilterWhileBusy), so a click made on a greyed button is not run afterwards.
   FlushPendingViews();
-  dialogs_->ShowMessage(this, QString::fromLatin1(kOutOfMemoryText));
+  discardingInput_ = true;
+  QCoreApplication::processEvents();
+  discardingInput_ = false;
+}
+
+bool TWordForm::FilterWhileBusy(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      if (discardingInput_) return true;
+      if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+      // Escape in a message box or a dialog answers it; in the window it stops the operation.
+      const auto* widget = qobject_cast<QWidget*>(watched);
+      if (!widget || widget->window() != this || QApplication::activeModalWidget()) return false;
+      session().RequestStop();
+      return true;
+    }
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::ContextMenu:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+      return discardingInput_;
+    default:
+      return false;
+  }
+}
+
+// ---- closing on request ----
+
+void TWordForm::SaveSettingsNow() {
+  try {
+    CollectSettings();
+    std::unique_ptr<QSettings> store = settingsStore_();
+    SaveSettings(*store, Model(), settings_);
+  } catch (const CommandError& error) {
+    std::fprintf(stderr, "glimmerset: %s\n", error.what());
+  }
+}
+
+bool TWordForm::RequestShutdown() {
+  // The start-up runs to its end first (it loads the puzzle the settings then keep), unless it
+  // waits for the user in a message box.
+  if (!settingsLoaded_ || (!startupFinished_ && !QApplication::activeModalWidget())) return false;
+  if (!shuttingDown_) {
+    shuttingDown_ = true;
+    // Saved first: whatever follows (a kill that does not wait) loses nothing.
+    SaveSettingsNow();
+  }
+  CloseWhenIdle();
+  return true;
+}
+
+void TWordForm::CloseModalDialogs() {
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal) return;
+  if (auto* dialog = qobject_cast<QDialog*>(modal))
+    dialog->reject();
+  else
+    modal->close();
+}
+
+void TWordForm::CloseWhenIdle() {
+  session().RequestStop();
+  CloseModalDialogs();
+  if (runningCommands_ == 0 && !Model().Busy && !QApplication::activeModalWidget() && !QApplication::activePopupWidget()) {
+    close();
+    return;
+  }
+  // A command is still on its way out (a dialog's loop returning, an operation stopping).
+  QTimer::singleShot(kShutdownRetry, this, [this] { CloseWhenIdle(); });
 }
 
 // ---- start-up and close ----
@@ -108,11 +207,11 @@ void TWordForm::FormCreate() {
   if (startupDone_) return;
   startupDone_ = true;
 
-  setWindowTitle(AboutBox->GetTitleText() + QStringLiteral(" Version ") + AboutBox->GetVersionText() +
-                 QStringLiteral("  by Marlock"));
+  setWindowTitle(tr("%1 Version %2  by Marlock").arg(AboutBox->GetTitleText(), AboutBox->GetVersionText()));
   // The help file is the HTML help beside the sounds.
   helpFile_ = ResolveFileCase(programFolder_ + QStringLiteral("/Program Files/Glimmerset.html"));
   RunCommand([this] { ApplyLoadedSettings(); }, false);
+  settingsLoaded_ = true;
   for (QWidget* shown : std::array<QWidget*, 7>{ScannerBtn, answerbutton, ShowMenu, ShowStatus, ScanAll, MakeBtn, PrintBtn})
     shown->show();
   OcrSoftwareAction->setEnabled(true);
@@ -149,7 +248,9 @@ void TWordForm::FormClose() {
 
 void TWordForm::closeEvent(QCloseEvent* event) {
   if (Model().Busy) {
-    // A search or a file read is still running inside this event; close once it has ended.
+    // A search, a file read or a construction is still running inside this event: it is
+    // stopped, and the window closes once it has ended.
+    session().RequestStop();
     closeAfterBusy_ = true;
     event->ignore();
     return;
@@ -168,7 +269,7 @@ void TWordForm::Exit1Click() {
 void TWordForm::HelpClick() {
   if (!helpWindow_) helpWindow_ = new HelpWindow(this);
   if (!helpWindow_->ShowContents(helpFile_))
-    dialogs_->ShowMessage(this, QStringLiteral("Cannot open file %1").arg(QDir::toNativeSeparators(helpFile_)));
+    dialogs_->ShowMessage(this, tr("Cannot open file %1").arg(QDir::toNativeSeparators(helpFile_)));
 }
 
 void TWordForm::OptionsBtnClick() {
@@ -187,6 +288,18 @@ void TWordForm::ShowMenuClick() {
 
 void TWordForm::ShowStatusClick() { statusBar()->setVisible(ShowStatus->isChecked()); }
 
+QSize TWordForm::FramedClientSize(const QRect& available, const QMargins& frame) {
+  const QSize inside(available.width() - frame.left() - frame.right(), available.height() - frame.top() - frame.bottom());
+  return inside.boundedTo(QSize(kMaxWidth, kMaxHeight)).expandedTo(QSize(kMinWidth, kMinHeight));
+}
+
+void TWordForm::FitFrameToAvailableArea() {
+  if (!Maximise->isChecked() || !screen()) return;
+  // The frame's own size is known once the window system has put the frame on.
+  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  setFixedSize(FramedClientSize(screen()->availableGeometry(), frame));
+}
+
 void TWordForm::Maximise1Click() {
   const bool framed = Maximise->isChecked();
   const QRect screenArea = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
@@ -194,10 +307,12 @@ void TWordForm::Maximise1Click() {
   setWindowFlag(Qt::FramelessWindowHint, !framed);
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, framed);
   if (framed) {
-    // A fixed frame: the window system is asked for one size only, the screen's.
-    const QSize screenSize = screenArea.size().boundedTo(QSize(kMaxWidth, kMaxHeight)).expandedTo(QSize(kMinWidth, kMinHeight));
-    setFixedSize(screenSize);
+    // A fixed frame: the window system is asked for one size only, the one whose frame (title bar
+    // and borders) fits in the screen's area left free by panels and docks.
+    FitFrameToAvailableArea();
     MaximiseToScreen();
+    // Measured again once the frame is on.
+    QTimer::singleShot(kReshowSettle, this, [this] { FitFrameToAvailableArea(); });
   } else {
     setMinimumSize(kMinWidth, kMinHeight);
     setMaximumSize(kMaxWidth, kMaxHeight);
@@ -268,7 +383,7 @@ void TWordForm::SoundClick() { SoundOnClick(); }
 void TWordForm::LocateFiles1Click() {
   RunCommand([this] {
     FileRequest request;
-    request.Title = QStringLiteral("Locate Sound Files");
+    request.Title = tr("Locate Sound Files");
     request.Folder = programFolder_;
     request.DefaultSuffix = QStringLiteral("wav");
     if (const std::optional<QString> picked = dialogs_->OpenFile(this, request)) {

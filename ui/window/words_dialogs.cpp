@@ -21,6 +21,7 @@
 #include "ui/dialogs/EditUnit.h"
 #include "ui/dialogs/aerros.h"
 #include "core/AnswerEntry.h"
+#include "core/Letters.h"
 #include "ui/dialogs/demoUnit.h"
 #include "files/Demos.h"
 #include "ui/dialogs/gridentry.h"
@@ -28,7 +29,10 @@
 
 using namespace glimmerset;
 
-int TWordForm::RunDialog(QDialog& dialog) { return dialogs_->RunDialog(dialog); }
+int TWordForm::RunDialog(QDialog& dialog) {
+  if (shuttingDown_) return QDialog::Rejected;
+  return dialogs_->RunDialog(dialog);
+}
 
 void TWordForm::PlaceBesideGrid(QDialog& dialog) {
   // The room the grid may grow into while the dialog works on it, then the grid's panel itself.
@@ -64,7 +68,17 @@ void TWordForm::ManualEntry2Click() {
 }
 
 void TWordForm::MakeBtnClick() {
-  RunCommand([this] { Core().construction.ConstructPuzzle(); });
+  RunCommand([this] {
+    // Construction places the letters A to Z only, for now; a word of other letters would be cut
+    // into pieces of letters, so it is refused with its name.
+    for (const AnswerLine& line : Model().Answers)
+      if (!IsAscii(line.Text)) {
+        session().Message("Glimmerset cannot make a puzzle from " + line.Text +
+                          " yet: making puzzles takes words of the letters A to Z only");
+        return;
+      }
+    Core().construction.ConstructPuzzle();
+  });
 }
 
 void TWordForm::PuzzleMakerClick() {
@@ -74,8 +88,16 @@ void TWordForm::PuzzleMakerClick() {
       session().Message("You need to enter at least 3 answers before a new game can be constructed");
       return;
     }
+    // The maker places the letters A to Z only, for now, as Make does.
     std::vector<std::string> answers;
-    for (const AnswerLine& line : model.Answers) answers.push_back(line.Text);
+    for (const AnswerLine& line : model.Answers) {
+      if (!IsAscii(line.Text)) {
+        session().Message("Glimmerset cannot make a puzzle from " + line.Text +
+                          " yet: making puzzles takes words of the letters A to Z only");
+        return;
+      }
+      answers.push_back(line.Text);
+    }
     std::unique_ptr<QSettings> store = settingsStore_();
     const auto chooseShape = [this]() -> std::optional<QString> {
       ui::FileRequest request;

@@ -3,6 +3,7 @@
 // TWordForm: the main menu with its entries in order, and the wiring of every control and
 // menu entry to its handler.
 #include <QAction>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,13 +16,18 @@
 #include "ui/window/WordBox.h"
 #include "controls/OvalButton.h"
 #include "ui/window/words.h"
+#include "ui/ModelText.h"
 
 using namespace glimmerset::ui;
 
 namespace {
 
+// The menus' texts have a translation context of their own, so that each menu's accelerators can
+// be chosen apart from the same words elsewhere in the window.
+QString MenuText(const char* text) { return QCoreApplication::translate("MainMenu", text); }
+
 QAction* AddEntry(QMenu* menu, const char* text, const char* name) {
-  QAction* action = menu->addAction(QString::fromUtf8(text));
+  QAction* action = menu->addAction(MenuText(text));
   action->setObjectName(QString::fromLatin1(name));
   return action;
 }
@@ -39,73 +45,74 @@ void TWordForm::BuildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu"));
 
-  QMenu* file = bar->addMenu(QStringLiteral("&File"));
-  LoadGridAction = AddEntry(file, "&Load Glimmerset Grid ", "LoadGrid");
-  LoadAnswerListAction = AddEntry(file, "L&oad Answer List", "LoadAnswerList");
-  LoadGlimmersetAction = AddEntry(file, "Load Gli&mmerset", "LoadGlimmerset");
+  QMenu* file = bar->addMenu(MenuText(QT_TRANSLATE_NOOP("MainMenu", "&File")));
+  LoadGridAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "&Load Glimmerset Grid "), "LoadGrid");
+  LoadAnswerListAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "L&oad Answer List"), "LoadAnswerList");
+  LoadGlimmersetAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "Load Gli&mmerset"), "LoadGlimmerset");
   file->addSeparator();
-  SaveGridAction = AddEntry(file, "&Save Word Grid", "SaveGrid");
-  SaveAnswersAction = AddEntry(file, "Save &Answer List", "SaveAnswers");
-  SaveGlimmersetAction = AddEntry(file, "Save &Glimmerset", "SaveGlimmerset");
+  SaveGridAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "&Save Word Grid"), "SaveGrid");
+  SaveAnswersAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "Save &Answer List"), "SaveAnswers");
+  SaveGlimmersetAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "Save &Glimmerset"), "SaveGlimmerset");
   file->addSeparator();
-  CaptureAction = AddEntry(file, "&Capture", "Capture");
-  LoadGridScanAction = AddEntry(file, "Load &Grid Scan", "LoadGridScan");
-  LoadAnswerScanAction = AddEntry(file, "Load Answer &Scan", "LoadAnswerScan");
+  CaptureAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "&Capture"), "Capture");
+  LoadGridScanAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "Load &Grid Scan"), "LoadGridScan");
+  LoadAnswerScanAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "Load Answer &Scan"), "LoadAnswerScan");
+  ReadPictureAction = file->addAction(MenuText(QT_TRANSLATE_NOOP("MainMenu", "Read Puzzle &Picture…")));
+  ReadPictureAction->setObjectName(QStringLiteral("ReadPicture"));
   file->addSeparator();
-  PrintAction = AddEntry(file, "&Print", "Print");
-  PrintPreviewAction = AddEntry(file, "Print Pre&view", "PrintPreview");
-  PrinterSetupAction = AddEntry(file, "Printer &Setup", "PrinterSetup");
-  ExportPdfAction = AddEntry(file, "Export P&DF…", "ExportPdf");
-  ExportWebAction = file->addAction(tr("Export &Web Page…"));
+  PrintAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "&Print"), "Print");
+  PrintPreviewAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "Print Pre&view"), "PrintPreview");
+  PrinterSetupAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "Printer &Setup"), "PrinterSetup");
+  ExportPdfAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "Export P&DF…"), "ExportPdf");
+  ExportWebAction = file->addAction(MenuText(QT_TRANSLATE_NOOP("MainMenu", "Export &Web Page…")));
   ExportWebAction->setObjectName(QStringLiteral("ExportWeb"));
   file->addSeparator();
-  ExitAction = AddEntry(file, "&Exit", "Exit1");
+  ExitAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "&Exit"), "Exit1");
 
-  QMenu* glimmerset = bar->addMenu(QStringLiteral("Glimmerset"));
-  ManualEntryAction = AddEntry(glimmerset, "Manual Entry", "ManualEntry");
-  EditMenuItem = AddEntry(glimmerset, "Edit", "EditMenuItem");
-  ScanGridAction = AddEntry(glimmerset, "Scan Grid", "ScanGrid");
-  PuzzleMakerAction = glimmerset->addAction(tr("Puzzle &Maker…"));
-  PuzzleMakerAction->setObjectName(QStringLiteral("PuzzleMaker"));
+  QMenu* glimmerset = bar->addMenu(MenuText(QT_TRANSLATE_NOOP("MainMenu", "Glimmerset")));
+  ManualEntryAction = AddEntry(glimmerset, QT_TRANSLATE_NOOP("MainMenu", "Manual Entry"), "ManualEntry");
+  EditMenuItem = AddEntry(glimmerset, QT_TRANSLATE_NOOP("MainMenu", "Edit"), "EditMenuItem");
+  ScanGridAction = AddEntry(glimmerset, QT_TRANSLATE_NOOP("MainMenu", "Scan Grid"), "ScanGrid");
+  PuzzleMakerAction = AddEntry(glimmerset, QT_TRANSLATE_NOOP("MainMenu", "Puzzle &Maker…"), "PuzzleMaker");
   glimmerset->addSeparator();
   // H gives a hint while the grid has the focus; elsewhere H is just a letter to type.
-  HintAction = glimmerset->addAction(tr("&Hint"));
+  HintAction = glimmerset->addAction(MenuText(QT_TRANSLATE_NOOP("MainMenu", "&Hint")));
   HintAction->setObjectName(QStringLiteral("Hint"));
   HintAction->setShortcut(QKeySequence(Qt::Key_H));
   HintAction->setShortcutContext(Qt::WidgetShortcut);
   gridPan_->view()->addAction(HintAction);
 
   // The title itself is the command: it runs Find.
-  SolveMenu = bar->addAction(QStringLiteral("&Solve"));
+  SolveMenu = bar->addAction(MenuText(QT_TRANSLATE_NOOP("MainMenu", "&Solve")));
   SolveMenu->setObjectName(QStringLiteral("SolveMenu"));
 
-  QMenu* options = bar->addMenu(QStringLiteral("&Options"));
-  DemoAction = AddEntry(options, "Demo", "Demo1");
-  AnswerFontAction = AddEntry(options, "Answer Font", "AnswerFont1");
-  GridFontMenu = options->addMenu(QStringLiteral("Grid Font"));
+  QMenu* options = bar->addMenu(MenuText(QT_TRANSLATE_NOOP("MainMenu", "&Options")));
+  DemoAction = AddEntry(options, QT_TRANSLATE_NOOP("MainMenu", "Demo"), "Demo1");
+  AnswerFontAction = AddEntry(options, QT_TRANSLATE_NOOP("MainMenu", "Answer Font"), "AnswerFont1");
+  GridFontMenu = options->addMenu(MenuText(QT_TRANSLATE_NOOP("MainMenu", "Grid Font")));
   GridFontMenu->setObjectName(QStringLiteral("GridFont"));
-  GridFontAction = AddEntry(GridFontMenu, "Font", "GridFontItem");
-  BackgroundAction = AddEntry(GridFontMenu, "Background", "Background1");
-  Sound = AddTick(options, "Sound", "Sound", true);
-  Regular = AddTick(options, "Regular", "Regular", true);
-  OcrSoftwareAction = AddEntry(options, "OCR Software", "OCRSoftware");
+  GridFontAction = AddEntry(GridFontMenu, QT_TRANSLATE_NOOP("MainMenu", "Font"), "GridFontItem");
+  BackgroundAction = AddEntry(GridFontMenu, QT_TRANSLATE_NOOP("MainMenu", "Background"), "Background1");
+  Sound = AddTick(options, QT_TRANSLATE_NOOP("MainMenu", "Sound"), "Sound", true);
+  Regular = AddTick(options, QT_TRANSLATE_NOOP("MainMenu", "Regular"), "Regular", true);
+  OcrSoftwareAction = AddEntry(options, QT_TRANSLATE_NOOP("MainMenu", "OCR Software"), "OCRSoftware");
   OcrSoftwareAction->setEnabled(false);  // enabled by the start-up
-  LocateFilesAction = AddEntry(options, "Locate Files", "LocateFiles1");
-  LoadLast = AddTick(options, "Load Last Glimmerset", "LoadLast", true);
-  AllowedErrorsAction = AddEntry(options, "Allowed Errors", "AllowedErrors1");
-  Maximise = AddTick(options, "Maximise", "Maximise1", false);
+  LocateFilesAction = AddEntry(options, QT_TRANSLATE_NOOP("MainMenu", "Locate Files"), "LocateFiles1");
+  LoadLast = AddTick(options, QT_TRANSLATE_NOOP("MainMenu", "Load Last Glimmerset"), "LoadLast", true);
+  AllowedErrorsAction = AddEntry(options, QT_TRANSLATE_NOOP("MainMenu", "Allowed Errors"), "AllowedErrors1");
+  Maximise = AddTick(options, QT_TRANSLATE_NOOP("MainMenu", "Maximise"), "Maximise1", false);
 
-  QMenu* answers = bar->addMenu(QStringLiteral("Answers"));
-  AnswersManualEntryAction = AddEntry(answers, "Manual Entry", "ManualEntry2");
-  ScanAnswersAction = AddEntry(answers, "Scan Answers", "ScanAnswers");
+  QMenu* answers = bar->addMenu(MenuText(QT_TRANSLATE_NOOP("MainMenu", "Answers")));
+  AnswersManualEntryAction = AddEntry(answers, QT_TRANSLATE_NOOP("MainMenu", "Manual Entry"), "ManualEntry2");
+  ScanAnswersAction = AddEntry(answers, QT_TRANSLATE_NOOP("MainMenu", "Scan Answers"), "ScanAnswers");
   answers->addSeparator();
-  SearchWordsHelpAction = AddEntry(answers, "Search Words Help", "SearchWordsHelp");  // does nothing
+  SearchWordsHelpAction = AddEntry(answers, QT_TRANSLATE_NOOP("MainMenu", "Search Words Help"), "SearchWordsHelp");  // does nothing
 
-  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-  HelpAction = AddEntry(help, "&Glimmerset Help", "GlimmersetHelp");
-  AboutAction = AddEntry(help, "&About", "About1");
-  EmailAction = AddEntry(help, "Email Marlock", "EmailMarlock1");
-  WebsiteAction = AddEntry(help, "Visit our Website", "VisitourWebsite1");
+  QMenu* help = bar->addMenu(MenuText(QT_TRANSLATE_NOOP("MainMenu", "&Help")));
+  HelpAction = AddEntry(help, QT_TRANSLATE_NOOP("MainMenu", "&Glimmerset Help"), "GlimmersetHelp");
+  AboutAction = AddEntry(help, QT_TRANSLATE_NOOP("MainMenu", "&About"), "About1");
+  EmailAction = AddEntry(help, QT_TRANSLATE_NOOP("MainMenu", "Email Marlock"), "EmailMarlock1");
+  WebsiteAction = AddEntry(help, QT_TRANSLATE_NOOP("MainMenu", "Visit our Website"), "VisitourWebsite1");
 
   Menus = {file, glimmerset, options, answers, help};
   ShowMenuPictures();
@@ -118,7 +125,8 @@ void TWordForm::ShowMenuPictures() {
       {LoadGlimmersetAction, MenuPicture::LoadPuzzle}, {SaveGridAction, MenuPicture::SaveGrid},
       {SaveAnswersAction, MenuPicture::SaveList},    {SaveGlimmersetAction, MenuPicture::SavePuzzle},
       {CaptureAction, MenuPicture::Scanner},         {LoadGridScanAction, MenuPicture::LoadGrid},
-      {LoadAnswerScanAction, MenuPicture::LoadList}, {PrintAction, MenuPicture::Print},
+      {LoadAnswerScanAction, MenuPicture::LoadList}, {ReadPictureAction, MenuPicture::LoadPuzzle},
+      {PrintAction, MenuPicture::Print},
       {PrintPreviewAction, MenuPicture::PrintPreview}, {PrinterSetupAction, MenuPicture::PrinterSetup},
       {ExportPdfAction, MenuPicture::ExportPdf},     {ExportWebAction, MenuPicture::ExportWeb},
       {HintAction, MenuPicture::Hint},
@@ -162,7 +170,7 @@ void TWordForm::ConnectCommands() {
   connect(ShowStatus, &QCheckBox::toggled, this, &TWordForm::ShowStatusClick);
 
   connect(word, &WordBox::keyDown, this, &TWordForm::wordKeyDown);
-  connect(word, &QLineEdit::textEdited, this, [this](const QString& text) { Model().WordText = text.toStdString(); });
+  connect(word, &QLineEdit::textEdited, this, [this](const QString& text) { Model().WordText = toModelText(text); });
   connect(AList, &AnswerListView::picked, this, &TWordForm::SelChange);
   connect(gridPan_->view(), &GridView::cellPressed, this, &TWordForm::GridMouseDown);
   connect(gridPan_->view(), &GridView::pointerOverCell, this, &TWordForm::GridMouseMove);
@@ -179,6 +187,7 @@ void TWordForm::ConnectCommands() {
   onChoose(CaptureAction, &TWordForm::CaptureClick);
   onChoose(LoadGridScanAction, &TWordForm::LoadGridScan);
   onChoose(LoadAnswerScanAction, &TWordForm::LoadAnswerScan);
+  onChoose(ReadPictureAction, &TWordForm::ReadPuzzlePictureClick);
   onChoose(PrintAction, &TWordForm::PrintClick);
   onChoose(PrintPreviewAction, &TWordForm::PrintPreview1Click);
   onChoose(PrinterSetupAction, &TWordForm::PrinterSetup1Click);

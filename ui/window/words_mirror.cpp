@@ -3,6 +3,7 @@
 // TWordForm: the mirror of the model. Each change the model reports refreshes only the widgets
 // that show it; the answer list is rebuilt once the running command lets the window breathe.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QResizeEvent>
@@ -14,6 +15,8 @@
 #include "ui/window/WordBox.h"
 #include "controls/OvalButton.h"
 #include "ui/window/words.h"
+#include "files/CoreTexts.h"
+#include "ui/ModelText.h"
 
 using namespace glimmerset;
 using namespace glimmerset::ui;
@@ -27,7 +30,7 @@ void TWordForm::Changed(ModelChange what) {
       gridPan_->applyLayout();
       break;
     case ModelChange::WordText:
-      if (word->text() != QString::fromStdString(Model().WordText)) word->setText(QString::fromStdString(Model().WordText));
+      if (word->text() != fromModelText(Model().WordText)) word->setText(fromModelText(Model().WordText));
       break;
     case ModelChange::AnswerList:
       // Lines may arrive one by one from a long read: show them together at the next chance.
@@ -47,6 +50,11 @@ void TWordForm::Changed(ModelChange what) {
       RefreshCommands();
       break;
     case ModelChange::Busy:
+      // While an operation runs, the window watches all input: Escape stops it.
+      if (Model().Busy)
+        qApp->installEventFilter(this);
+      else
+        qApp->removeEventFilter(this);
       RefreshCommands();
       if (!Model().Busy && closeAfterBusy_) QTimer::singleShot(0, this, &QWidget::close);
       break;
@@ -64,7 +72,7 @@ void TWordForm::RefreshAnswerList() {
 
 void TWordForm::RefreshStatus() {
   for (std::size_t i = 0; i < StatusPanels.size(); ++i) {
-    const QString text = QString::fromStdString(Model().Status[i]);
+    const QString text = TranslateCoreText(Model().Status[i]);
     StatusPanels[i]->setText(text);
     StatusPanels[i]->setAccessibleDescription(text);
   }
@@ -113,5 +121,6 @@ bool TWordForm::eventFilter(QObject* watched, QEvent* event) {
     Model().Layout.WindowHeight = Image1->height();
     session().RefitGrid();
   }
+  if (Model().Busy && FilterWhileBusy(watched, event)) return true;
   return QMainWindow::eventFilter(watched, event);
 }

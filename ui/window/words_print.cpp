@@ -29,9 +29,9 @@ void TWordForm::ExportPdfClick() {
   RunCommand(
       [this] {
         FileRequest request;
-        request.Title = QStringLiteral("Export PDF");
+        request.Title = tr("Export PDF");
         request.Folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        request.Filter = QStringLiteral("PDF files (*.pdf);;All files (*)");
+        request.Filter = tr("PDF files (*.pdf);;All files (*)");
         request.DefaultSuffix = QStringLiteral("pdf");
         const QString grid = QFileInfo(settings_.GridFileName).completeBaseName();
         request.FileName = (grid.isEmpty() ? QStringLiteral("Glimmerset") : grid) + QStringLiteral(".pdf");

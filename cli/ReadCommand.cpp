@@ -1,0 +1,126 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+// glimmerset-cli read: a puzzle read from a picture or a PDF page, saved as a pair, with what the
+// reader was unsure of.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "CliSupport.h"
+#include "Commands.h"
+#include "core/LetterGrid.h"
+#include "files/PairFile.h"
+#include "picture/PictureReader.h"
+
+namespace glimmerset::cli {
+
+namespace {
+
+
+QString LetterText(char letter) { return letter ? QString(QLatin1Char(letter)) : QStringLiteral("?"); }
+
+LetterGrid GridOf(const picture::PuzzleReading& reading) {
+  LetterGrid grid(reading.Rows, reading.Cols);
+  for (int r = 0; r < reading.Rows; ++r)
+    for (int c = 0; c < reading.Cols; ++c) {
+      const char letter = reading.Cell(r, c).Letter;
+      grid.SetText(c, r, letter ? std::string(1, letter) : std::string());
+    }
+  return grid;
+}
+
+void PrintReport(const picture::PuzzleReading& reading) {
+  PrintOut(Cli::tr("Grid: %1 rows, %2 columns").arg(reading.Rows).arg(reading.Cols));
+  PrintOut(Cli::tr("Answers found in the grid: %1 of %2").arg(reading.FoundCount()).arg(reading.Answers.size()));
+  for (std::size_t i = 0; i < reading.Answers.size(); ++i)
+    if (!reading.Found[i]) PrintOut(Cli::tr("Missing: %1").arg(QString::fromStdString(reading.Answers[i])));
+  for (const auto& repair : reading.Repairs)
+    PrintOut(Cli::tr("Repaired: row %1, column %2: %3 taken for %4 (completes %5)")
+                 .arg(repair.Row)
+                 .arg(repair.Col)
+                 .arg(LetterText(repair.Taken), LetterText(repair.Read), QString::fromStdString(repair.Answer)));
+  for (int r = 0; r < reading.Rows; ++r)
+    for (int c = 0; c < reading.Cols; ++c) {
+      const auto& cell = reading.Cell(r, c);
+      if (cell.Uncertain)
+        PrintOut(Cli::tr("Uncertain: row %1, column %2: %3, runner-up %4").arg(r).arg(c).arg(LetterText(cell.Letter), LetterText(cell.RunnerUp)));
+    }
+}
+
+QJsonObject JsonReport(const QString& picture, const picture::PuzzleReading& reading) {
+  QJsonArray grid, answers, uncertain, repairs;
+  for (const std::string& line : reading.GridLines()) grid.append(QString::fromStdString(line));
+  for (std::size_t i = 0; i < reading.Answers.size(); ++i)
+    answers.append(QJsonObject{{QStringLiteral("answer"), QString::fromStdString(reading.Answers[i])},
+                               {QStringLiteral("printed"), QString::fromStdString(reading.Printed[i])},
+                               {QStringLiteral("found"), static_cast<bool>(reading.Found[i])}});
+  for (int r = 0; r < reading.Rows; ++r)
+    for (int c = 0; c < reading.Cols; ++c) {
+      const auto& cell = reading.Cell(r, c);
+      if (cell.Uncertain)
+        uncertain.append(QJsonObject{{QStringLiteral("row"), r},
+                                     {QStringLiteral("col"), c},
+                                     {QStringLiteral("letter"), LetterText(cell.Letter)},
+                                     {QStringLiteral("runnerUp"), LetterText(cell.RunnerUp)}});
+    }
+  for (const auto& repair : reading.Repairs)
+    repairs.append(QJsonObject{{QStringLiteral("row"), repair.Row},
+                               {QStringLiteral("col"), repair.Col},
+                               {QStringLiteral("read"), LetterText(repair.Read)},
+                               {QStringLiteral("taken"), LetterText(repair.Taken)},
+                               {QStringLiteral("answer"), QString::fromStdString(repair.Answer)}});
+  return {{QStringLiteral("picture"), picture},
+          {QStringLiteral("rows"), reading.Rows},
+          {QStringLiteral("cols"), reading.Cols},
+          {QStringLiteral("grid"), grid},
+          {QStringLiteral("answers"), answers},
+          {QStringLiteral("found"), reading.FoundCount()},
+          {QStringLiteral("missing"), static_cast<int>(reading.Answers.size()) - reading.FoundCount()},
+          {QStringLiteral("uncertain"), uncertain},
+          {QStringLiteral("repaired"), repairs}};
+}
+
+}  // namespace
+
+int RunRead(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.addPositionalArgument(QStringLiteral("PICTURE"), Cli::tr("A picture (PNG, JPEG, TIFF, BMP, WebP, GIF) or a PDF file."));
+  parser.addOptions({
+      {QStringLiteral("page"), Cli::tr("The page of a PDF file to read (from 1; the first by default)."), QStringLiteral("N")},
+      {QStringLiteral("out"), Cli::tr("Writes NAME.glm and NAME.ans."), QStringLiteral("NAME")},
+      {QStringLiteral("json"), Cli::tr("Reports in JSON.")},
+  });
+  if (!ParseOrHelp(parser, arguments,
+                   Cli::tr("Reads a puzzle's grid and word list from a photo, scan, screenshot or PDF page and saves them as a "
+                      "grid and answer file pair. Reports the grid's size, the answers found in it and every uncertain cell "
+                      "(row, column, from 0; the letter taken and the runner-up). Exit status 0 when every answer is found "
+                      "and no cell is uncertain, 1 otherwise.")))
+    return kDone;
+  if (parser.positionalArguments().size() != 1) throw UsageError{Cli::tr("read takes one picture (see --help)")};
+  if (!parser.isSet(QStringLiteral("out"))) throw UsageError{Cli::tr("read needs --out NAME for the pair it writes")};
+  const QString file = parser.positionalArguments().front();
+  const int page = IntOption(parser, QStringLiteral("page"), 1, 100000).value_or(1);
+  const QString out = parser.value(QStringLiteral("out"));
+
+  picture::PuzzleReading reading;
+  {
+    Progress progress(Cli::tr("Reading"), 100);
+    int shown = 0;
+    picture::ReadControl control;
+    control.Progress = [&](int percent) {
+      for (; shown < percent; ++shown) progress.Step();
+    };
+    reading = picture::ReadPuzzlePicture(file, page, control);
+  }
+  WritePuzzlePair(GridOf(reading), reading.Answers, out + QStringLiteral(".glm"), out + QStringLiteral(".ans"));
+  if (parser.isSet(QStringLiteral("json")))
+    PrintOut(QString::fromUtf8(QJsonDocument(JsonReport(file, reading)).toJson(QJsonDocument::Indented)));
+  else
+    PrintReport(reading);
+  const bool complete = reading.FoundCount() == static_cast<int>(reading.Answers.size()) && reading.UncertainCount() == 0;
+  return complete ? kDone : kIncomplete;
+}
+
+}  // namespace glimmerset::cli

@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "UnicodeLetters.h"
+
+#include <QList>
+
+#include "core/Letters.h"
+
+namespace glimmerset {
+
+namespace {
+
+constexpr char32_t kSharpS = 0x00DF;
+constexpr char32_t kCapitalSharpS = 0x1E9E;
+
+char32_t UpperLetter(char32_t c) {
+  if (c < 0x80) return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+  if (c == kSharpS) return kCapitalSharpS;
+  return QChar::toUpper(c);
+}
+
+bool IsMark(char32_t c) {
+  const QChar::Category category = QChar::category(c);
+  return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining || category == QChar::Mark_Enclosing;
+}
+
+// A letter of a script that has no capitals: other letters of the alphabets with capitals (the
+// ordinal marks ª and º, the click letters) are no letters of a word but need no refusal.
+bool IsUncasedLetter(char32_t c) {
+  if (QChar::category(c) != QChar::Letter_Other) return false;
+  switch (QChar::script(c)) {
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+    case QChar::Script_Common:
+    case QChar::Script_Inherited: return false;
+    default: return true;
+  }
+}
+
+QString FromCodePoint(char32_t c) { return QString::fromUcs4(&c, 1); }
+
+}  // namespace
+
+QString Precomposed(const QString& text) { return text.normalized(QString::NormalizationForm_C); }
+
+std::string Precomposed(std::string_view utf8) {
+  return Precomposed(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))).toStdString();
+}
+
+QString UpperLetters(const QString& text) {
+  QString upper;
+  upper.reserve(text.size());
+  for (const char32_t c : text.toUcs4()) {
+    const char32_t u = UpperLetter(c);
+    upper += FromCodePoint(u);
+  }
+  return upper;
+}
+
+std::string UnicodeUpperLetters(std::string_view utf8) {
+  // Bytes that are no UTF-8 (a text never decoded) keep their value; only a to z change there.
+  if (!IsValidUtf8(utf8)) return UpperAsciiLetters(utf8);
+  return UpperLetters(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))).toStdString();
+}
+
+void InstallUnicodeLetters() { SetUpperCaseRule(UnicodeUpperLetters); }
+
+std::optional<LetterProblem> FindLetterProblem(std::string_view utf8) {
+  const QString text = Precomposed(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  bool afterLetter = false;
+  for (const char32_t c : text.toUcs4()) {
+    if (IsUncasedLetter(c)) return LetterProblem{LetterProblem::UncasedLetter, FromCodePoint(c).toStdString()};
+    if (IsMark(c)) {
+      if (!afterLetter) return LetterProblem{LetterProblem::LoneAccent, FromCodePoint(c).toStdString()};
+      continue;
+    }
+    afterLetter = QChar::isLetter(c);
+  }
+  return std::nullopt;
+}
+
+}  // namespace glimmerset

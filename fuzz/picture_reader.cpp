@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fuzz target: the picture reader. Any bytes as a picture file (PNG, JPEG, GIF, BMP, PDF...):
+// refused with a picture error, or read to a grid of 3 to 60 rows and columns whose every cell
+// holds a capital A to Z or nothing, and a list of answers of two or more capitals, each with
+// its found mark.
+#include <QCoreApplication>
+#include <QImage>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "picture/Alphabet.h"
+#include "picture/OcrEngine.h"
+#include "picture/PictureError.h"
+#include "picture/PictureLoader.h"
+#include "picture/PictureReader.h"
+
+using namespace glimmerset::picture;
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static QCoreApplication app(*argc, *argv);
+  OcrEngine::OfThisThread();  // starting the engine is not part of any one reading
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  PuzzleReading reading;
+  try {
+    const LoadedPicture loaded = LoadPictureData(bytes, QStringLiteral("fuzz"));
+    // Small pictures only: a large one takes the engine too long to fuzz.
+    if (static_cast<qint64>(loaded.Image.width()) * loaded.Image.height() > 1'000'000) return 0;
+    reading = ReadPuzzleImage(loaded.Image, QStringLiteral("fuzz"));
+  } catch (const PictureError&) {
+    return 0;
+  }
+  if (reading.Rows < 3 || reading.Cols < 3 || reading.Rows > 60 || reading.Cols > 60) std::abort();
+  if (reading.Cells.size() != static_cast<std::size_t>(reading.Rows * reading.Cols)) std::abort();
+  for (const CellReading& cell : reading.Cells) {
+    if (cell.Letter && !IsGridLetter(cell.Letter)) std::abort();
+    if (cell.RunnerUp && !IsGridLetter(cell.RunnerUp)) std::abort();
+  }
+  if (reading.Found.size() != reading.Answers.size() || reading.Printed.size() != reading.Answers.size()) std::abort();
+  for (const std::string& answer : reading.Answers) {
+    if (answer.size() < 2) std::abort();
+    for (const char c : answer)
+      if (!IsGridLetter(c)) std::abort();
+  }
+  return 0;
+}

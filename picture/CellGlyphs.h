@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// CellGlyphs: the printed letter of each cell of an upright grid picture. Ruled lines and cell
+// boxes are taken out first (runs of ink longer than most of a cell, across or down, are no
+// letter's), then the pieces of ink centred in a cell make its letter; specks are left out.
+
+#include <QRect>
+#include <vector>
+
+#include "GreyImage.h"
+
+namespace glimmerset::picture {
+
+struct Glyph {
+  QRect Box;                         // in the upright picture; empty for a cell without a letter
+  std::vector<std::uint8_t> Ink;     // Box.width() by Box.height(), 1 for the letter's ink
+  bool IsEmpty() const { return Box.isEmpty(); }
+};
+
+// Removes the ruled lines of a grid of the given cell size from its ink.
+void RemoveRuledLines(BinaryImage& ink, int pitch);
+
+// The glyph of every cell, row after row.
+std::vector<Glyph> CellGlyphsOf(const BinaryImage& ink, int rows, int cols, int pitch);
+
+}  // namespace glimmerset::picture

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// GreyImage: an 8-bit picture (0 black, 255 white) as the reader's steps pass it on, with the
+// few operations they share: conversion from a QImage, shrinking by whole-pixel averaging and
+// smooth sampling between pixels. A BinaryImage marks ink with 1.
+
+#include <QImage>
+#include <cstdint>
+#include <vector>
+
+namespace glimmerset::picture {
+
+struct GreyImage {
+  int Width = 0;
+  int Height = 0;
+  std::vector<std::uint8_t> Pixels;  // row after row
+
+  GreyImage() = default;
+  GreyImage(int width, int height, std::uint8_t fill = 255)
+      : Width(width), Height(height), Pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {}
+
+  bool IsEmpty() const { return Width <= 0 || Height <= 0; }
+  std::uint8_t At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)]; }
+  std::uint8_t& At(int x, int y) { return Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)]; }
+  // The value between pixels at (x, y), pixel centres at whole numbers; white outside.
+  float Sample(double x, double y) const;
+};
+
+using BinaryImage = GreyImage;  // 1 ink, 0 paper
+
+// The picture in grey; a picture that is nearly all dark (light letters on a dark screen) is
+// turned over, so ink is always darker than paper.
+GreyImage GreyOf(const QImage& image);
+// Shrunk by a whole factor, each pixel the mean of a factor by factor square.
+GreyImage ShrunkBy(const GreyImage& image, int factor);
+// Shrunk or grown smoothly to the given size.
+GreyImage ScaledTo(const GreyImage& image, int width, int height);
+QImage ToQImage(const GreyImage& image);
+
+}  // namespace glimmerset::picture

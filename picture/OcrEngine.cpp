@@ -1,0 +1,154 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "OcrEngine.h"
+
+#include <dlfcn.h>
+#include <leptonica/allheaders.h>
+#include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
+#include <tesseract/resultiterator.h>
+
+#include <QCoreApplication>
+#include <memory>
+
+#include "Ink.h"
+#include "PictureError.h"
+
+namespace glimmerset::picture {
+
+namespace {
+
+struct PixFree {
+  void operator()(Pix* pix) const { pixDestroy(&pix); }
+};
+
+// Tesseract's OpenMP loops spin threads that, on a small or busy machine, cost several times the
+// reading itself (a 20 by 20 puzzle: 7 s instead of 1.5 s on two shared cores). Each reading
+// runs on one thread; the engine's loops on this thread get one thread too.
+void KeepOcrToOneThread() {
+  using SetInt = void (*)(int);
+  if (auto set = reinterpret_cast<SetInt>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) set(1);
+  if (auto set = reinterpret_cast<SetInt>(dlsym(RTLD_DEFAULT, "omp_set_dynamic"))) set(1);
+}
+
+bool CancelFromMonitor(void* check, int) {
+  const auto* cancelled = static_cast<const CancelCheck*>(check);
+  return *cancelled && (*cancelled)();
+}
+
+tesseract::TessBaseAPI* StartEngine(bool dictionary) {
+  auto* api = new tesseract::TessBaseAPI();
+  std::vector<std::string> names{"debug_file", "user_defined_dpi"};
+  std::vector<std::string> values{"/dev/null", "300"};
+  if (!dictionary) {
+    names.insert(names.end(), {"load_system_dawg", "load_freq_dawg", "load_punc_dawg", "load_number_dawg",
+                               "load_unambig_dawg", "load_bigram_dawg"});
+    values.insert(values.end(), {"0", "0", "0", "0", "0", "0"});
+  }
+  if (api->Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values, false) != 0) {
+    delete api;
+    throw PictureError(QCoreApplication::translate(
+        "PictureReader", "The English recognition data of Tesseract is missing: install tesseract-ocr-eng"));
+  }
+  return api;
+}
+
+// Hands the picture to the engine and recognises it; false when stopped.
+bool Recognise(tesseract::TessBaseAPI& api, const GreyImage& image, const CancelCheck& cancelled) {
+  std::unique_ptr<Pix, PixFree> pix(ToPix(image));
+  if (!pix) return false;
+  api.SetImage(pix.get());
+  api.SetSourceResolution(300);
+  tesseract::ETEXT_DESC monitor;
+  monitor.cancel = &CancelFromMonitor;
+  monitor.cancel_this = const_cast<CancelCheck*>(&cancelled);
+  return api.Recognize(&monitor) == 0 && !(cancelled && cancelled());
+}
+
+QRect BoxOf(const tesseract::PageIterator& it, tesseract::PageIteratorLevel level) {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  it.BoundingBox(level, &left, &top, &right, &bottom);
+  return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+std::string TextOf(const tesseract::ResultIterator& it, tesseract::PageIteratorLevel level) {
+  std::unique_ptr<char[]> text(it.GetUTF8Text(level));
+  return text ? std::string(text.get()) : std::string();
+}
+
+}  // namespace
+
+OcrEngine::OcrEngine() : letters_(nullptr), words_(nullptr) {
+  KeepOcrToOneThread();
+  letters_ = StartEngine(false);
+  try {
+    words_ = StartEngine(true);
+  } catch (...) {
+    delete letters_;
+    throw;
+  }
+}
+
+OcrEngine::~OcrEngine() {
+  delete letters_;
+  delete words_;
+}
+
+OcrEngine& OcrEngine::OfThisThread() {
+  thread_local std::unique_ptr<OcrEngine> engine;
+  if (!engine) engine = std::make_unique<OcrEngine>();
+  return *engine;
+}
+
+std::vector<OcrSymbol> OcrEngine::ReadLetters(const GreyImage& image, std::string_view alphabet, bool oneCharacter,
+                                              const CancelCheck& cancelled) {
+  tesseract::TessBaseAPI& api = *letters_;
+  api.SetPageSegMode(oneCharacter ? tesseract::PSM_SINGLE_LINE : tesseract::PSM_SINGLE_BLOCK);
+  api.SetVariable("tessedit_char_whitelist", std::string(alphabet).c_str());
+  api.SetVariable("lstm_choice_mode", "2");
+  std::vector<OcrSymbol> symbols;
+  if (!Recognise(api, image, cancelled)) return symbols;
+  std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
+  if (!it) return symbols;
+  do {
+    if (it->Empty(tesseract::RIL_SYMBOL)) continue;
+    OcrSymbol symbol;
+    symbol.Box = BoxOf(*it, tesseract::RIL_SYMBOL);
+    symbol.Text = TextOf(*it, tesseract::RIL_SYMBOL);
+    symbol.Confidence = it->Confidence(tesseract::RIL_SYMBOL);
+    tesseract::ChoiceIterator choice(*it);
+    do {
+      const char* text = choice.GetUTF8Text();
+      if (text) symbol.Choices.emplace_back(text, choice.Confidence());
+    } while (choice.Next());
+    symbols.push_back(std::move(symbol));
+  } while (it->Next(tesseract::RIL_SYMBOL));
+  api.Clear();
+  return symbols;
+}
+
+std::vector<OcrWord> OcrEngine::ReadWords(const GreyImage& image, const CancelCheck& cancelled) {
+  tesseract::TessBaseAPI& api = *words_;
+  api.SetPageSegMode(tesseract::PSM_AUTO);
+  std::vector<OcrWord> words;
+  if (!Recognise(api, image, cancelled)) return words;
+  std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
+  if (!it) return words;
+  int line = 0;
+  do {
+    if (it->Empty(tesseract::RIL_WORD)) continue;
+    if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE) && !words.empty()) ++line;
+    OcrWord word;
+    word.Box = BoxOf(*it, tesseract::RIL_WORD);
+    word.Text = TextOf(*it, tesseract::RIL_WORD);
+    word.Confidence = it->Confidence(tesseract::RIL_WORD);
+    word.Line = line;
+    float descenders = 0, ascenders = 0;
+    it->RowAttributes(&word.RowHeight, &descenders, &ascenders);
+    words.push_back(std::move(word));
+  } while (it->Next(tesseract::RIL_WORD));
+  api.Clear();
+  return words;
+}
+
+}  // namespace glimmerset::picture

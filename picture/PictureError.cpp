@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PictureError.h"
+
+#include <QCoreApplication>
+
+namespace glimmerset::picture {
+
+PictureError NotAPicture(const QString& fileName) {
+  return PictureError(QCoreApplication::translate("PictureReader", "%1 is not a picture Glimmerset can read").arg(fileName));
+}
+
+PictureError NoGridFound(const QString& fileName) {
+  return PictureError(QCoreApplication::translate("PictureReader", "No letter grid found in %1").arg(fileName));
+}
+
+}  // namespace glimmerset::picture

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// PictureReader: reads a puzzle from a picture, step by step: load the picture (or PDF page),
+// find the grid's lattice among the ink, draw the grid upright and take out its lines, read
+// every cell's letter, read the word list around the grid, and check the list against the grid.
+// Reports its progress and stops when asked; it touches no puzzle, so nothing changes until the
+// caller takes the reading.
+
+#include <QImage>
+#include <QString>
+#include <functional>
+
+#include "OcrEngine.h"
+#include "PuzzleReading.h"
+
+namespace glimmerset::picture {
+
+struct ReadControl {
+  std::function<void(int percent)> Progress;  // 0 to 100
+  CancelCheck Cancelled;                       // true stops the reading with ReadCancelled
+};
+
+// Reads the puzzle in a picture file or a PDF file's page (from 1). Throws PictureError for a
+// file that is no picture it can read ("%1 is not a picture Glimmerset can read", "%1 has no page
+// %2") and for a picture without a grid ("No letter grid found in %1"); ReadCancelled when
+// stopped.
+PuzzleReading ReadPuzzlePicture(const QString& fileName, int page = 1, const ReadControl& control = {});
+
+// The same for a picture already loaded; name stands in the messages.
+PuzzleReading ReadPuzzleImage(const QImage& image, const QString& name, const ReadControl& control = {});
+
+// The files the reader opens, for file dialogs: "*.png *.jpg ..." including PDF.
+QStringList PictureNameFilters();
+
+}  // namespace glimmerset::picture

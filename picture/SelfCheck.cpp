@@ -1,0 +1,168 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SelfCheck.h"
+
+#include <array>
+
+#include "core/PuzzleSolution.h"
+
+namespace glimmerset::picture {
+
+namespace {
+
+constexpr std::array<std::array<int, 2>, 8> kSteps{{{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}}};
+constexpr int kMostRepairs = 2;
+
+}  // namespace
+
+LetterGrid GridOfCells(const std::vector<CellReading>& cells, int rows, int cols) {
+  LetterGrid grid(rows, cols);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      const char letter = cells[static_cast<std::size_t>(r * cols + c)].Letter;
+      grid.SetText(c, r, letter ? std::string(1, letter) : std::string());
+    }
+  return grid;
+}
+
+namespace {
+
+std::vector<bool> FoundOf(const std::vector<CellReading>& cells, int rows, int cols, const std::vector<std::string>& answers) {
+  std::vector<bool> found;
+  for (const AnswerPlace& place : SolvePuzzle(GridOfCells(cells, rows, cols), answers)) found.push_back(place.Present);
+  return found;
+}
+
+// Every line on which the answer reads with one or two uncertain cells taken at their runner-up.
+std::vector<std::vector<CellRepair>> RepairsFor(const std::vector<CellReading>& cells, int rows, int cols, const std::string& answer) {
+  std::vector<std::vector<CellRepair>> lines;
+  const int n = static_cast<int>(answer.size());
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c)
+      for (const auto& step : kSteps) {
+        const int endRow = r + step[0] * (n - 1), endCol = c + step[1] * (n - 1);
+        if (endRow < 0 || endRow >= rows || endCol < 0 || endCol >= cols) continue;
+        std::vector<CellRepair> repairs;
+        bool possible = true;
+        for (int k = 0; k < n && possible; ++k) {
+          const int row = r + step[0] * k, col = c + step[1] * k;
+          const CellReading& cell = cells[static_cast<std::size_t>(row * cols + col)];
+          if (cell.Letter == answer[static_cast<std::size_t>(k)]) continue;
+          possible = cell.Uncertain && cell.RunnerUp == answer[static_cast<std::size_t>(k)] &&
+                     static_cast<int>(repairs.size()) < kMostRepairs;
+          // A cell that one line needs twice in different letters cannot serve.
+          for (const CellRepair& other : repairs) possible &= !(other.Row == row && other.Col == col);
+          if (possible) repairs.push_back({row, col, cell.Letter, cell.RunnerUp, answer});
+        }
+        if (possible && !repairs.empty()) lines.push_back(std::move(repairs));
+      }
+  return lines;
+}
+
+// The letters of the only line of the grid that reads the word with at most most letters
+// different (none the same line read backwards), or nothing.
+std::string NearestLine(const std::vector<CellReading>& cells, int rows, int cols, const std::string& word, int most) {
+  const int n = static_cast<int>(word.size());
+  std::string best;
+  int matches = 0;
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c)
+      for (const auto& step : kSteps) {
+        const int endRow = r + step[0] * (n - 1), endCol = c + step[1] * (n - 1);
+        if (endRow < 0 || endRow >= rows || endCol < 0 || endCol >= cols) continue;
+        std::string line;
+        int different = 0;
+        for (int k = 0; k < n && different <= most; ++k) {
+          const char letter = cells[static_cast<std::size_t>((r + step[0] * k) * cols + c + step[1] * k)].Letter;
+          line += letter;
+          different += letter != word[static_cast<std::size_t>(k)];
+        }
+        if (different > most) continue;
+        if (line != best) ++matches;
+        best = line;
+      }
+  return matches == 1 ? best : std::string();
+}
+
+std::string SwappedIL(const std::string& word, unsigned mask, const std::vector<std::size_t>& places) {
+  std::string result = word;
+  for (std::size_t k = 0; k < places.size(); ++k)
+    if (mask & (1u << k)) result[places[k]] = result[places[k]] == 'I' ? 'L' : 'I';
+  return result;
+}
+
+}  // namespace
+
+std::vector<std::string> GridRows(const std::vector<CellReading>& cells, int rows, int cols) {
+  std::vector<std::string> lines;
+  for (int r = 0; r < rows; ++r) {
+    std::string line;
+    for (int c = 0; c < cols; ++c) {
+      const char letter = cells[static_cast<std::size_t>(r * cols + c)].Letter;
+      line += letter ? letter : '?';
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+CheckResult CheckAgainstPuzzle(std::vector<CellReading>& cells, int rows, int cols, std::vector<std::string>& answers) {
+  CheckResult result;
+  std::vector<bool> found = FoundOf(cells, rows, cols, answers);
+  // Words first: I and L swapped in a missing item, when exactly one form is in the grid.
+  for (std::size_t a = 0; a < answers.size(); ++a) {
+    if (found[a]) continue;
+    std::vector<std::size_t> places;
+    for (std::size_t k = 0; k < answers[a].size(); ++k)
+      if (answers[a][k] == 'I' || answers[a][k] == 'L') places.push_back(k);
+    if (places.empty() || places.size() > 6) continue;
+    std::vector<std::string> forms;
+    for (unsigned mask = 1; mask < (1u << places.size()); ++mask) forms.push_back(SwappedIL(answers[a], mask, places));
+    std::vector<std::string> present;
+    const auto placed = SolvePuzzle(GridOfCells(cells, rows, cols), forms);
+    for (const AnswerPlace& place : placed)
+      if (place.Present) present.push_back(place.Text);
+    if (present.size() == 1) {
+      answers[a] = present.front();
+      found[a] = true;
+    }
+  }
+  // Then cells: each missing answer that one line of runner-ups completes.
+  for (std::size_t a = 0; a < answers.size(); ++a) {
+    if (found[a] || answers[a].size() < 2) continue;
+    const auto lines = RepairsFor(cells, rows, cols, answers[a]);
+    if (lines.empty()) continue;
+    // The line that needs the fewest changes, when it is the only one that needs so few.
+    std::size_t best = 0;
+    int ties = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].size() < lines[best].size()) best = i, ties = 0;
+      else if (i != best && lines[i].size() == lines[best].size()) ++ties;
+    }
+    if (ties > 0) continue;
+    for (const CellRepair& repair : lines[best]) {
+      CellReading& cell = cells[static_cast<std::size_t>(repair.Row * cols + repair.Col)];
+      cell.RunnerUp = cell.Letter;
+      cell.Letter = repair.Taken;
+      result.Repairs.push_back(repair);
+    }
+    found = FoundOf(cells, rows, cols, answers);
+  }
+  // Last, list items still missing that one line of the grid reads with a letter in four (at
+  // most two) different: the list's print was misread where the grid's was not.
+  for (std::size_t a = 0; a < answers.size(); ++a) {
+    if (found[a] || answers[a].size() < 5) continue;
+    const std::string near = NearestLine(cells, rows, cols, answers[a], std::min<int>(2, static_cast<int>(answers[a].size()) / 4));
+    if (near.empty()) continue;
+    answers[a] = near;
+    found[a] = true;
+  }
+  // A cell on a found answer reads as the list says: it is no longer in doubt.
+  for (const AnswerPlace& place : SolvePuzzle(GridOfCells(cells, rows, cols), answers)) {
+    result.Found.push_back(place.Present);
+    for (const GridPos& pos : place.Cells) cells[static_cast<std::size_t>(pos.Row * cols + pos.Col)].Uncertain = false;
+  }
+  return result;
+}
+
+}  // namespace glimmerset::picture

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WordListReader.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Ink.h"
+#include "Rectifier.h"
+
+namespace glimmerset::picture {
+
+namespace {
+constexpr double kTextHeight = 30;            // pixels the list's letters are drawn at
+constexpr double kMostPixels = 6'000'000;     // the largest region handed to the engine
+constexpr double kGridMargin = 0.3;           // cells around the grid taken as the grid's
+}  // namespace
+
+std::vector<ListItem> ReadWordList(OcrEngine& engine, const GreyImage& source, const Homography& toSource, int rows, int cols,
+                                   const std::vector<Blob>& blobs, int shrink, const std::function<bool(const std::string&)>& inGrid,
+                                   const CancelCheck& cancelled) {
+  const auto toGrid = toSource.Inverted();
+  if (!toGrid) return {};
+  const double reach = 3.0 * std::max(rows, cols) + 10;
+  std::vector<double> heights;
+  double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+  const int width = source.Width / shrink, height = source.Height / shrink;
+  for (const Blob& b : blobs) {
+    if (b.Height() < 3 || b.Pixels < 6 || b.Height() > height / 4 || b.Width() > width / 3) continue;
+    if (b.Left <= 1 || b.Top <= 1 || b.Right >= width - 2 || b.Bottom >= height - 2) continue;  // the scanner's edge
+    const QPointF q = toGrid->Map(b.CentreX() * shrink, b.CentreY() * shrink);
+    if (std::abs(q.x()) > reach || std::abs(q.y()) > reach) continue;
+    if (q.x() > -0.5 - kGridMargin && q.x() < cols - 0.5 + kGridMargin && q.y() > -0.5 - kGridMargin && q.y() < rows - 0.5 + kGridMargin)
+      continue;
+    const double pitch = SourcePitch(toSource, q.x(), q.y());
+    if (pitch <= 0) continue;
+    const double h = b.Height() * shrink / pitch;
+    heights.push_back(h);
+    // The corners of the blob in the grid's plane.
+    for (const QPointF corner : {QPointF(b.Left, b.Top), QPointF(b.Right + 1, b.Top), QPointF(b.Left, b.Bottom + 1),
+                                 QPointF(b.Right + 1, b.Bottom + 1)}) {
+      const QPointF g = toGrid->Map(corner.x() * shrink, corner.y() * shrink);
+      left = std::min(left, g.x()), right = std::max(right, g.x());
+      top = std::min(top, g.y()), bottom = std::max(bottom, g.y());
+    }
+  }
+  if (heights.size() < 2) return {};
+  std::nth_element(heights.begin(), heights.begin() + static_cast<std::ptrdiff_t>(heights.size() / 2), heights.end());
+  const double letter = heights[heights.size() / 2];
+  if (letter <= 0) return {};
+  const QRectF region(QPointF(std::max(left, -reach) - letter, std::max(top, -reach) - letter),
+                      QPointF(std::min(right, reach) + letter, std::min(bottom, reach) + letter));
+  double perCell = std::min(kTextHeight / letter, 3.0 * SourcePitch(toSource, cols / 2.0, rows / 2.0));
+  const double pixels = region.width() * region.height() * perCell * perCell;
+  if (pixels > kMostPixels) perCell *= std::sqrt(kMostPixels / pixels);
+  if (cancelled && cancelled()) return {};
+  GreyImage page = Rectify(source, toSource, region, perCell);
+  const BinaryImage ink = InkOf(EvenedOut(page));
+  for (std::size_t i = 0; i < page.Pixels.size(); ++i) page.Pixels[i] = ink.Pixels[i] ? 0 : 255;
+  // The grid is blanked out.
+  const int gx0 = std::max(0, static_cast<int>((-0.5 - kGridMargin - region.left()) * perCell));
+  const int gy0 = std::max(0, static_cast<int>((-0.5 - kGridMargin - region.top()) * perCell));
+  const int gx1 = std::min(page.Width, static_cast<int>((cols - 0.5 + kGridMargin - region.left()) * perCell) + 1);
+  const int gy1 = std::min(page.Height, static_cast<int>((rows - 0.5 + kGridMargin - region.top()) * perCell) + 1);
+  for (int y = gy0; y < gy1; ++y)
+    for (int x = gx0; x < gx1; ++x) page.At(x, y) = 255;
+  return ListItemsOf(engine.ReadWords(page, cancelled), inGrid);
+}
+
+}  // namespace glimmerset::picture

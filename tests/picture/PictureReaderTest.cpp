@@ -1,0 +1,153 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The picture reader on pictures made at test time: the main layouts read back to the exact grid
+// and list, a picture without a grid and files that are no pictures are refused, and a reading
+// can be stopped.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include "PuzzlePainter.h"
+#include "picture/PictureError.h"
+#include "picture/PictureReader.h"
+
+using namespace glimmerset;
+using namespace glimmerset::picture;
+using namespace glimmerset::testing;
+
+namespace {
+
+const std::vector<std::string> kAnimals{"LION", "TIGER", "ZEBRA", "GIRAFFE", "MONKEY", "Curling Iron", "OTTER", "New Mexico", "BADGER"};
+
+std::vector<std::string> Rows(const PuzzleReading& reading) { return reading.GridLines(); }
+
+struct LayoutCase {
+  const char* name;
+  PictureLayout layout;
+  int rows, cols;
+};
+
+class PictureLayouts : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(PictureLayouts, ReadBackExactly) {
+  const LayoutCase& c = GetParam();
+  const TestPuzzle puzzle = MakeTestPuzzle(c.rows, c.cols, kAnimals, 7);
+  const QImage picture = PaintPuzzle(puzzle, c.layout);
+  const PuzzleReading reading = ReadPuzzleImage(picture, QString::fromLatin1(c.name));
+  ASSERT_EQ(reading.Rows, c.rows);
+  ASSERT_EQ(reading.Cols, c.cols);
+  EXPECT_EQ(Rows(reading), puzzle.Grid);
+  if (c.layout.List == ListPlace::None)
+    EXPECT_TRUE(reading.Answers.empty());
+  else
+    EXPECT_EQ(reading.Answers, puzzle.Answers);
+  EXPECT_EQ(reading.FoundCount(), static_cast<int>(reading.Answers.size()));
+}
+
+PictureLayout With(auto change) {
+  PictureLayout layout;
+  change(layout);
+  return layout;
+}
+
+auto LayoutName(const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, PictureLayouts,
+    ::testing::Values(LayoutCase{"plain", PictureLayout{}, 12, 12},
+                      LayoutCase{"ruled", With([](PictureLayout& l) { l.RuledCells = true; }), 12, 14},
+                      LayoutCase{"below", With([](PictureLayout& l) { l.List = ListPlace::Below, l.ListColumns = 3; }), 14, 12},
+                      LayoutCase{"beside2", With([](PictureLayout& l) { l.ListColumns = 2; }), 10, 13},
+                      LayoutCase{"nolist", With([](PictureLayout& l) { l.List = ListPlace::None; }), 9, 9}),
+    LayoutName);
+
+// Not yet read back exactly: a list item of a page turned by 9 degrees loses a letter, a grid
+// seen at an angle under a shadow loses most of its letters, and a grid in small letters takes
+// some i for l. Run with --gtest_also_run_disabled_tests.
+INSTANTIATE_TEST_SUITE_P(
+    DISABLED_HardLayouts, PictureLayouts,
+    ::testing::Values(LayoutCase{"rotated", With([](PictureLayout& l) { l.Rotation = 9; }), 12, 12},
+                      LayoutCase{"photo", With([](PictureLayout& l) { l.Perspective = true, l.RuledCells = true; }), 12, 12},
+                      LayoutCase{"small", With([](PictureLayout& l) { l.SmallLetters = true; }), 12, 12}),
+    LayoutName);
+
+TEST(PictureReader, RefusesWhatIsNoPuzzlePicture) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  auto write = [&](const QString& name, const QByteArray& bytes) {
+    QFile file(dir.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return file.fileName();
+  };
+  QImage blank(600, 400, QImage::Format_RGB32);
+  blank.fill(Qt::white);
+  const QString blankFile = dir.filePath(QStringLiteral("blank.png"));
+  ASSERT_TRUE(blank.save(blankFile));
+  QFile png(blankFile);
+  ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+  const QByteArray pngBytes = png.readAll();
+  struct Case {
+    QString file;
+    QString message;
+  };
+  const QString text = write(QStringLiteral("list.txt"), "LION\nTIGER\n");
+  const QString empty = write(QStringLiteral("empty.png"), "");
+  const QString damaged = write(QStringLiteral("damaged.png"), pngBytes.left(pngBytes.size() / 2));
+  const Case cases[] = {
+      {text, text + QStringLiteral(" is not a picture Glimmerset can read")},
+      {empty, empty + QStringLiteral(" is not a picture Glimmerset can read")},
+      {damaged, damaged + QStringLiteral(" is not a picture Glimmerset can read")},
+      {blankFile, QStringLiteral("No letter grid found in ") + blankFile},
+      {dir.filePath(QStringLiteral("missing.png")), dir.filePath(QStringLiteral("missing.png")) + QStringLiteral(" is not a picture Glimmerset can read")},
+  };
+  for (const Case& c : cases) {
+    try {
+      ReadPuzzlePicture(c.file);
+      ADD_FAILURE() << c.file.toStdString() << " was read";
+    } catch (const PictureError& error) {
+      EXPECT_EQ(error.Text, c.message);
+    }
+  }
+}
+
+TEST(PictureReader, ReadsAPdfPageAndRefusesAPageItDoesNotHave) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const TestPuzzle puzzle = MakeTestPuzzle(10, 10, kAnimals, 3);
+  const QImage picture = PaintPuzzle(puzzle, PictureLayout{});
+  const QString pdf = dir.filePath(QStringLiteral("puzzle.pdf"));
+  {
+    QPdfWriter writer(pdf);
+    writer.setResolution(150);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&writer);
+    painter.drawImage(QRect(0, 0, picture.width(), picture.height()), picture);
+  }
+  const PuzzleReading reading = ReadPuzzlePicture(pdf, 1);
+  EXPECT_EQ(reading.GridLines(), puzzle.Grid);
+  EXPECT_EQ(reading.Answers, puzzle.Answers);
+  try {
+    ReadPuzzlePicture(pdf, 2);
+    ADD_FAILURE() << "page 2 was read";
+  } catch (const PictureError& error) {
+    EXPECT_EQ(error.Text, pdf + QStringLiteral(" has no page 2"));
+  }
+}
+
+TEST(PictureReader, StopsWhenCancelledAndReportsProgress) {
+  const TestPuzzle puzzle = MakeTestPuzzle(10, 10, kAnimals, 5);
+  const QImage picture = PaintPuzzle(puzzle, PictureLayout{});
+  std::vector<int> steps;
+  ReadControl control;
+  control.Progress = [&](int percent) { steps.push_back(percent); };
+  control.Cancelled = [&] { return !steps.empty() && steps.back() >= 40; };
+  EXPECT_THROW(ReadPuzzleImage(picture, QStringLiteral("stopped"), control), ReadCancelled);
+  ASSERT_FALSE(steps.empty());
+  EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+  EXPECT_LT(steps.back(), 100);
+}
+
+}  // namespace

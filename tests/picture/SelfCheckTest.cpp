@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The check of a reading against its own list: which misread cells it repairs from their
+// runner-ups, which it leaves, and the list's I and L.
+#include <gtest/gtest.h>
+
+#include "picture/SelfCheck.h"
+
+using namespace glimmerset::picture;
+
+namespace {
+
+const std::vector<std::string> kGrid{"LIONQ", "XTIGE", "ZEBRA", "OTTER", "KMNPW"};
+
+std::vector<CellReading> Cells(const std::vector<std::string>& rows) {
+  std::vector<CellReading> cells;
+  for (const auto& row : rows)
+    for (const char c : row) cells.push_back({c, '\0', 95, false});
+  return cells;
+}
+
+struct Misread {
+  int row, col;
+  char read, runnerUp;
+  bool uncertain;
+};
+
+struct Case {
+  const char* name;
+  std::vector<Misread> misreads;
+  std::vector<std::string> answers;
+  std::vector<std::string> grid;  // after the check
+  std::vector<bool> found;
+  std::size_t repairs;
+};
+
+TEST(SelfCheck, RepairsFromRunnerUpsOnlyWhereOneLineNeedsThem) {
+  const Case cases[] = {
+      {"one cell", {{0, 1, 'T', 'I', true}}, {"LION", "ZEBRA"}, kGrid, {true, true}, 1},
+      {"two cells", {{2, 1, 'F', 'E', true}, {2, 4, 'R', 'A', true}}, {"ZEBRA"}, kGrid, {true}, 2},
+      {"three cells are too many",
+       {{3, 0, 'Q', 'O', true}, {3, 1, 'I', 'T', true}, {3, 2, 'I', 'T', true}},
+       {"OTTER"},
+       {"LIONQ", "XTIGE", "ZEBRA", "QIIER", "KMNPW"},
+       {false},
+       0},
+      {"a sure cell is not changed", {{0, 1, 'T', 'I', false}}, {"LION"}, {"LTONQ", "XTIGE", "ZEBRA", "OTTER", "KMNPW"}, {false}, 0},
+      {"a runner-up that does not fit", {{0, 1, 'T', 'J', true}}, {"LION"}, {"LTONQ", "XTIGE", "ZEBRA", "OTTER", "KMNPW"}, {false}, 0},
+      {"an answer not in the grid stays", {}, {"LION", "PUMA"}, kGrid, {true, false}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<CellReading> cells = Cells(kGrid);
+    for (const Misread& m : c.misreads) cells[static_cast<std::size_t>(m.row * 5 + m.col)] = {m.read, m.runnerUp, 40, m.uncertain};
+    std::vector<std::string> answers = c.answers;
+    const CheckResult result = CheckAgainstPuzzle(cells, 5, 5, answers);
+    EXPECT_EQ(GridRows(cells, 5, 5), c.grid) << c.name;
+    EXPECT_EQ(result.Found, c.found) << c.name;
+    EXPECT_EQ(result.Repairs.size(), c.repairs) << c.name;
+    EXPECT_EQ(answers, c.answers) << c.name;
+  }
+}
+
+TEST(SelfCheck, RepairedCellsAndCellsOnFoundAnswersAreNoLongerUncertain) {
+  std::vector<CellReading> cells = Cells(kGrid);
+  cells[1] = {'T', 'I', 40, true};    // (0, 1) on LION
+  cells[24] = {'W', 'V', 40, true};   // (4, 4) on no answer
+  std::vector<std::string> answers{"LION"};
+  const CheckResult result = CheckAgainstPuzzle(cells, 5, 5, answers);
+  ASSERT_EQ(result.Repairs.size(), 1u);
+  EXPECT_EQ(result.Repairs[0].Row, 0);
+  EXPECT_EQ(result.Repairs[0].Col, 1);
+  EXPECT_EQ(result.Repairs[0].Read, 'T');
+  EXPECT_EQ(result.Repairs[0].Taken, 'I');
+  EXPECT_FALSE(cells[1].Uncertain);
+  EXPECT_TRUE(cells[24].Uncertain);
+}
+
+TEST(SelfCheck, MisreadListItemsTakeTheFormInTheGridWhenOnlyOneLineIsClose) {
+  std::vector<CellReading> cells = Cells(kGrid);
+  // I for L; one letter in five misread; two in five is too many; a short word is not guessed.
+  std::vector<std::string> answers{"IION", "LIOL", "ZEDRA", "OTIEB", "XTIGF"};
+  const CheckResult result = CheckAgainstPuzzle(cells, 5, 5, answers);
+  EXPECT_EQ(answers, (std::vector<std::string>{"LION", "LIOL", "ZEBRA", "OTIEB", "XTIGE"}));
+  EXPECT_EQ(result.Found, (std::vector<bool>{true, false, true, false, true}));
+}
+
+}  // namespace

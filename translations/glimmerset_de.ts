@@ -1,0 +1,1872 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: glimmerset [FILE.glm]
+Find, play, make and print hidden-word letter-grid puzzles.
+
+  FILE.glm   open this grid file after start-up, together with the answer
+             file of the same name (FILE.ans) when one lies beside it
+  --help     show this help and exit
+  --version  show the version and exit
+
+Without a file it starts as usual, with the last puzzle when Load Last Glimmerset
+is ticked in the Options menu.
+</source>
+        <translation>Aufruf: glimmerset [DATEI.glm]
+Suchsel-Rätsel finden, spielen, erstellen und drucken.
+
+  DATEI.glm  diese Gitterdatei nach dem Start öffnen, zusammen mit der
+             gleichnamigen Antwortdatei (DATEI.ans), wenn sie daneben liegt
+  --help     diese Hilfe zeigen und beenden
+  --version  die Version zeigen und beenden
+
+Ohne Datei startet das Programm wie gewohnt, mit dem letzten Rätsel, wenn
+„Letztes Glimmerset laden“ im Menü Optionen angehakt ist.
+</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerset [FILE.glm]
+       glimmerset --help | --version
+</source>
+        <translation>Aufruf: glimmerset [DATEI.glm]
+        glimmerset --help | --version
+</translation>
+    </message>
+</context>
+<context>
+    <name>CoreText</name>
+    <message>
+        <source>Spaces are not allowed in answers</source>
+        <translation>Leerzeichen sind in Antworten nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Answers must contain at least two characters</source>
+        <translation>Antworten müssen mindestens zwei Zeichen haben</translation>
+    </message>
+    <message>
+        <source>You already have that word</source>
+        <translation>Dieses Wort gibt es schon</translation>
+    </message>
+    <message>
+        <source>Maximum 40 Answers Allowed</source>
+        <translation>Höchstens 40 Antworten erlaubt</translation>
+    </message>
+    <message>
+        <source>%1 Words</source>
+        <translation>%1 Wörter</translation>
+    </message>
+    <message>
+        <source>%1 Answers</source>
+        <translation>%1 Antworten</translation>
+    </message>
+    <message>
+        <source>%1 Rows:  %2 Cols:</source>
+        <translation>%1 Zeilen:  %2 Spalten:</translation>
+    </message>
+    <message>
+        <source>I think you made a mistake, Not enough Letters %1 required</source>
+        <translation>Da stimmt wohl etwas nicht: zu wenige Buchstaben, %1 nötig</translation>
+    </message>
+    <message>
+        <source>I think you made a mistake, Too many Letters, Truncated %1 required</source>
+        <translation>Da stimmt wohl etwas nicht: zu viele Buchstaben, gekürzt, %1 nötig</translation>
+    </message>
+    <message>
+        <source>Glimmerset is limited to a grid of 40 by 40 Letters</source>
+        <translation>Glimmerset erlaubt Gitter bis 40 mal 40 Buchstaben</translation>
+    </message>
+    <message>
+        <source>Glimmerset is limited to grids of 20 * 20 letters<byte value="xd"/> No changes made</source>
+        <translation>Glimmerset erlaubt hier Gitter bis 20 * 20 Buchstaben<byte value="xd"/> Nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>You can only delete the final Row</source>
+        <translation>Nur die letzte Zeile kann gelöscht werden</translation>
+    </message>
+    <message>
+        <source>You need to enter at least 3 answers before a new game can be constructed</source>
+        <translation>Für ein neues Rätsel braucht es mindestens 3 Antworten</translation>
+    </message>
+    <message>
+        <source>An answer is longer than %1 letters and cannot be placed in a grid. Shorten it before constructing a new game</source>
+        <translation>Eine Antwort ist länger als %1 Buchstaben und passt in kein Gitter. Kürzen Sie sie, bevor Sie ein neues Rätsel erstellen</translation>
+    </message>
+    <message>
+        <source> ROWS: %1 COLS: %2</source>
+        <translation> ZEILEN: %1 SPALTEN: %2</translation>
+    </message>
+    <message>
+        <source>Not every answer could be placed in the grid. A larger grid may help: press Make again and choose a bigger size</source>
+        <translation>Nicht jede Antwort ließ sich ins Gitter setzen. Ein größeres Gitter kann helfen: Drücken Sie noch einmal „Erstellen“ und wählen Sie eine größere Größe</translation>
+    </message>
+    <message>
+        <source>No valid word selected</source>
+        <translation>Kein gültiges Wort gewählt</translation>
+    </message>
+    <message>
+        <source>Found %1</source>
+        <translation>%1 gefunden</translation>
+    </message>
+    <message>
+        <source>Glimmerset Failed</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Solve. Check Answer list and Grid</source>
+        <translation>Lösen nicht möglich. Prüfen Sie Antwortliste und Gitter</translation>
+    </message>
+    <message>
+        <source>Found All %1 words</source>
+        <translation>Alle %1 Wörter gefunden</translation>
+    </message>
+    <message>
+        <source>Glimmerset Failed, Found %1 words</source>
+        <translation>Nicht alles gefunden, %1 Wörter gefunden</translation>
+    </message>
+    <message>
+        <source>No Answer list present</source>
+        <translation>Keine Antwortliste vorhanden</translation>
+    </message>
+    <message>
+        <source>No Grid Present</source>
+        <translation>Kein Gitter vorhanden</translation>
+    </message>
+    <message>
+        <source>All %1 words are present</source>
+        <translation>Alle %1 Wörter sind im Gitter</translation>
+    </message>
+    <message>
+        <source>All Answers are Missing</source>
+        <translation>Alle Antworten fehlen</translation>
+    </message>
+    <message>
+        <source>None of the listed answers are present in the Grid</source>
+        <translation>Keine der Antworten steht im Gitter</translation>
+    </message>
+    <message>
+        <source>Some Answers are Missing</source>
+        <translation>Einige Antworten fehlen</translation>
+    </message>
+    <message>
+        <source>Found %1 out of %2  %3 To Find</source>
+        <translation>%1 von %2 gefunden  %3 zu finden</translation>
+    </message>
+    <message>
+        <source>Found %1 out of %2  %3 To Find  %4 Errors</source>
+        <translation>%1 von %2 gefunden  %3 zu finden  %4 Fehler</translation>
+    </message>
+    <message>
+        <source>Press &quot;Play&quot; to start the game</source>
+        <translation>Drücken Sie „Spielen“, um das Spiel zu beginnen</translation>
+    </message>
+    <message>
+        <source>You made %1 Errors, GAME OVER</source>
+        <translation>Sie haben %1 Fehler gemacht, SPIEL VORBEI</translation>
+    </message>
+    <message>
+        <source>Found %1 Glimmerset Completed </source>
+        <translation>%1 gefunden. Glimmerset gelöst </translation>
+    </message>
+    <message>
+        <source>Found %1 Glimmerset Completed (1 hint used)</source>
+        <translation>%1 gefunden. Glimmerset gelöst (1 Tipp benutzt)</translation>
+    </message>
+    <message>
+        <source>Found %1 Glimmerset Completed (%2 hints used)</source>
+        <translation>%1 gefunden. Glimmerset gelöst (%2 Tipps benutzt)</translation>
+    </message>
+    <message>
+        <source>Col %1,Row %2</source>
+        <translation>Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>Game started: %1 answers to find. First: %2</source>
+        <translation>Spiel begonnen: %1 Antworten zu finden. Die erste: %2</translation>
+    </message>
+    <message>
+        <source>Game over after %1 errors</source>
+        <translation>Spiel vorbei nach %1 Fehlern</translation>
+    </message>
+    <message>
+        <source>Wrong press, %1 of %2 errors allowed</source>
+        <translation>Falsch gedrückt, %1 von %2 erlaubten Fehlern</translation>
+    </message>
+    <message>
+        <source>Found %1. Glimmerset completed: all %2 answers found with %3 errors and %4 hints</source>
+        <translation>%1 gefunden. Glimmerset gelöst: alle %2 Antworten gefunden, mit %3 Fehlern und %4 Tipps</translation>
+    </message>
+    <message>
+        <source>Found %1, %2 of %3. Next: %4</source>
+        <translation>%1 gefunden, %2 von %3. Nächste: %4</translation>
+    </message>
+    <message>
+        <source>Found %1, %2 of %3</source>
+        <translation>%1 gefunden, %2 von %3</translation>
+    </message>
+    <message>
+        <source>Trace stopped</source>
+        <translation>Nachzeichnen abgebrochen</translation>
+    </message>
+    <message>
+        <source>Hint: %1 starts at row %2, column %3</source>
+        <translation>Tipp: %1 beginnt in Zeile %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Rows 0  Cols 0:</source>
+        <translation>Zeilen 0  Spalten 0:</translation>
+    </message>
+    <message>
+        <source>Sound Enabled</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>Sound Disabled</source>
+        <translation>Ton aus</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>No sound file present, sound disabled</source>
+        <translation>Keine Tondatei vorhanden, Ton ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>No Sound device present or other audio error<byte value="xd"/> sounds disabled</source>
+        <translation>Kein Tongerät vorhanden oder anderer Audiofehler<byte value="xd"/> Ton ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>No Grid to save</source>
+        <translation>Kein Gitter zum Speichern</translation>
+    </message>
+    <message>
+        <source>Unable to load Answer file %1</source>
+        <translation>Antwortdatei %1 lässt sich nicht laden</translation>
+    </message>
+    <message>
+        <source>Unable to load Glimmerset %1</source>
+        <translation>Glimmerset %1 lässt sich nicht laden</translation>
+    </message>
+    <message>
+        <source>Glimmerset will load the demonstration Glimmerset
+City&apos;s, The glimmerset will then be solved</source>
+        <translation>Glimmerset lädt jetzt das Beispiel-Glimmerset
+„Städte“ und löst es anschließend</translation>
+    </message>
+    <message>
+        <source>Now you can Clear the answers and try to solve it yourself !</source>
+        <translation>Jetzt können Sie die Antworten mit „Leeren“ löschen und es selbst lösen!</translation>
+    </message>
+    <message>
+        <source>Unable to load Demo Answers</source>
+        <translation>Die Beispielantworten lassen sich nicht laden</translation>
+    </message>
+    <message>
+        <source>Unable to load Demo Glimmerset </source>
+        <translation>Das Beispiel-Glimmerset lässt sich nicht laden </translation>
+    </message>
+    <message>
+        <source>Unable to load Demo Answer List %1</source>
+        <translation>Die Beispiel-Antwortliste %1 lässt sich nicht laden</translation>
+    </message>
+    <message>
+        <source>Unable to load Demo Grid %1</source>
+        <translation>Das Beispielgitter %1 lässt sich nicht laden</translation>
+    </message>
+    <message>
+        <source>The Glimmerset contains Numeric characters which cannot be
+ interpereted. Clich OK to Accept anyway, Abort to Re-Scan</source>
+        <translation>Das Glimmerset enthält Ziffern, die sich nicht deuten
+ lassen. OK übernimmt sie trotzdem, Abbrechen scannt neu</translation>
+    </message>
+    <message>
+        <source>The scanned grid is too large: %1 rows by %2 columns</source>
+        <translation>Das gescannte Gitter ist zu groß: %1 Zeilen mal %2 Spalten</translation>
+    </message>
+    <message>
+        <source>All about the films of Audrey Hepburn</source>
+        <translation>Alles über die Filme von Audrey Hepburn</translation>
+    </message>
+    <message>
+        <source>The films of Humphrey Bogart</source>
+        <translation>Die Filme von Humphrey Bogart</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Datei %1 lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Datei %1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex außerhalb der Grenzen (%1)</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Ungültiger Datentyp für „%1“</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Schlüssel %1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Daten für „%1“ lassen sich nicht setzen</translation>
+    </message>
+    <message>
+        <source>File %1 is too large for a %2: Glimmerset reads at most %3 MB</source>
+        <translation>Die Datei %1 ist zu groß (%2): Glimmerset liest höchstens %3 MB</translation>
+    </message>
+    <message>
+        <source>grid file</source>
+        <translation>Gitterdatei</translation>
+    </message>
+    <message>
+        <source>word list</source>
+        <translation>Wortliste</translation>
+    </message>
+    <message>
+        <source>scanned grid</source>
+        <translation>Gitter-Scan</translation>
+    </message>
+    <message>
+        <source>Not enough memory to finish this command</source>
+        <translation>Nicht genug Speicher, um diesen Befehl zu beenden</translation>
+    </message>
+    <message>
+        <source>Load Glimmerset</source>
+        <translation>Glimmerset laden</translation>
+    </message>
+    <message>
+        <source>Save Glimmerset</source>
+        <translation>Glimmerset speichern</translation>
+    </message>
+    <message>
+        <source>Load Answer List</source>
+        <translation>Antwortliste laden</translation>
+    </message>
+    <message>
+        <source>Load Answer Scan</source>
+        <translation>Antwort-Scan laden</translation>
+    </message>
+    <message>
+        <source>Optical Character Recognition </source>
+        <translation>Texterkennung (OCR) </translation>
+    </message>
+    <message>
+        <source>Glimmerset files</source>
+        <translation>Glimmerset-Dateien</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>All Files [*.*]</source>
+        <translation>Alle Dateien [*.*]</translation>
+    </message>
+    <message>
+        <source>ASCII [*.txt]</source>
+        <translation>Text [*.txt]</translation>
+    </message>
+    <message>
+        <source>Answer Files [*.ans]</source>
+        <translation>Antwortdateien [*.ans]</translation>
+    </message>
+    <message>
+        <source>Scanned Grid File [*.txt]</source>
+        <translation>Gitter-Scan [*.txt]</translation>
+    </message>
+    <message>
+        <source>OCR Applications [*.exe]</source>
+        <translation>OCR-Programme [*.exe]</translation>
+    </message>
+    <message>
+        <source>OCR Applications</source>
+        <translation>OCR-Programme</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds &quot;%3&quot;, a letter of an alphabet without capital letters: Glimmerset takes words in alphabets with capitals, such as Latin, Greek and Cyrillic</source>
+        <translation>Zeile %1 von %2 enthält „%3“, einen Buchstaben eines Alphabets ohne Großbuchstaben: Glimmerset nimmt Wörter in Alphabeten mit Großbuchstaben, etwa Lateinisch, Griechisch und Kyrillisch</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds an accent that stands on no letter</source>
+        <translation>Zeile %1 von %2 enthält einen Akzent ohne Buchstaben</translation>
+    </message>
+    <message>
+        <source>Glimmerset cannot make a puzzle from %1 yet: making puzzles takes words of the letters A to Z only</source>
+        <translation>Aus %1 kann Glimmerset noch kein Rätsel erstellen: zum Erstellen nimmt es nur Wörter aus den Buchstaben A bis Z</translation>
+    </message>
+</context>
+<context>
+    <name>GridViewAccessible</name>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>, found: %1</source>
+        <translation>, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle grid</source>
+        <translation>Rätselgitter</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Load Glimmerset Grid </source>
+        <translation>Glimmerset-&amp;Gitter laden</translation>
+    </message>
+    <message>
+        <source>L&amp;oad Answer List</source>
+        <translation>&amp;Antwortliste laden</translation>
+    </message>
+    <message>
+        <source>Load Gli&amp;mmerset</source>
+        <translation>Glimmerset &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Save Word Grid</source>
+        <translation>&amp;Wortgitter speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;Answer List</source>
+        <translation>Antwortliste s&amp;peichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;Glimmerset</source>
+        <translation>Glimmerset spei&amp;chern</translation>
+    </message>
+    <message>
+        <source>&amp;Capture</source>
+        <translation>&amp;Scannen</translation>
+    </message>
+    <message>
+        <source>Load &amp;Grid Scan</source>
+        <translation>Gitter-Sca&amp;n laden</translation>
+    </message>
+    <message>
+        <source>Load Answer &amp;Scan</source>
+        <translation>An&amp;twort-Scan laden</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>Druck&amp;vorschau</translation>
+    </message>
+    <message>
+        <source>Printer &amp;Setup</source>
+        <translation>Drucker&amp;einrichtung</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>PDF e&amp;xportieren …</translation>
+    </message>
+    <message>
+        <source>Export &amp;Web Page…</source>
+        <translation>Webse&amp;ite exportieren …</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Glimmerset</source>
+        <translation>&amp;Glimmerset</translation>
+    </message>
+    <message>
+        <source>Manual Entry</source>
+        <translation>Von &amp;Hand eingeben</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Scan Grid</source>
+        <translation>Gitter &amp;scannen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>&amp;Lösen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>&amp;Demo</translation>
+    </message>
+    <message>
+        <source>Answer Font</source>
+        <translation>&amp;Antwortschrift</translation>
+    </message>
+    <message>
+        <source>Grid Font</source>
+        <translation>&amp;Gitterschrift</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>&amp;Schrift</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>&amp;Hintergrund</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>&amp;Ton</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>&amp;Rechteckig</translation>
+    </message>
+    <message>
+        <source>OCR Software</source>
+        <translation>&amp;OCR-Programm</translation>
+    </message>
+    <message>
+        <source>Locate Files</source>
+        <translation>Dateien &amp;suchen</translation>
+    </message>
+    <message>
+        <source>Load Last Glimmerset</source>
+        <translation>&amp;Letztes Glimmerset laden</translation>
+    </message>
+    <message>
+        <source>Allowed Errors</source>
+        <translation>&amp;Erlaubte Fehler</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>&amp;Maximieren</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>&amp;Antworten</translation>
+    </message>
+    <message>
+        <source>Scan Answers</source>
+        <translation>Antworten &amp;scannen</translation>
+    </message>
+    <message>
+        <source>Search Words Help</source>
+        <translation>&amp;Wortsuche-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Glimmerset Help</source>
+        <translation>&amp;Glimmerset-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Email Marlock</source>
+        <translation>E-&amp;Mail an Marlock</translation>
+    </message>
+    <message>
+        <source>Visit our Website</source>
+        <translation>&amp;Website besuchen</translation>
+    </message>
+    <message>
+        <source>Read Puzzle &amp;Picture…</source>
+        <translation>&amp;Rätsel aus einem Bild lesen …</translation>
+    </message>
+    <message>
+        <source>Puzzle &amp;Maker…</source>
+        <translation>&amp;Rätselmacher …</translation>
+    </message>
+</context>
+<context>
+    <name>MakerOptions</name>
+    <message>
+        <source>Lays the puzzle out in a shape: circle, heart, star, diamond, triangle, cross or tree, or FILE, a picture (its dark part is the shape) or a text of # (inside) and . (outside).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hides TEXT in the cells no answer uses: read in order, they spell its letters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never spells the words of this list, as the program&apos;s own list of offensive words is never spelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MakerTexts</name>
+    <message>
+        <source>%1 is listed more than once: it is placed once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lies inside %2: it is placed only there, so it is read once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lies more than once inside %2: it can be read in more than one place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lies inside %2: it can be read in more than one place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a word to avoid: it is placed all the same</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bonus word %1 found no place in the grid and is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; gives no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is read as %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not placed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message has %1 letters, but the puzzle leaves only %2 cells free: shorten the message or make the grid larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message could not be hidden without spelling an answer a second time or a word to avoid: change the message or the size of the grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some letters could not be chosen without spelling an answer a second time or a word to avoid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageTexts</name>
+    <message>
+        <source>Glimmerset by Marlock-Solutions</source>
+        <translation>Glimmerset von Marlock-Solutions</translation>
+    </message>
+    <message>
+        <source>Glimmerset Created </source>
+        <translation>Glimmerset erstellt am </translation>
+    </message>
+    <message>
+        <source>Find every word hidden in the grid</source>
+        <translation>Finde alle versteckten Wörter</translation>
+    </message>
+    <message>
+        <source>Answer Key</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>Every answer ringed in its colour</source>
+        <translation>Jede Antwort in ihrer Farbe eingekreist</translation>
+    </message>
+    <message>
+        <source> (missing)</source>
+        <translation> (fehlt)</translation>
+    </message>
+    <message>
+        <source> (bonus)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden message: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The English recognition data of Tesseract is missing: install tesseract-ocr-eng</source>
+        <translation>Die englischen Erkennungsdaten von Tesseract fehlen: installieren Sie tesseract-ocr-eng</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture Glimmerset can read</source>
+        <translation>%1 ist kein Bild, das Glimmerset lesen kann</translation>
+    </message>
+    <message>
+        <source>No letter grid found in %1</source>
+        <translation>In %1 ist kein Buchstabengitter zu finden</translation>
+    </message>
+    <message>
+        <source>%1 has no page %2</source>
+        <translation>%1 hat keine Seite %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Datei %1 lässt sich nicht öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Cannot save the settings in %1: %2</source>
+        <translation>Die Einstellungen lassen sich nicht in %1 speichern: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Application Title</source>
+        <translation>Programmtitel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TAllowed</name>
+    <message>
+        <source>Allowed Errors</source>
+        <translation>Erlaubte Fehler</translation>
+    </message>
+    <message>
+        <source>Enter the number of wrongs selections allowed in Game mode </source>
+        <translation>Wie viele falsche Klicks im Spiel erlaubt sind: </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TAnswersEntry</name>
+    <message>
+        <source>AnswersEntry</source>
+        <translation>Antworten eingeben</translation>
+    </message>
+    <message>
+        <source>Hit &lt;RETURN&gt; to Accept Word</source>
+        <translation>&lt;EINGABE&gt; übernimmt das Wort</translation>
+    </message>
+    <message>
+        <source>0 Words</source>
+        <translation>0 Wörter</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TConstructWiz</name>
+    <message>
+        <source>Choose the method required</source>
+        <translation>Vorgehen wählen</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Choose Auto to have Glimmerset </source>
+        <translation>Mit „Auto“ baut Glimmerset </translation>
+    </message>
+    <message>
+        <source>construct a grid to fit your Answerlist.</source>
+        <translation>ein Gitter passend zu Ihrer Antwortliste.</translation>
+    </message>
+    <message>
+        <source>Choose Size to enter the dimensions </source>
+        <translation>Mit „Größe“ geben Sie die Maße </translation>
+    </message>
+    <message>
+        <source>of the grid you require.</source>
+        <translation>des gewünschten Gitters ein.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Glimmerset will Automaticaly Construct </source>
+        <translation>Glimmerset baut automatisch </translation>
+    </message>
+    <message>
+        <source>a Grid which will just fit your longest answer word </source>
+        <translation>ein Gitter, in das Ihr längstes Antwortwort </translation>
+    </message>
+    <message>
+        <source>in a Horizontal or Verical direction.</source>
+        <translation>waagrecht oder senkrecht gerade hineinpasst.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Continue...</source>
+        <translation>Weiter …</translation>
+    </message>
+    <message>
+        <source>Enter the Horizontal and Vertical dimensions </source>
+        <translation>Geben Sie die waagrechten und senkrechten Maße </translation>
+    </message>
+    <message>
+        <source>required for your grid.</source>
+        <translation>Ihres Gitters ein.</translation>
+    </message>
+    <message>
+        <source>The minimum sizes are set for you.</source>
+        <translation>Die Mindestgrößen sind schon eingestellt.</translation>
+    </message>
+    <message>
+        <source>You will not be able to reduce these sizes.</source>
+        <translation>Kleiner geht es nicht.</translation>
+    </message>
+    <message>
+        <source>Horizontal Size</source>
+        <translation>Waagrecht</translation>
+    </message>
+    <message>
+        <source>Vertical Size</source>
+        <translation>Senkrecht</translation>
+    </message>
+</context>
+<context>
+    <name>TDemoForm</name>
+    <message>
+        <source>The Glimmerset Demos</source>
+        <translation>Die Glimmerset-Beispiele</translation>
+    </message>
+    <message>
+        <source>Citys</source>
+        <translation>Städte</translation>
+    </message>
+    <message>
+        <source>Actress</source>
+        <translation>Schauspielerin</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Familie</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Einfach</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filme</translation>
+    </message>
+    <message>
+        <source>Find capital citys across theworld</source>
+        <translation>Finde Hauptstädte aus aller Welt</translation>
+    </message>
+    <message>
+        <source>Who is in your family</source>
+        <translation>Wer gehört zu deiner Familie</translation>
+    </message>
+    <message>
+        <source>As easy as it gets</source>
+        <translation>Einfacher geht es nicht</translation>
+    </message>
+    <message>
+        <source>Return to Glimmerset</source>
+        <translation>Zurück zu Glimmerset</translation>
+    </message>
+</context>
+<context>
+    <name>TGridEdit</name>
+    <message>
+        <source>Grid Edit</source>
+        <translation>Gitter bearbeiten</translation>
+    </message>
+    <message>
+        <source>Select the Row you want to Edit</source>
+        <translation>Wählen Sie die Zeile, die Sie ändern möchten</translation>
+    </message>
+    <message>
+        <source>Hit &lt;RETURN&gt; to Apply Changes</source>
+        <translation>&lt;EINGABE&gt; übernimmt die Änderung</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>Cols</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Zeile löschen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TGridEntryForm</name>
+    <message>
+        <source>Grid Entry</source>
+        <translation>Gitter eingeben</translation>
+    </message>
+    <message>
+        <source>Enter row and Press RETURN</source>
+        <translation>Zeile eingeben und EINGABE drücken</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>New Grid</source>
+        <translation>Neues Gitter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TKURL2</name>
+    <message>
+        <source>Put here the Hint for your site link!</source>
+        <translation>Hier den Hinweis für den Link eintragen!</translation>
+    </message>
+</context>
+<context>
+    <name>TMarlockAboutBox</name>
+    <message>
+        <source>Written by Marlock</source>
+        <translation>Geschrieben von Marlock</translation>
+    </message>
+    <message>
+        <source>All rights reserved</source>
+        <translation>Alle Rechte vorbehalten</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>TQRForm</name>
+    <message>
+        <source>No printer is set up on this computer, so the puzzle cannot be printed.
+Add a printer in the desktop&apos;s printer settings, or choose File &gt; Printer Setup and select &quot;Print to File (PDF)&quot; to print the page into a PDF file.</source>
+        <translation>Auf diesem Rechner ist kein Drucker eingerichtet, daher kann das Rätsel nicht gedruckt werden.
+Richten Sie in den Druckereinstellungen des Desktops einen Drucker ein, oder wählen Sie Datei &gt; Druckereinrichtung und „In Datei drucken (PDF)“, um die Seite in eine PDF-Datei zu drucken.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; cannot be found, so the puzzle was not printed.
+Choose another printer in File &gt; Printer Setup.</source>
+        <translation>Der Drucker „%1“ ist nicht zu finden, daher wurde das Rätsel nicht gedruckt.
+Wählen Sie unter Datei &gt; Druckereinrichtung einen anderen Drucker.</translation>
+    </message>
+    <message>
+        <source>The puzzle page could not be sent to %1, so nothing was printed.
+Check the printer and try again, or choose File &gt; Printer Setup and print to a PDF file.</source>
+        <translation>Die Rätselseite ließ sich nicht an %1 senden, daher wurde nichts gedruckt.
+Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt; Druckereinrichtung und drucken Sie in eine PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>Printing the puzzle page...</source>
+        <translation>Die Rätselseite wird gedruckt …</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot;</source>
+        <translation>den Drucker „%1“</translation>
+    </message>
+    <message>
+        <source>the file &quot;%1&quot;</source>
+        <translation>die Datei „%1“</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Datei %1 lässt sich nicht anlegen</translation>
+    </message>
+</context>
+<context>
+    <name>TWordForm</name>
+    <message>
+        <source>Glimmerset by MARLOCK</source>
+        <translation>Glimmerset von MARLOCK</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Leave Glimmerset</source>
+        <translation>Glimmerset beenden</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Scan for Word</source>
+        <translation>Nach dem Wort suchen</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>Find All Answers</source>
+        <translation>Alle Antworten finden</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Play the  Glimmerset Game</source>
+        <translation>Das Glimmerset-Spiel spielen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Clear Answers</source>
+        <translation>Antworten löschen</translation>
+    </message>
+    <message>
+        <source>Demos</source>
+        <translation>Beispiele</translation>
+    </message>
+    <message>
+        <source>Play Demo Game</source>
+        <translation>Ein Beispiel spielen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Glimmerset Options</source>
+        <translation>Glimmerset-Optionen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Glimmerset Help</source>
+        <translation>Glimmerset-Hilfe</translation>
+    </message>
+    <message>
+        <source>List of Words to Find</source>
+        <translation>Liste der zu findenden Wörter</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>The word to find; during a game, the answer to trace</source>
+        <translation>Das gesuchte Wort; im Spiel die nachzuzeichnende Antwort</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Gittergröße</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Puzzle grid</source>
+        <translation>Rätselgitter</translation>
+    </message>
+    <message>
+        <source>Arrow keys, Home, End, Page Up and Page Down move the cursor; Space or Return presses a letter, Escape stops tracing, H gives a hint</source>
+        <translation>Pfeiltasten, Pos1, Ende, Bild auf und Bild ab bewegen die Markierung; Leertaste oder Eingabe drückt einen Buchstaben, Esc bricht das Nachzeichnen ab, H gibt einen Tipp</translation>
+    </message>
+    <message>
+        <source>Aquire</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Scan Glimmerset</source>
+        <translation>Glimmerset scannen</translation>
+    </message>
+    <message>
+        <source>Enter or Edit an Answer List</source>
+        <translation>Antwortliste eingeben oder ändern</translation>
+    </message>
+    <message>
+        <source>EDIT</source>
+        <translation>ÄNDERN</translation>
+    </message>
+    <message>
+        <source>Edit the existing Grid</source>
+        <translation>Das vorhandene Gitter ändern</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Enter a New Grid</source>
+        <translation>Ein neues Gitter eingeben</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Make a Glimmerset Game</source>
+        <translation>Ein Glimmerset-Rätsel erstellen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>      Sound effects</source>
+        <translation>      Klangeffekte</translation>
+    </message>
+    <message>
+        <source>Turn sound effects On or Off</source>
+        <translation>Klangeffekte ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>      Show Windows Menu</source>
+        <translation>      Menü zeigen</translation>
+    </message>
+    <message>
+        <source>Click to access a wide range of extra functions</source>
+        <translation>Anklicken für viele weitere Funktionen</translation>
+    </message>
+    <message>
+        <source>      Show Windows Status Bar</source>
+        <translation>      Statusleiste zeigen</translation>
+    </message>
+    <message>
+        <source>Display a Windows style status bar</source>
+        <translation>Eine Statusleiste zeigen</translation>
+    </message>
+    <message>
+        <source>Return to GlimmerSet</source>
+        <translation>Zurück zu Glimmerset</translation>
+    </message>
+    <message>
+        <source>Browse our website</source>
+        <translation>Unsere Website besuchen</translation>
+    </message>
+    <message>
+        <source>email Marlock</source>
+        <translation>E-Mail an Marlock</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Marlock</source>
+        <translation>Copyright © 2026 Marlock</translation>
+    </message>
+    <message>
+        <source>%1 Version %2  by Marlock</source>
+        <translation>%1 Version %2  von Marlock</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Datei %1 lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Locate Sound Files</source>
+        <translation>Tondateien suchen</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDF exportieren</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Export Web Page</source>
+        <translation>Webseite exportieren</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm);;All files (*)</source>
+        <translation>Webseiten (*.html *.htm);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Read Puzzle Picture</source>
+        <translation>Rätsel aus einem Bild lesen</translation>
+    </message>
+    <message>
+        <source>Pictures and PDF files</source>
+        <translation>Bilder und PDF-Dateien</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Choose a Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures and shape texts (*.png *.jpg *.jpeg *.bmp *.gif *.svg *.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not every answer could be placed in the grid. A larger grid may help: open the Puzzle Maker again and choose a bigger size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowDialogs</name>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Font Colour</source>
+        <translation>Schriftfarbe</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::cli::Cli</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>--%1 nimmt eine ganze Zahl von %2 bis %3, nicht „%4“</translation>
+    </message>
+    <message>
+        <source>Unknown direction &quot;%1&quot;: use right, down-right, down, down-left, left, up-left, up, up-right, or the presets easy, medium and hard</source>
+        <translation>Unbekannte Richtung „%1“: erlaubt sind right, down-right, down, down-left, left, up-left, up, up-right oder die Vorgaben easy, medium und hard</translation>
+    </message>
+    <message>
+        <source>--directions names no direction</source>
+        <translation>--directions nennt keine Richtung</translation>
+    </message>
+    <message>
+        <source>Puzzle pairs: NAME (or NAME.glm) with NAME.ans beside it.</source>
+        <translation>Rätselpaare: NAME (oder NAME.glm) mit NAME.ans daneben.</translation>
+    </message>
+    <message>
+        <source>Writes the web page into this file.</source>
+        <translation>Schreibt die Webseite in diese Datei.</translation>
+    </message>
+    <message>
+        <source>Leaves out where the answers lie and the &quot;Show answers&quot; button.</source>
+        <translation>Lässt weg, wo die Antworten liegen, und die Schaltfläche „Show answers“.</translation>
+    </message>
+    <message>
+        <source>Writes puzzle pairs as one web page to play in any browser.</source>
+        <translation>Schreibt Rätselpaare als eine Webseite, die sich in jedem Browser spielen lässt.</translation>
+    </message>
+    <message>
+        <source>export takes at least one puzzle pair (see --help)</source>
+        <translation>export braucht mindestens ein Rätselpaar (siehe --help)</translation>
+    </message>
+    <message>
+        <source>export takes --html OUT.html</source>
+        <translation>export braucht --html AUSGABE.html</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not in the grid</source>
+        <translation>%1: %2 steht nicht im Gitter</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation>Kein Befehl angegeben.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation>Unbekannter Befehl „%1“.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Kein Speicher mehr frei</translation>
+    </message>
+    <message>
+        <source>An answer file (.ans) or any word list (.txt).</source>
+        <translation>Eine Antwortdatei (.ans) oder eine beliebige Wortliste (.txt).</translation>
+    </message>
+    <message>
+        <source>A square grid of N by N cells (2 to 40).</source>
+        <translation>Ein quadratisches Gitter aus N mal N Feldern (2 bis 40).</translation>
+    </message>
+    <message>
+        <source>The grid&apos;s rows (2 to 40), with --cols.</source>
+        <translation>Die Zeilen des Gitters (2 bis 40), mit --cols.</translation>
+    </message>
+    <message>
+        <source>The grid&apos;s columns (1 to 40), with --rows.</source>
+        <translation>Die Spalten des Gitters (1 bis 40), mit --rows.</translation>
+    </message>
+    <message>
+        <source>Makes the same puzzles on every run.</source>
+        <translation>Erstellt bei jedem Lauf dieselben Rätsel.</translation>
+    </message>
+    <message>
+        <source>Makes K puzzles, NAME-001 to NAME-K.</source>
+        <translation>Erstellt K Rätsel, NAME-001 bis NAME-K.</translation>
+    </message>
+    <message>
+        <source>The directions answers may run in: right, down-right, down, down-left, left, up-left, up, up-right, or easy (right and down), medium (the four forward ones), hard (all eight, the default).</source>
+        <translation>Die Richtungen, in denen Antworten laufen dürfen: right, down-right, down, down-left, left, up-left, up, up-right, oder easy (rechts und abwärts), medium (die vier vorwärts), hard (alle acht, die Vorgabe).</translation>
+    </message>
+    <message>
+        <source>Writes NAME.glm and NAME.ans.</source>
+        <translation>Schreibt NAME.glm und NAME.ans.</translation>
+    </message>
+    <message>
+        <source>make takes one word list (see --help)</source>
+        <translation>make braucht genau eine Wortliste (siehe --help)</translation>
+    </message>
+    <message>
+        <source>make needs --out NAME for the pairs it writes</source>
+        <translation>make braucht --out NAME für die Paare, die es schreibt</translation>
+    </message>
+    <message>
+        <source>give either --size or --rows and --cols, not both</source>
+        <translation>entweder --size oder --rows und --cols angeben, nicht beides</translation>
+    </message>
+    <message>
+        <source>--rows and --cols go together</source>
+        <translation>--rows und --cols gehören zusammen</translation>
+    </message>
+    <message>
+        <source>The word list %1 holds %2 words: at least %3 are needed to make a puzzle</source>
+        <translation>Die Wortliste %1 enthält %2 Wörter: für ein Rätsel braucht es mindestens %3</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; cannot be found: name one of the print system&apos;s queues (lpstat -p lists them)</source>
+        <translation>Der Drucker „%1“ ist nicht zu finden: nennen Sie eine Warteschlange des Drucksystems (lpstat -p listet sie auf)</translation>
+    </message>
+    <message>
+        <source>Writes the pages into this PDF file.</source>
+        <translation>Schreibt die Seiten in diese PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>Prints the pages on this print queue.</source>
+        <translation>Druckt die Seiten auf dieser Warteschlange.</translation>
+    </message>
+    <message>
+        <source>Adds each puzzle&apos;s answer key, after all the puzzles.</source>
+        <translation>Fügt nach allen Rätseln die Lösung jedes Rätsels an.</translation>
+    </message>
+    <message>
+        <source>Prints the page of each puzzle pair as the window prints it.</source>
+        <translation>Druckt die Seite jedes Rätselpaars so, wie das Fenster sie druckt.</translation>
+    </message>
+    <message>
+        <source>print takes at least one puzzle pair (see --help)</source>
+        <translation>print braucht mindestens ein Rätselpaar (siehe --help)</translation>
+    </message>
+    <message>
+        <source>print takes either --pdf OUT.pdf or --printer QUEUE</source>
+        <translation>print braucht entweder --pdf AUSGABE.pdf oder --printer WARTESCHLANGE</translation>
+    </message>
+    <message>
+        <source>The grid file (.glm).</source>
+        <translation>Die Gitterdatei (.glm).</translation>
+    </message>
+    <message>
+        <source>The answer file (.ans) or word list (.txt).</source>
+        <translation>Die Antwortdatei (.ans) oder Wortliste (.txt).</translation>
+    </message>
+    <message>
+        <source>Reports in JSON.</source>
+        <translation>Berichtet in JSON.</translation>
+    </message>
+    <message>
+        <source>Solves a puzzle as Solve does and names each answer&apos;s cells (row, column, from 0, in letter order), or reports it missing. Exit status 0 when every answer is present, 1 when some are missing.</source>
+        <translation>Löst ein Rätsel wie „Lösen“ und nennt die Felder jeder Antwort (Zeile, Spalte, ab 0, in Buchstabenfolge) oder meldet sie als fehlend. Rückgabewert 0, wenn jede Antwort vorhanden ist, 1, wenn einige fehlen.</translation>
+    </message>
+    <message>
+        <source>solve takes a grid file and an answer file (see --help)</source>
+        <translation>solve braucht eine Gitterdatei und eine Antwortdatei (siehe --help)</translation>
+    </message>
+    <message>
+        <source>: found at </source>
+        <translation>: gefunden bei </translation>
+    </message>
+    <message>
+        <source>: missing</source>
+        <translation>: fehlt</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
+
+Commands:
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+                 make puzzles from a word list and save them as NAME.glm and NAME.ans
+  solve GRID ANSWERS [--json]
+                 solve a puzzle and name every answer&apos;s cells
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key]
+                 print puzzle pages, with their answer keys after them
+  export PAIR... --html OUT.html [--no-answers]
+                 write puzzles as one web page to play in any browser
+  read PICTURE --out NAME [--page N] [--json]
+                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
+
+Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
+</source>
+        <translation>Aufruf: glimmerset-cli BEFEHL [OPTIONEN]
+
+Befehle:
+  make WORTLISTE --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LISTE]
+                 Rätsel aus einer Wortliste erstellen und als NAME.glm und NAME.ans speichern
+  solve GITTER ANTWORTEN [--json]
+                 ein Rätsel lösen und die Felder jeder Antwort nennen
+  print PAAR... (--pdf AUSGABE.pdf | --printer WARTESCHLANGE) [--key]
+                 Rätselseiten drucken, mit ihren Lösungsseiten dahinter
+  export PAAR... --html AUSGABE.html [--no-answers]
+                 Rätsel als eine Webseite schreiben, die sich in jedem Browser spielen lässt
+  read BILD --out NAME [--page N] [--json]
+                 ein Rätsel aus einem Foto, Scan, Bildschirmfoto oder einer PDF-Seite lesen und als NAME.glm und NAME.ans speichern
+
+Jeder Befehl beantwortet --help. Rückgabewert: 0 fertig, 1 einige Antworten nicht platziert oder fehlend, 2 fehlerhafte Eingabe.
+</translation>
+    </message>
+    <message>
+        <source>Grid: %1 rows, %2 columns</source>
+        <translation>Gitter: %1 Zeilen, %2 Spalten</translation>
+    </message>
+    <message>
+        <source>Answers found in the grid: %1 of %2</source>
+        <translation>Im Gitter gefundene Antworten: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Missing: %1</source>
+        <translation>Fehlt: %1</translation>
+    </message>
+    <message>
+        <source>Repaired: row %1, column %2: %3 taken for %4 (completes %5)</source>
+        <translation>Ausgebessert: Zeile %1, Spalte %2: %3 als %4 gelesen (ergänzt %5)</translation>
+    </message>
+    <message>
+        <source>Uncertain: row %1, column %2: %3, runner-up %4</source>
+        <translation>Unsicher: Zeile %1, Spalte %2: %3, sonst %4</translation>
+    </message>
+    <message>
+        <source>A picture (PNG, JPEG, TIFF, BMP, WebP, GIF) or a PDF file.</source>
+        <translation>Ein Bild (PNG, JPEG, TIFF, BMP, WebP, GIF) oder eine PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>The page of a PDF file to read (from 1; the first by default).</source>
+        <translation>Die zu lesende Seite einer PDF-Datei (ab 1; vorgegeben die erste).</translation>
+    </message>
+    <message>
+        <source>Reads a puzzle&apos;s grid and word list from a photo, scan, screenshot or PDF page and saves them as a grid and answer file pair. Reports the grid&apos;s size, the answers found in it and every uncertain cell (row, column, from 0; the letter taken and the runner-up). Exit status 0 when every answer is found and no cell is uncertain, 1 otherwise.</source>
+        <translation>Liest Gitter und Wortliste eines Rätsels aus einem Foto, Scan, Bildschirmfoto oder einer PDF-Seite und speichert sie als Paar aus Gitter- und Antwortdatei. Nennt die Größe des Gitters, die darin gefundenen Antworten und jedes unsichere Feld (Zeile, Spalte, ab 0; der gelesene Buchstabe und der nächstbeste). Rückgabewert 0, wenn jede Antwort gefunden und kein Feld unsicher ist, sonst 1.</translation>
+    </message>
+    <message>
+        <source>read takes one picture (see --help)</source>
+        <translation>read braucht genau ein Bild (siehe --help)</translation>
+    </message>
+    <message>
+        <source>read needs --out NAME for the pair it writes</source>
+        <translation>read braucht --out NAME für das Paar, das es schreibt</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Makes new puzzles from a word list and saves each as a grid and answer file pair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hides the words of this list too, without printing them in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--shape takes circle, heart, star, diamond, triangle, cross, tree or a file, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--message takes a text with letters A to Z in it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The paper the pages are laid out on: a4 (the default) or letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--paper takes a4 or letter, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::AnswerListView</name>
+    <message>
+        <source>found</source>
+        <translation>gefunden</translation>
+    </message>
+    <message>
+        <source>not in the grid</source>
+        <translation>nicht im Gitter</translation>
+    </message>
+    <message>
+        <source>in the grid</source>
+        <translation>im Gitter</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::HelpWindow</name>
+    <message>
+        <source>Glimmerset Help</source>
+        <translation>Glimmerset-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::PictureReviewDialog</name>
+    <message>
+        <source>Read Puzzle Picture</source>
+        <translation>Rätsel aus einem Bild lesen</translation>
+    </message>
+    <message>
+        <source>Reading the picture…</source>
+        <translation>Das Bild wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Letters read (uncertain cells marked; type a letter to correct the selected cell):</source>
+        <translation>Gelesene Buchstaben (unsichere Felder markiert; einen Buchstaben tippen, um das gewählte Feld zu berichtigen):</translation>
+    </message>
+    <message>
+        <source>Letters read</source>
+        <translation>Gelesene Buchstaben</translation>
+    </message>
+    <message>
+        <source>Word list read (one answer a line):</source>
+        <translation>Gelesene Wortliste (eine Antwort je Zeile):</translation>
+    </message>
+    <message>
+        <source>Word list read</source>
+        <translation>Gelesene Wortliste</translation>
+    </message>
+    <message>
+        <source>Uncertain; runner-up %1</source>
+        <translation>Unsicher; nächstbester Buchstabe %1</translation>
+    </message>
+    <message>
+        <source>Uncertain</source>
+        <translation>Unsicher</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::PictureView</name>
+    <message>
+        <source>Picture read</source>
+        <translation>Gelesenes Bild</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::TMakerForm</name>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down and right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down and left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up and left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up and right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzle Maker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers (%1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished">Zeilen</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Easy (right and down)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium (the four forward ones)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard (all eight)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Directions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From a file…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;hape:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spelled by the letters no answer uses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden m&amp;essage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden in the grid, but not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bonus words:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words to avoid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never spelled in the grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avoid the offensive words of the program&apos;s list too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words to a&amp;void:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same puzzle every time, from &amp;seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>Bonus words, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::TShapePreview</name>
+    <message>
+        <source>Shape preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1872 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: glimmerset [FILE.glm]
+Find, play, make and print hidden-word letter-grid puzzles.
+
+  FILE.glm   open this grid file after start-up, together with the answer
+             file of the same name (FILE.ans) when one lies beside it
+  --help     show this help and exit
+  --version  show the version and exit
+
+Without a file it starts as usual, with the last puzzle when Load Last Glimmerset
+is ticked in the Options menu.
+</source>
+        <translation>Uso: glimmerset [ARCHIVO.glm]
+Buscar, jugar, crear e imprimir sopas de letras.
+
+  ARCHIVO.glm  abrir este archivo de cuadrícula al arrancar, junto con el
+               archivo de respuestas del mismo nombre (ARCHIVO.ans) si está al lado
+  --help       mostrar esta ayuda y salir
+  --version    mostrar la versión y salir
+
+Sin archivo arranca como siempre, con la última sopa de letras si «Cargar el
+último Glimmerset» está marcado en el menú Opciones.
+</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerset [FILE.glm]
+       glimmerset --help | --version
+</source>
+        <translation>Uso: glimmerset [ARCHIVO.glm]
+     glimmerset --help | --version
+</translation>
+    </message>
+</context>
+<context>
+    <name>CoreText</name>
+    <message>
+        <source>Spaces are not allowed in answers</source>
+        <translation>No se permiten espacios en las respuestas</translation>
+    </message>
+    <message>
+        <source>Answers must contain at least two characters</source>
+        <translation>Las respuestas deben tener al menos dos caracteres</translation>
+    </message>
+    <message>
+        <source>You already have that word</source>
+        <translation>Ya tiene esa palabra</translation>
+    </message>
+    <message>
+        <source>Maximum 40 Answers Allowed</source>
+        <translation>Se permiten 40 respuestas como máximo</translation>
+    </message>
+    <message>
+        <source>%1 Words</source>
+        <translation>%1 palabras</translation>
+    </message>
+    <message>
+        <source>%1 Answers</source>
+        <translation>%1 respuestas</translation>
+    </message>
+    <message>
+        <source>%1 Rows:  %2 Cols:</source>
+        <translation>%1 filas:  %2 columnas:</translation>
+    </message>
+    <message>
+        <source>I think you made a mistake, Not enough Letters %1 required</source>
+        <translation>Parece que hay un error: faltan letras, se necesitan %1</translation>
+    </message>
+    <message>
+        <source>I think you made a mistake, Too many Letters, Truncated %1 required</source>
+        <translation>Parece que hay un error: sobran letras, se ha recortado, se necesitan %1</translation>
+    </message>
+    <message>
+        <source>Glimmerset is limited to a grid of 40 by 40 Letters</source>
+        <translation>Glimmerset admite cuadrículas de hasta 40 por 40 letras</translation>
+    </message>
+    <message>
+        <source>Glimmerset is limited to grids of 20 * 20 letters<byte value="xd"/> No changes made</source>
+        <translation>Glimmerset admite aquí cuadrículas de hasta 20 * 20 letras<byte value="xd"/> No se ha cambiado nada</translation>
+    </message>
+    <message>
+        <source>You can only delete the final Row</source>
+        <translation>Solo se puede borrar la última fila</translation>
+    </message>
+    <message>
+        <source>You need to enter at least 3 answers before a new game can be constructed</source>
+        <translation>Hay que introducir al menos 3 respuestas para construir una sopa de letras nueva</translation>
+    </message>
+    <message>
+        <source>An answer is longer than %1 letters and cannot be placed in a grid. Shorten it before constructing a new game</source>
+        <translation>Una respuesta tiene más de %1 letras y no cabe en ninguna cuadrícula. Acórtela antes de construir una sopa de letras nueva</translation>
+    </message>
+    <message>
+        <source> ROWS: %1 COLS: %2</source>
+        <translation> FILAS: %1 COLUMNAS: %2</translation>
+    </message>
+    <message>
+        <source>Not every answer could be placed in the grid. A larger grid may help: press Make again and choose a bigger size</source>
+        <translation>No se han podido colocar todas las respuestas en la cuadrícula. Una cuadrícula mayor puede ayudar: pulse de nuevo «Crear» y elija un tamaño más grande</translation>
+    </message>
+    <message>
+        <source>No valid word selected</source>
+        <translation>No se ha elegido ninguna palabra válida</translation>
+    </message>
+    <message>
+        <source>Found %1</source>
+        <translation>Encontrada: %1</translation>
+    </message>
+    <message>
+        <source>Glimmerset Failed</source>
+        <translation>No encontrada</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Solve. Check Answer list and Grid</source>
+        <translation>No se puede resolver. Revise la lista de respuestas y la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Found All %1 words</source>
+        <translation>Encontradas las %1 palabras</translation>
+    </message>
+    <message>
+        <source>Glimmerset Failed, Found %1 words</source>
+        <translation>No se ha resuelto, %1 palabras encontradas</translation>
+    </message>
+    <message>
+        <source>No Answer list present</source>
+        <translation>No hay lista de respuestas</translation>
+    </message>
+    <message>
+        <source>No Grid Present</source>
+        <translation>No hay cuadrícula</translation>
+    </message>
+    <message>
+        <source>All %1 words are present</source>
+        <translation>Las %1 palabras están en la cuadrícula</translation>
+    </message>
+    <message>
+        <source>All Answers are Missing</source>
+        <translation>Faltan todas las respuestas</translation>
+    </message>
+    <message>
+        <source>None of the listed answers are present in the Grid</source>
+        <translation>Ninguna de las respuestas de la lista está en la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Some Answers are Missing</source>
+        <translation>Faltan algunas respuestas</translation>
+    </message>
+    <message>
+        <source>Found %1 out of %2  %3 To Find</source>
+        <translation>Encontradas %1 de %2  Faltan %3</translation>
+    </message>
+    <message>
+        <source>Found %1 out of %2  %3 To Find  %4 Errors</source>
+        <translation>Encontradas %1 de %2  Faltan %3  %4 errores</translation>
+    </message>
+    <message>
+        <source>Press &quot;Play&quot; to start the game</source>
+        <translation>Pulse «Jugar» para empezar la partida</translation>
+    </message>
+    <message>
+        <source>You made %1 Errors, GAME OVER</source>
+        <translation>Ha cometido %1 errores, FIN DE LA PARTIDA</translation>
+    </message>
+    <message>
+        <source>Found %1 Glimmerset Completed </source>
+        <translation>Encontrada: %1. Glimmerset completado </translation>
+    </message>
+    <message>
+        <source>Found %1 Glimmerset Completed (1 hint used)</source>
+        <translation>Encontrada: %1. Glimmerset completado (1 pista usada)</translation>
+    </message>
+    <message>
+        <source>Found %1 Glimmerset Completed (%2 hints used)</source>
+        <translation>Encontrada: %1. Glimmerset completado (%2 pistas usadas)</translation>
+    </message>
+    <message>
+        <source>Col %1,Row %2</source>
+        <translation>Columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>Game started: %1 answers to find. First: %2</source>
+        <translation>Partida empezada: %1 respuestas por encontrar. Primera: %2</translation>
+    </message>
+    <message>
+        <source>Game over after %1 errors</source>
+        <translation>Fin de la partida tras %1 errores</translation>
+    </message>
+    <message>
+        <source>Wrong press, %1 of %2 errors allowed</source>
+        <translation>Casilla equivocada, %1 de %2 errores permitidos</translation>
+    </message>
+    <message>
+        <source>Found %1. Glimmerset completed: all %2 answers found with %3 errors and %4 hints</source>
+        <translation>Encontrada: %1. Glimmerset completado: las %2 respuestas encontradas con %3 errores y %4 pistas</translation>
+    </message>
+    <message>
+        <source>Found %1, %2 of %3. Next: %4</source>
+        <translation>Encontrada: %1, %2 de %3. Siguiente: %4</translation>
+    </message>
+    <message>
+        <source>Found %1, %2 of %3</source>
+        <translation>Encontrada: %1, %2 de %3</translation>
+    </message>
+    <message>
+        <source>Trace stopped</source>
+        <translation>Trazado interrumpido</translation>
+    </message>
+    <message>
+        <source>Hint: %1 starts at row %2, column %3</source>
+        <translation>Pista: %1 empieza en la fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Rows 0  Cols 0:</source>
+        <translation>Filas 0  Columnas 0:</translation>
+    </message>
+    <message>
+        <source>Sound Enabled</source>
+        <translation>Sonido activado</translation>
+    </message>
+    <message>
+        <source>Sound Disabled</source>
+        <translation>Sonido desactivado</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>No sound file present, sound disabled</source>
+        <translation>No hay archivo de sonido, sonido desactivado</translation>
+    </message>
+    <message>
+        <source>No Sound device present or other audio error<byte value="xd"/> sounds disabled</source>
+        <translation>No hay dispositivo de sonido u otro error de audio<byte value="xd"/> sonido desactivado</translation>
+    </message>
+    <message>
+        <source>No Grid to save</source>
+        <translation>No hay cuadrícula que guardar</translation>
+    </message>
+    <message>
+        <source>Unable to load Answer file %1</source>
+        <translation>No se puede cargar el archivo de respuestas %1</translation>
+    </message>
+    <message>
+        <source>Unable to load Glimmerset %1</source>
+        <translation>No se puede cargar el Glimmerset %1</translation>
+    </message>
+    <message>
+        <source>Glimmerset will load the demonstration Glimmerset
+City&apos;s, The glimmerset will then be solved</source>
+        <translation>Glimmerset cargará el Glimmerset de demostración
+«Ciudades» y luego lo resolverá</translation>
+    </message>
+    <message>
+        <source>Now you can Clear the answers and try to solve it yourself !</source>
+        <translation>¡Ahora puede borrar las respuestas e intentar resolverlo usted mismo!</translation>
+    </message>
+    <message>
+        <source>Unable to load Demo Answers</source>
+        <translation>No se pueden cargar las respuestas de demostración</translation>
+    </message>
+    <message>
+        <source>Unable to load Demo Glimmerset </source>
+        <translation>No se puede cargar el Glimmerset de demostración </translation>
+    </message>
+    <message>
+        <source>Unable to load Demo Answer List %1</source>
+        <translation>No se puede cargar la lista de respuestas de demostración %1</translation>
+    </message>
+    <message>
+        <source>Unable to load Demo Grid %1</source>
+        <translation>No se puede cargar la cuadrícula de demostración %1</translation>
+    </message>
+    <message>
+        <source>The Glimmerset contains Numeric characters which cannot be
+ interpereted. Clich OK to Accept anyway, Abort to Re-Scan</source>
+        <translation>El Glimmerset contiene cifras que no se pueden
+ interpretar. Aceptar para aceptarlas igualmente, Anular para volver a escanear</translation>
+    </message>
+    <message>
+        <source>The scanned grid is too large: %1 rows by %2 columns</source>
+        <translation>La cuadrícula escaneada es demasiado grande: %1 filas por %2 columnas</translation>
+    </message>
+    <message>
+        <source>All about the films of Audrey Hepburn</source>
+        <translation>Todo sobre las películas de Audrey Hepburn</translation>
+    </message>
+    <message>
+        <source>The films of Humphrey Bogart</source>
+        <translation>Las películas de Humphrey Bogart</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Índice de lista fuera de límites (%1)</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Tipo de dato no válido para «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>No se puede crear la clave %1</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>No se puede guardar el dato «%1»</translation>
+    </message>
+    <message>
+        <source>File %1 is too large for a %2: Glimmerset reads at most %3 MB</source>
+        <translation>El archivo %1 es demasiado grande para %2: Glimmerset lee como máximo %3 MB</translation>
+    </message>
+    <message>
+        <source>grid file</source>
+        <translation>un archivo de cuadrícula</translation>
+    </message>
+    <message>
+        <source>word list</source>
+        <translation>una lista de palabras</translation>
+    </message>
+    <message>
+        <source>scanned grid</source>
+        <translation>una cuadrícula escaneada</translation>
+    </message>
+    <message>
+        <source>Not enough memory to finish this command</source>
+        <translation>No hay memoria suficiente para terminar esta orden</translation>
+    </message>
+    <message>
+        <source>Load Glimmerset</source>
+        <translation>Cargar Glimmerset</translation>
+    </message>
+    <message>
+        <source>Save Glimmerset</source>
+        <translation>Guardar Glimmerset</translation>
+    </message>
+    <message>
+        <source>Load Answer List</source>
+        <translation>Cargar lista de respuestas</translation>
+    </message>
+    <message>
+        <source>Load Answer Scan</source>
+        <translation>Cargar respuestas escaneadas</translation>
+    </message>
+    <message>
+        <source>Optical Character Recognition </source>
+        <translation>Reconocimiento óptico de caracteres </translation>
+    </message>
+    <message>
+        <source>Glimmerset files</source>
+        <translation>Archivos de Glimmerset</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>All Files [*.*]</source>
+        <translation>Todos los archivos [*.*]</translation>
+    </message>
+    <message>
+        <source>ASCII [*.txt]</source>
+        <translation>Texto [*.txt]</translation>
+    </message>
+    <message>
+        <source>Answer Files [*.ans]</source>
+        <translation>Archivos de respuestas [*.ans]</translation>
+    </message>
+    <message>
+        <source>Scanned Grid File [*.txt]</source>
+        <translation>Cuadrícula escaneada [*.txt]</translation>
+    </message>
+    <message>
+        <source>OCR Applications [*.exe]</source>
+        <translation>Programas OCR [*.exe]</translation>
+    </message>
+    <message>
+        <source>OCR Applications</source>
+        <translation>Programas OCR</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds &quot;%3&quot;, a letter of an alphabet without capital letters: Glimmerset takes words in alphabets with capitals, such as Latin, Greek and Cyrillic</source>
+        <translation>La línea %1 de %2 contiene «%3», una letra de un alfabeto sin mayúsculas: Glimmerset acepta palabras de alfabetos con mayúsculas, como el latino, el griego y el cirílico</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds an accent that stands on no letter</source>
+        <translation>La línea %1 de %2 contiene un acento que no está sobre ninguna letra</translation>
+    </message>
+    <message>
+        <source>Glimmerset cannot make a puzzle from %1 yet: making puzzles takes words of the letters A to Z only</source>
+        <translation>Glimmerset todavía no puede crear una sopa de letras con %1: para crear solo acepta palabras de las letras A a Z</translation>
+    </message>
+</context>
+<context>
+    <name>GridViewAccessible</name>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>, found: %1</source>
+        <translation>, encontrada: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle grid</source>
+        <translation>Cuadrícula del juego</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Fila %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Load Glimmerset Grid </source>
+        <translation>Cargar &amp;cuadrícula Glimmerset</translation>
+    </message>
+    <message>
+        <source>L&amp;oad Answer List</source>
+        <translation>Cargar &amp;lista de respuestas</translation>
+    </message>
+    <message>
+        <source>Load Gli&amp;mmerset</source>
+        <translation>Cargar &amp;Glimmerset</translation>
+    </message>
+    <message>
+        <source>&amp;Save Word Grid</source>
+        <translation>Guardar cuadrícula de &amp;palabras</translation>
+    </message>
+    <message>
+        <source>Save &amp;Answer List</source>
+        <translation>Guardar lista de &amp;respuestas</translation>
+    </message>
+    <message>
+        <source>Save &amp;Glimmerset</source>
+        <translation>Guardar Glimmer&amp;set</translation>
+    </message>
+    <message>
+        <source>&amp;Capture</source>
+        <translation>&amp;Escanear</translation>
+    </message>
+    <message>
+        <source>Load &amp;Grid Scan</source>
+        <translation>Cargar cuadrícula escanea&amp;da</translation>
+    </message>
+    <message>
+        <source>Load Answer &amp;Scan</source>
+        <translation>Cargar respuestas esca&amp;neadas</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>&amp;Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Printer &amp;Setup</source>
+        <translation>Con&amp;figurar impresora</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>E&amp;xportar PDF…</translation>
+    </message>
+    <message>
+        <source>Export &amp;Web Page…</source>
+        <translation>Exportar página &amp;web…</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>S&amp;alir</translation>
+    </message>
+    <message>
+        <source>Glimmerset</source>
+        <translation>&amp;Glimmerset</translation>
+    </message>
+    <message>
+        <source>Manual Entry</source>
+        <translation>Entrada &amp;manual</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Scan Grid</source>
+        <translation>E&amp;scanear cuadrícula</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>&amp;Resolver</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>&amp;Demostración</translation>
+    </message>
+    <message>
+        <source>Answer Font</source>
+        <translation>Fuente de las &amp;respuestas</translation>
+    </message>
+    <message>
+        <source>Grid Font</source>
+        <translation>Fuente de la &amp;cuadrícula</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>&amp;Fuente</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fon&amp;do</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>&amp;Sonido</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Cuadrícula r&amp;egular</translation>
+    </message>
+    <message>
+        <source>OCR Software</source>
+        <translation>Programa &amp;OCR</translation>
+    </message>
+    <message>
+        <source>Locate Files</source>
+        <translation>&amp;Localizar archivos</translation>
+    </message>
+    <message>
+        <source>Load Last Glimmerset</source>
+        <translation>Cargar el último &amp;Glimmerset</translation>
+    </message>
+    <message>
+        <source>Allowed Errors</source>
+        <translation>Errores &amp;permitidos</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>&amp;Maximizar</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Res&amp;puestas</translation>
+    </message>
+    <message>
+        <source>Scan Answers</source>
+        <translation>E&amp;scanear respuestas</translation>
+    </message>
+    <message>
+        <source>Search Words Help</source>
+        <translation>&amp;Ayuda de sopa de letras</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Glimmerset Help</source>
+        <translation>A&amp;yuda de Glimmerset</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Email Marlock</source>
+        <translation>Escribir a &amp;Marlock</translation>
+    </message>
+    <message>
+        <source>Visit our Website</source>
+        <translation>&amp;Visitar nuestro sitio web</translation>
+    </message>
+    <message>
+        <source>Read Puzzle &amp;Picture…</source>
+        <translation>Leer sopa de le&amp;tras de una imagen…</translation>
+    </message>
+    <message>
+        <source>Puzzle &amp;Maker…</source>
+        <translation>&amp;Creador de sopas de letras…</translation>
+    </message>
+</context>
+<context>
+    <name>MakerOptions</name>
+    <message>
+        <source>Lays the puzzle out in a shape: circle, heart, star, diamond, triangle, cross or tree, or FILE, a picture (its dark part is the shape) or a text of # (inside) and . (outside).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hides TEXT in the cells no answer uses: read in order, they spell its letters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never spells the words of this list, as the program&apos;s own list of offensive words is never spelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MakerTexts</name>
+    <message>
+        <source>%1 is listed more than once: it is placed once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lies inside %2: it is placed only there, so it is read once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lies more than once inside %2: it can be read in more than one place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lies inside %2: it can be read in more than one place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a word to avoid: it is placed all the same</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bonus word %1 found no place in the grid and is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; gives no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is read as %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not placed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message has %1 letters, but the puzzle leaves only %2 cells free: shorten the message or make the grid larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message could not be hidden without spelling an answer a second time or a word to avoid: change the message or the size of the grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some letters could not be chosen without spelling an answer a second time or a word to avoid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageTexts</name>
+    <message>
+        <source>Glimmerset by Marlock-Solutions</source>
+        <translation>Glimmerset de Marlock-Solutions</translation>
+    </message>
+    <message>
+        <source>Glimmerset Created </source>
+        <translation>Glimmerset creado el </translation>
+    </message>
+    <message>
+        <source>Find every word hidden in the grid</source>
+        <translation>Encuentra las palabras escondidas</translation>
+    </message>
+    <message>
+        <source>Answer Key</source>
+        <translation>Solución</translation>
+    </message>
+    <message>
+        <source>Every answer ringed in its colour</source>
+        <translation>Cada respuesta rodeada con su color</translation>
+    </message>
+    <message>
+        <source> (missing)</source>
+        <translation> (no está)</translation>
+    </message>
+    <message>
+        <source> (bonus)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden message: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The English recognition data of Tesseract is missing: install tesseract-ocr-eng</source>
+        <translation>Faltan los datos de reconocimiento en inglés de Tesseract: instale tesseract-ocr-eng</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture Glimmerset can read</source>
+        <translation>%1 no es una imagen que Glimmerset pueda leer</translation>
+    </message>
+    <message>
+        <source>No letter grid found in %1</source>
+        <translation>No se ha encontrado ninguna cuadrícula de letras en %1</translation>
+    </message>
+    <message>
+        <source>%1 has no page %2</source>
+        <translation>%1 no tiene página %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Cannot save the settings in %1: %2</source>
+        <translation>No se pueden guardar los ajustes en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Application Title</source>
+        <translation>Título del programa</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TAllowed</name>
+    <message>
+        <source>Allowed Errors</source>
+        <translation>Errores permitidos</translation>
+    </message>
+    <message>
+        <source>Enter the number of wrongs selections allowed in Game mode </source>
+        <translation>Número de casillas erróneas permitidas en el juego: </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TAnswersEntry</name>
+    <message>
+        <source>AnswersEntry</source>
+        <translation>Introducir respuestas</translation>
+    </message>
+    <message>
+        <source>Hit &lt;RETURN&gt; to Accept Word</source>
+        <translation>&lt;INTRO&gt; para aceptar la palabra</translation>
+    </message>
+    <message>
+        <source>0 Words</source>
+        <translation>0 palabras</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TConstructWiz</name>
+    <message>
+        <source>Choose the method required</source>
+        <translation>Elegir el método</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Choose Auto to have Glimmerset </source>
+        <translation>Con «Auto», Glimmerset </translation>
+    </message>
+    <message>
+        <source>construct a grid to fit your Answerlist.</source>
+        <translation>construye una cuadrícula a la medida de sus respuestas.</translation>
+    </message>
+    <message>
+        <source>Choose Size to enter the dimensions </source>
+        <translation>Con «Tamaño» indica las medidas </translation>
+    </message>
+    <message>
+        <source>of the grid you require.</source>
+        <translation>de la cuadrícula que desea.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Glimmerset will Automaticaly Construct </source>
+        <translation>Glimmerset construirá automáticamente </translation>
+    </message>
+    <message>
+        <source>a Grid which will just fit your longest answer word </source>
+        <translation>una cuadrícula en la que su respuesta más larga </translation>
+    </message>
+    <message>
+        <source>in a Horizontal or Verical direction.</source>
+        <translation>cabe justo en horizontal o en vertical.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Continue...</source>
+        <translation>Continuar…</translation>
+    </message>
+    <message>
+        <source>Enter the Horizontal and Vertical dimensions </source>
+        <translation>Indique las medidas horizontal y vertical </translation>
+    </message>
+    <message>
+        <source>required for your grid.</source>
+        <translation>de su cuadrícula.</translation>
+    </message>
+    <message>
+        <source>The minimum sizes are set for you.</source>
+        <translation>Los tamaños mínimos ya están puestos.</translation>
+    </message>
+    <message>
+        <source>You will not be able to reduce these sizes.</source>
+        <translation>No podrá reducirlos.</translation>
+    </message>
+    <message>
+        <source>Horizontal Size</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical Size</source>
+        <translation>Vertical</translation>
+    </message>
+</context>
+<context>
+    <name>TDemoForm</name>
+    <message>
+        <source>The Glimmerset Demos</source>
+        <translation>Las demostraciones de Glimmerset</translation>
+    </message>
+    <message>
+        <source>Citys</source>
+        <translation>Ciudades</translation>
+    </message>
+    <message>
+        <source>Actress</source>
+        <translation>Actriz</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Películas</translation>
+    </message>
+    <message>
+        <source>Find capital citys across theworld</source>
+        <translation>Encuentra capitales de todo el mundo</translation>
+    </message>
+    <message>
+        <source>Who is in your family</source>
+        <translation>Quién está en tu familia</translation>
+    </message>
+    <message>
+        <source>As easy as it gets</source>
+        <translation>Más fácil imposible</translation>
+    </message>
+    <message>
+        <source>Return to Glimmerset</source>
+        <translation>Volver a Glimmerset</translation>
+    </message>
+</context>
+<context>
+    <name>TGridEdit</name>
+    <message>
+        <source>Grid Edit</source>
+        <translation>Editar cuadrícula</translation>
+    </message>
+    <message>
+        <source>Select the Row you want to Edit</source>
+        <translation>Elija la fila que quiere editar</translation>
+    </message>
+    <message>
+        <source>Hit &lt;RETURN&gt; to Apply Changes</source>
+        <translation>&lt;INTRO&gt; para aplicar los cambios</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Cols</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Borrar fila</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TGridEntryForm</name>
+    <message>
+        <source>Grid Entry</source>
+        <translation>Introducir cuadrícula</translation>
+    </message>
+    <message>
+        <source>Enter row and Press RETURN</source>
+        <translation>Escriba la fila y pulse INTRO</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>New Grid</source>
+        <translation>Cuadrícula nueva</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TKURL2</name>
+    <message>
+        <source>Put here the Hint for your site link!</source>
+        <translation>¡Ponga aquí la sugerencia del enlace!</translation>
+    </message>
+</context>
+<context>
+    <name>TMarlockAboutBox</name>
+    <message>
+        <source>Written by Marlock</source>
+        <translation>Escrito por Marlock</translation>
+    </message>
+    <message>
+        <source>All rights reserved</source>
+        <translation>Todos los derechos reservados</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+</context>
+<context>
+    <name>TQRForm</name>
+    <message>
+        <source>No printer is set up on this computer, so the puzzle cannot be printed.
+Add a printer in the desktop&apos;s printer settings, or choose File &gt; Printer Setup and select &quot;Print to File (PDF)&quot; to print the page into a PDF file.</source>
+        <translation>No hay ninguna impresora configurada en este equipo, así que no se puede imprimir la sopa de letras.
+Añada una impresora en la configuración de impresión del escritorio, o elija Archivo &gt; Configurar impresora y «Imprimir en archivo (PDF)» para imprimir la página en un archivo PDF.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; cannot be found, so the puzzle was not printed.
+Choose another printer in File &gt; Printer Setup.</source>
+        <translation>No se encuentra la impresora «%1», así que no se ha impreso la sopa de letras.
+Elija otra impresora en Archivo &gt; Configurar impresora.</translation>
+    </message>
+    <message>
+        <source>The puzzle page could not be sent to %1, so nothing was printed.
+Check the printer and try again, or choose File &gt; Printer Setup and print to a PDF file.</source>
+        <translation>No se ha podido enviar la página a %1, así que no se ha impreso nada.
+Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impresora e imprima en un archivo PDF.</translation>
+    </message>
+    <message>
+        <source>Printing the puzzle page...</source>
+        <translation>Imprimiendo la página…</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot;</source>
+        <translation>la impresora «%1»</translation>
+    </message>
+    <message>
+        <source>the file &quot;%1&quot;</source>
+        <translation>el archivo «%1»</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Configurar impresora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>TWordForm</name>
+    <message>
+        <source>Glimmerset by MARLOCK</source>
+        <translation>Glimmerset de MARLOCK</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Leave Glimmerset</source>
+        <translation>Salir de Glimmerset</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Scan for Word</source>
+        <translation>Buscar la palabra</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Resolver</translation>
+    </message>
+    <message>
+        <source>Find All Answers</source>
+        <translation>Encontrar todas las respuestas</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Play the  Glimmerset Game</source>
+        <translation>Jugar a Glimmerset</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Clear Answers</source>
+        <translation>Borrar las respuestas</translation>
+    </message>
+    <message>
+        <source>Demos</source>
+        <translation>Demos</translation>
+    </message>
+    <message>
+        <source>Play Demo Game</source>
+        <translation>Jugar una demostración</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Glimmerset Options</source>
+        <translation>Opciones de Glimmerset</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Glimmerset Help</source>
+        <translation>Ayuda de Glimmerset</translation>
+    </message>
+    <message>
+        <source>List of Words to Find</source>
+        <translation>Lista de palabras por encontrar</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Palabra</translation>
+    </message>
+    <message>
+        <source>The word to find; during a game, the answer to trace</source>
+        <translation>La palabra que se busca; durante la partida, la respuesta que hay que trazar</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Tamaño de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>Casilla</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Palabras</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Puzzle grid</source>
+        <translation>Cuadrícula del juego</translation>
+    </message>
+    <message>
+        <source>Arrow keys, Home, End, Page Up and Page Down move the cursor; Space or Return presses a letter, Escape stops tracing, H gives a hint</source>
+        <translation>Las flechas, Inicio, Fin, Re Pág y Av Pág mueven el cursor; Espacio o Intro pulsan una letra, Esc interrumpe el trazado, H da una pista</translation>
+    </message>
+    <message>
+        <source>Aquire</source>
+        <translation>Escanear</translation>
+    </message>
+    <message>
+        <source>Scan Glimmerset</source>
+        <translation>Escanear un Glimmerset</translation>
+    </message>
+    <message>
+        <source>Enter or Edit an Answer List</source>
+        <translation>Introducir o editar la lista de respuestas</translation>
+    </message>
+    <message>
+        <source>EDIT</source>
+        <translation>EDITAR</translation>
+    </message>
+    <message>
+        <source>Edit the existing Grid</source>
+        <translation>Editar la cuadrícula actual</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>Enter a New Grid</source>
+        <translation>Introducir una cuadrícula nueva</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Make a Glimmerset Game</source>
+        <translation>Crear una sopa de letras Glimmerset</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>      Sound effects</source>
+        <translation>      Efectos de sonido</translation>
+    </message>
+    <message>
+        <source>Turn sound effects On or Off</source>
+        <translation>Activar o desactivar los efectos de sonido</translation>
+    </message>
+    <message>
+        <source>      Show Windows Menu</source>
+        <translation>      Mostrar el menú</translation>
+    </message>
+    <message>
+        <source>Click to access a wide range of extra functions</source>
+        <translation>Pulse para acceder a muchas funciones más</translation>
+    </message>
+    <message>
+        <source>      Show Windows Status Bar</source>
+        <translation>      Mostrar la barra de estado</translation>
+    </message>
+    <message>
+        <source>Display a Windows style status bar</source>
+        <translation>Mostrar una barra de estado</translation>
+    </message>
+    <message>
+        <source>Return to GlimmerSet</source>
+        <translation>Volver a Glimmerset</translation>
+    </message>
+    <message>
+        <source>Browse our website</source>
+        <translation>Visitar nuestro sitio web</translation>
+    </message>
+    <message>
+        <source>email Marlock</source>
+        <translation>Escribir a Marlock</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Marlock</source>
+        <translation>Copyright © 2026 Marlock</translation>
+    </message>
+    <message>
+        <source>%1 Version %2  by Marlock</source>
+        <translation>%1 versión %2  de Marlock</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>Locate Sound Files</source>
+        <translation>Localizar los archivos de sonido</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>Archivos PDF (*.pdf);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Export Web Page</source>
+        <translation>Exportar página web</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm);;All files (*)</source>
+        <translation>Páginas web (*.html *.htm);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Read Puzzle Picture</source>
+        <translation>Leer sopa de letras de una imagen</translation>
+    </message>
+    <message>
+        <source>Pictures and PDF files</source>
+        <translation>Imágenes y archivos PDF</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Choose a Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures and shape texts (*.png *.jpg *.jpeg *.bmp *.gif *.svg *.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not every answer could be placed in the grid. A larger grid may help: open the Puzzle Maker again and choose a bigger size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowDialogs</name>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Font Colour</source>
+        <translation>Color de la fuente</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::cli::Cli</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>--%1 admite un número entero de %2 a %3, no «%4»</translation>
+    </message>
+    <message>
+        <source>Unknown direction &quot;%1&quot;: use right, down-right, down, down-left, left, up-left, up, up-right, or the presets easy, medium and hard</source>
+        <translation>Dirección desconocida «%1»: use right, down-right, down, down-left, left, up-left, up, up-right o los ajustes easy, medium y hard</translation>
+    </message>
+    <message>
+        <source>--directions names no direction</source>
+        <translation>--directions no nombra ninguna dirección</translation>
+    </message>
+    <message>
+        <source>Puzzle pairs: NAME (or NAME.glm) with NAME.ans beside it.</source>
+        <translation>Pares de sopa de letras: NOMBRE (o NOMBRE.glm) con NOMBRE.ans al lado.</translation>
+    </message>
+    <message>
+        <source>Writes the web page into this file.</source>
+        <translation>Escribe la página web en este archivo.</translation>
+    </message>
+    <message>
+        <source>Leaves out where the answers lie and the &quot;Show answers&quot; button.</source>
+        <translation>Omite dónde están las respuestas y el botón «Show answers».</translation>
+    </message>
+    <message>
+        <source>Writes puzzle pairs as one web page to play in any browser.</source>
+        <translation>Escribe pares de sopa de letras como una página web para jugar en cualquier navegador.</translation>
+    </message>
+    <message>
+        <source>export takes at least one puzzle pair (see --help)</source>
+        <translation>export necesita al menos un par de sopa de letras (vea --help)</translation>
+    </message>
+    <message>
+        <source>export takes --html OUT.html</source>
+        <translation>export necesita --html SALIDA.html</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not in the grid</source>
+        <translation>%1: %2 no está en la cuadrícula</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation>No se ha indicado ninguna orden.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation>Orden desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria agotada</translation>
+    </message>
+    <message>
+        <source>An answer file (.ans) or any word list (.txt).</source>
+        <translation>Un archivo de respuestas (.ans) o cualquier lista de palabras (.txt).</translation>
+    </message>
+    <message>
+        <source>A square grid of N by N cells (2 to 40).</source>
+        <translation>Una cuadrícula cuadrada de N por N casillas (de 2 a 40).</translation>
+    </message>
+    <message>
+        <source>The grid&apos;s rows (2 to 40), with --cols.</source>
+        <translation>Las filas de la cuadrícula (de 2 a 40), con --cols.</translation>
+    </message>
+    <message>
+        <source>The grid&apos;s columns (1 to 40), with --rows.</source>
+        <translation>Las columnas de la cuadrícula (de 1 a 40), con --rows.</translation>
+    </message>
+    <message>
+        <source>Makes the same puzzles on every run.</source>
+        <translation>Crea las mismas sopas de letras en cada ejecución.</translation>
+    </message>
+    <message>
+        <source>Makes K puzzles, NAME-001 to NAME-K.</source>
+        <translation>Crea K sopas de letras, de NOMBRE-001 a NOMBRE-K.</translation>
+    </message>
+    <message>
+        <source>The directions answers may run in: right, down-right, down, down-left, left, up-left, up, up-right, or easy (right and down), medium (the four forward ones), hard (all eight, the default).</source>
+        <translation>Las direcciones en que pueden ir las respuestas: right, down-right, down, down-left, left, up-left, up, up-right, o easy (derecha y abajo), medium (las cuatro hacia delante), hard (las ocho, por omisión).</translation>
+    </message>
+    <message>
+        <source>Writes NAME.glm and NAME.ans.</source>
+        <translation>Escribe NOMBRE.glm y NOMBRE.ans.</translation>
+    </message>
+    <message>
+        <source>make takes one word list (see --help)</source>
+        <translation>make necesita una lista de palabras (vea --help)</translation>
+    </message>
+    <message>
+        <source>make needs --out NAME for the pairs it writes</source>
+        <translation>make necesita --out NOMBRE para los pares que escribe</translation>
+    </message>
+    <message>
+        <source>give either --size or --rows and --cols, not both</source>
+        <translation>indique --size o bien --rows y --cols, no ambos</translation>
+    </message>
+    <message>
+        <source>--rows and --cols go together</source>
+        <translation>--rows y --cols van juntos</translation>
+    </message>
+    <message>
+        <source>The word list %1 holds %2 words: at least %3 are needed to make a puzzle</source>
+        <translation>La lista de palabras %1 tiene %2 palabras: se necesitan al menos %3 para crear una sopa de letras</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; cannot be found: name one of the print system&apos;s queues (lpstat -p lists them)</source>
+        <translation>No se encuentra la impresora «%1»: indique una de las colas del sistema de impresión (lpstat -p las muestra)</translation>
+    </message>
+    <message>
+        <source>Writes the pages into this PDF file.</source>
+        <translation>Escribe las páginas en este archivo PDF.</translation>
+    </message>
+    <message>
+        <source>Prints the pages on this print queue.</source>
+        <translation>Imprime las páginas en esta cola de impresión.</translation>
+    </message>
+    <message>
+        <source>Adds each puzzle&apos;s answer key, after all the puzzles.</source>
+        <translation>Añade la solución de cada sopa de letras, después de todas ellas.</translation>
+    </message>
+    <message>
+        <source>Prints the page of each puzzle pair as the window prints it.</source>
+        <translation>Imprime la página de cada par como la imprime la ventana.</translation>
+    </message>
+    <message>
+        <source>print takes at least one puzzle pair (see --help)</source>
+        <translation>print necesita al menos un par de sopa de letras (vea --help)</translation>
+    </message>
+    <message>
+        <source>print takes either --pdf OUT.pdf or --printer QUEUE</source>
+        <translation>print necesita --pdf SALIDA.pdf o bien --printer COLA</translation>
+    </message>
+    <message>
+        <source>The grid file (.glm).</source>
+        <translation>El archivo de cuadrícula (.glm).</translation>
+    </message>
+    <message>
+        <source>The answer file (.ans) or word list (.txt).</source>
+        <translation>El archivo de respuestas (.ans) o la lista de palabras (.txt).</translation>
+    </message>
+    <message>
+        <source>Reports in JSON.</source>
+        <translation>Informa en JSON.</translation>
+    </message>
+    <message>
+        <source>Solves a puzzle as Solve does and names each answer&apos;s cells (row, column, from 0, in letter order), or reports it missing. Exit status 0 when every answer is present, 1 when some are missing.</source>
+        <translation>Resuelve una sopa de letras como «Resolver» e indica las casillas de cada respuesta (fila, columna, desde 0, en el orden de las letras), o avisa de que falta. Estado de salida 0 si están todas las respuestas, 1 si falta alguna.</translation>
+    </message>
+    <message>
+        <source>solve takes a grid file and an answer file (see --help)</source>
+        <translation>solve necesita un archivo de cuadrícula y uno de respuestas (vea --help)</translation>
+    </message>
+    <message>
+        <source>: found at </source>
+        <translation>: encontrada en </translation>
+    </message>
+    <message>
+        <source>: missing</source>
+        <translation>: falta</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
+
+Commands:
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+                 make puzzles from a word list and save them as NAME.glm and NAME.ans
+  solve GRID ANSWERS [--json]
+                 solve a puzzle and name every answer&apos;s cells
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key]
+                 print puzzle pages, with their answer keys after them
+  export PAIR... --html OUT.html [--no-answers]
+                 write puzzles as one web page to play in any browser
+  read PICTURE --out NAME [--page N] [--json]
+                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
+
+Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
+</source>
+        <translation>Uso: glimmerset-cli ORDEN [OPCIONES]
+
+Órdenes:
+  make LISTA --out NOMBRE [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LISTA]
+                 crear sopas de letras a partir de una lista de palabras y guardarlas como NOMBRE.glm y NOMBRE.ans
+  solve CUADRÍCULA RESPUESTAS [--json]
+                 resolver una sopa de letras e indicar las casillas de cada respuesta
+  print PAR... (--pdf SALIDA.pdf | --printer COLA) [--key]
+                 imprimir páginas de sopas de letras, seguidas de sus soluciones
+  export PAR... --html SALIDA.html [--no-answers]
+                 escribir sopas de letras como una página web para jugar en cualquier navegador
+  read IMAGEN --out NOMBRE [--page N] [--json]
+                 leer una sopa de letras de una foto, escaneo, captura de pantalla o página PDF y guardarla como NOMBRE.glm y NOMBRE.ans
+
+Cada orden responde a --help. Estado de salida: 0 hecho, 1 hay respuestas sin colocar o que faltan, 2 entrada incorrecta.
+</translation>
+    </message>
+    <message>
+        <source>Grid: %1 rows, %2 columns</source>
+        <translation>Cuadrícula: %1 filas, %2 columnas</translation>
+    </message>
+    <message>
+        <source>Answers found in the grid: %1 of %2</source>
+        <translation>Respuestas encontradas en la cuadrícula: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Missing: %1</source>
+        <translation>Falta: %1</translation>
+    </message>
+    <message>
+        <source>Repaired: row %1, column %2: %3 taken for %4 (completes %5)</source>
+        <translation>Corregido: fila %1, columna %2: %3 leído como %4 (completa %5)</translation>
+    </message>
+    <message>
+        <source>Uncertain: row %1, column %2: %3, runner-up %4</source>
+        <translation>Dudosa: fila %1, columna %2: %3, si no %4</translation>
+    </message>
+    <message>
+        <source>A picture (PNG, JPEG, TIFF, BMP, WebP, GIF) or a PDF file.</source>
+        <translation>Una imagen (PNG, JPEG, TIFF, BMP, WebP, GIF) o un archivo PDF.</translation>
+    </message>
+    <message>
+        <source>The page of a PDF file to read (from 1; the first by default).</source>
+        <translation>La página del archivo PDF que se lee (desde 1; la primera por omisión).</translation>
+    </message>
+    <message>
+        <source>Reads a puzzle&apos;s grid and word list from a photo, scan, screenshot or PDF page and saves them as a grid and answer file pair. Reports the grid&apos;s size, the answers found in it and every uncertain cell (row, column, from 0; the letter taken and the runner-up). Exit status 0 when every answer is found and no cell is uncertain, 1 otherwise.</source>
+        <translation>Lee la cuadrícula y la lista de palabras de una sopa de letras en una foto, escaneo, captura de pantalla o página PDF y las guarda como par de archivos de cuadrícula y respuestas. Indica el tamaño de la cuadrícula, las respuestas encontradas en ella y cada casilla dudosa (fila, columna, desde 0; la letra elegida y la siguiente). Estado de salida 0 si se encuentran todas las respuestas y ninguna casilla es dudosa, 1 si no.</translation>
+    </message>
+    <message>
+        <source>read takes one picture (see --help)</source>
+        <translation>read necesita una imagen (vea --help)</translation>
+    </message>
+    <message>
+        <source>read needs --out NAME for the pair it writes</source>
+        <translation>read necesita --out NOMBRE para el par que escribe</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Leyendo</translation>
+    </message>
+    <message>
+        <source>Makes new puzzles from a word list and saves each as a grid and answer file pair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hides the words of this list too, without printing them in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--shape takes circle, heart, star, diamond, triangle, cross, tree or a file, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--message takes a text with letters A to Z in it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The paper the pages are laid out on: a4 (the default) or letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--paper takes a4 or letter, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::AnswerListView</name>
+    <message>
+        <source>found</source>
+        <translation>encontrada</translation>
+    </message>
+    <message>
+        <source>not in the grid</source>
+        <translation>no está en la cuadrícula</translation>
+    </message>
+    <message>
+        <source>in the grid</source>
+        <translation>en la cuadrícula</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::HelpWindow</name>
+    <message>
+        <source>Glimmerset Help</source>
+        <translation>Ayuda de Glimmerset</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::PictureReviewDialog</name>
+    <message>
+        <source>Read Puzzle Picture</source>
+        <translation>Leer sopa de letras de una imagen</translation>
+    </message>
+    <message>
+        <source>Reading the picture…</source>
+        <translation>Leyendo la imagen…</translation>
+    </message>
+    <message>
+        <source>Letters read (uncertain cells marked; type a letter to correct the selected cell):</source>
+        <translation>Letras leídas (casillas dudosas marcadas; escriba una letra para corregir la casilla elegida):</translation>
+    </message>
+    <message>
+        <source>Letters read</source>
+        <translation>Letras leídas</translation>
+    </message>
+    <message>
+        <source>Word list read (one answer a line):</source>
+        <translation>Lista de palabras leída (una respuesta por línea):</translation>
+    </message>
+    <message>
+        <source>Word list read</source>
+        <translation>Lista de palabras leída</translation>
+    </message>
+    <message>
+        <source>Uncertain; runner-up %1</source>
+        <translation>Dudosa; segunda lectura %1</translation>
+    </message>
+    <message>
+        <source>Uncertain</source>
+        <translation>Dudosa</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::PictureView</name>
+    <message>
+        <source>Picture read</source>
+        <translation>Imagen leída</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::TMakerForm</name>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down and right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down and left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up and left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up and right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzle Maker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers (%1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished">Filas</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Easy (right and down)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium (the four forward ones)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard (all eight)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Directions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From a file…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;hape:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spelled by the letters no answer uses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden m&amp;essage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden in the grid, but not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bonus words:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words to avoid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never spelled in the grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avoid the offensive words of the program&apos;s list too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words to a&amp;void:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same puzzle every time, from &amp;seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Bonus words, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::TShapePreview</name>
+    <message>
+        <source>Shape preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1872 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: glimmerset [FILE.glm]
+Find, play, make and print hidden-word letter-grid puzzles.
+
+  FILE.glm   open this grid file after start-up, together with the answer
+             file of the same name (FILE.ans) when one lies beside it
+  --help     show this help and exit
+  --version  show the version and exit
+
+Without a file it starts as usual, with the last puzzle when Load Last Glimmerset
+is ticked in the Options menu.
+</source>
+        <translation>Utilisation : glimmerset [FICHIER.glm]
+Trouver, jouer, créer et imprimer des grilles de mots cachés.
+
+  FICHIER.glm  ouvrir ce fichier de grille au démarrage, avec le fichier de
+               réponses du même nom (FICHIER.ans) s&apos;il se trouve à côté
+  --help       afficher cette aide et quitter
+  --version    afficher la version et quitter
+
+Sans fichier, le programme démarre comme d&apos;habitude, avec la dernière grille
+si « Charger le dernier Glimmerset » est coché dans le menu Options.
+</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerset [FILE.glm]
+       glimmerset --help | --version
+</source>
+        <translation>Utilisation : glimmerset [FICHIER.glm]
+               glimmerset --help | --version
+</translation>
+    </message>
+</context>
+<context>
+    <name>CoreText</name>
+    <message>
+        <source>Spaces are not allowed in answers</source>
+        <translation>Les espaces ne sont pas autorisées dans les réponses</translation>
+    </message>
+    <message>
+        <source>Answers must contain at least two characters</source>
+        <translation>Les réponses doivent compter au moins deux caractères</translation>
+    </message>
+    <message>
+        <source>You already have that word</source>
+        <translation>Vous avez déjà ce mot</translation>
+    </message>
+    <message>
+        <source>Maximum 40 Answers Allowed</source>
+        <translation>40 réponses au maximum</translation>
+    </message>
+    <message>
+        <source>%1 Words</source>
+        <translation>%1 mots</translation>
+    </message>
+    <message>
+        <source>%1 Answers</source>
+        <translation>%1 réponses</translation>
+    </message>
+    <message>
+        <source>%1 Rows:  %2 Cols:</source>
+        <translation>%1 lignes :  %2 colonnes :</translation>
+    </message>
+    <message>
+        <source>I think you made a mistake, Not enough Letters %1 required</source>
+        <translation>Il y a sans doute une erreur : pas assez de lettres, il en faut %1</translation>
+    </message>
+    <message>
+        <source>I think you made a mistake, Too many Letters, Truncated %1 required</source>
+        <translation>Il y a sans doute une erreur : trop de lettres, ligne coupée, il en faut %1</translation>
+    </message>
+    <message>
+        <source>Glimmerset is limited to a grid of 40 by 40 Letters</source>
+        <translation>Glimmerset se limite à une grille de 40 sur 40 lettres</translation>
+    </message>
+    <message>
+        <source>Glimmerset is limited to grids of 20 * 20 letters<byte value="xd"/> No changes made</source>
+        <translation>Glimmerset se limite ici à des grilles de 20 * 20 lettres<byte value="xd"/> Aucune modification effectuée</translation>
+    </message>
+    <message>
+        <source>You can only delete the final Row</source>
+        <translation>Seule la dernière ligne peut être supprimée</translation>
+    </message>
+    <message>
+        <source>You need to enter at least 3 answers before a new game can be constructed</source>
+        <translation>Il faut saisir au moins 3 réponses pour construire une nouvelle grille</translation>
+    </message>
+    <message>
+        <source>An answer is longer than %1 letters and cannot be placed in a grid. Shorten it before constructing a new game</source>
+        <translation>Une réponse dépasse %1 lettres et ne tient dans aucune grille. Raccourcissez-la avant de construire une nouvelle grille</translation>
+    </message>
+    <message>
+        <source> ROWS: %1 COLS: %2</source>
+        <translation> LIGNES : %1 COLONNES : %2</translation>
+    </message>
+    <message>
+        <source>Not every answer could be placed in the grid. A larger grid may help: press Make again and choose a bigger size</source>
+        <translation>Toutes les réponses n&apos;ont pas pu être placées dans la grille. Une grille plus grande peut aider : appuyez de nouveau sur « Créer » et choisissez une taille plus grande</translation>
+    </message>
+    <message>
+        <source>No valid word selected</source>
+        <translation>Aucun mot valable choisi</translation>
+    </message>
+    <message>
+        <source>Found %1</source>
+        <translation>%1 trouvé</translation>
+    </message>
+    <message>
+        <source>Glimmerset Failed</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Solve. Check Answer list and Grid</source>
+        <translation>Résolution impossible. Vérifiez la liste de réponses et la grille</translation>
+    </message>
+    <message>
+        <source>Found All %1 words</source>
+        <translation>Les %1 mots ont tous été trouvés</translation>
+    </message>
+    <message>
+        <source>Glimmerset Failed, Found %1 words</source>
+        <translation>Grille non résolue, %1 mots trouvés</translation>
+    </message>
+    <message>
+        <source>No Answer list present</source>
+        <translation>Aucune liste de réponses</translation>
+    </message>
+    <message>
+        <source>No Grid Present</source>
+        <translation>Aucune grille</translation>
+    </message>
+    <message>
+        <source>All %1 words are present</source>
+        <translation>Les %1 mots sont tous dans la grille</translation>
+    </message>
+    <message>
+        <source>All Answers are Missing</source>
+        <translation>Toutes les réponses manquent</translation>
+    </message>
+    <message>
+        <source>None of the listed answers are present in the Grid</source>
+        <translation>Aucune des réponses de la liste ne figure dans la grille</translation>
+    </message>
+    <message>
+        <source>Some Answers are Missing</source>
+        <translation>Il manque des réponses</translation>
+    </message>
+    <message>
+        <source>Found %1 out of %2  %3 To Find</source>
+        <translation>%1 sur %2 trouvés  %3 à trouver</translation>
+    </message>
+    <message>
+        <source>Found %1 out of %2  %3 To Find  %4 Errors</source>
+        <translation>%1 sur %2 trouvés  %3 à trouver  %4 erreurs</translation>
+    </message>
+    <message>
+        <source>Press &quot;Play&quot; to start the game</source>
+        <translation>Appuyez sur « Jouer » pour commencer la partie</translation>
+    </message>
+    <message>
+        <source>You made %1 Errors, GAME OVER</source>
+        <translation>Vous avez fait %1 erreurs, PARTIE TERMINÉE</translation>
+    </message>
+    <message>
+        <source>Found %1 Glimmerset Completed </source>
+        <translation>%1 trouvé. Glimmerset terminé </translation>
+    </message>
+    <message>
+        <source>Found %1 Glimmerset Completed (1 hint used)</source>
+        <translation>%1 trouvé. Glimmerset terminé (1 indice utilisé)</translation>
+    </message>
+    <message>
+        <source>Found %1 Glimmerset Completed (%2 hints used)</source>
+        <translation>%1 trouvé. Glimmerset terminé (%2 indices utilisés)</translation>
+    </message>
+    <message>
+        <source>Col %1,Row %2</source>
+        <translation>Colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>Game started: %1 answers to find. First: %2</source>
+        <translation>Partie commencée : %1 réponses à trouver. Première : %2</translation>
+    </message>
+    <message>
+        <source>Game over after %1 errors</source>
+        <translation>Partie terminée après %1 erreurs</translation>
+    </message>
+    <message>
+        <source>Wrong press, %1 of %2 errors allowed</source>
+        <translation>Mauvaise case, %1 erreurs sur %2 permises</translation>
+    </message>
+    <message>
+        <source>Found %1. Glimmerset completed: all %2 answers found with %3 errors and %4 hints</source>
+        <translation>%1 trouvé. Glimmerset terminé : les %2 réponses trouvées avec %3 erreurs et %4 indices</translation>
+    </message>
+    <message>
+        <source>Found %1, %2 of %3. Next: %4</source>
+        <translation>%1 trouvé, %2 sur %3. Suivante : %4</translation>
+    </message>
+    <message>
+        <source>Found %1, %2 of %3</source>
+        <translation>%1 trouvé, %2 sur %3</translation>
+    </message>
+    <message>
+        <source>Trace stopped</source>
+        <translation>Tracé interrompu</translation>
+    </message>
+    <message>
+        <source>Hint: %1 starts at row %2, column %3</source>
+        <translation>Indice : %1 commence ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Rows 0  Cols 0:</source>
+        <translation>Lignes 0  Colonnes 0 :</translation>
+    </message>
+    <message>
+        <source>Sound Enabled</source>
+        <translation>Son activé</translation>
+    </message>
+    <message>
+        <source>Sound Disabled</source>
+        <translation>Son désactivé</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>No sound file present, sound disabled</source>
+        <translation>Aucun fichier son, son désactivé</translation>
+    </message>
+    <message>
+        <source>No Sound device present or other audio error<byte value="xd"/> sounds disabled</source>
+        <translation>Aucun périphérique audio ou autre erreur audio<byte value="xd"/> son désactivé</translation>
+    </message>
+    <message>
+        <source>No Grid to save</source>
+        <translation>Aucune grille à enregistrer</translation>
+    </message>
+    <message>
+        <source>Unable to load Answer file %1</source>
+        <translation>Impossible de charger le fichier de réponses %1</translation>
+    </message>
+    <message>
+        <source>Unable to load Glimmerset %1</source>
+        <translation>Impossible de charger le Glimmerset %1</translation>
+    </message>
+    <message>
+        <source>Glimmerset will load the demonstration Glimmerset
+City&apos;s, The glimmerset will then be solved</source>
+        <translation>Glimmerset va charger le Glimmerset de démonstration
+« Villes », puis le résoudre</translation>
+    </message>
+    <message>
+        <source>Now you can Clear the answers and try to solve it yourself !</source>
+        <translation>Vous pouvez maintenant effacer les réponses et essayer de le résoudre vous-même !</translation>
+    </message>
+    <message>
+        <source>Unable to load Demo Answers</source>
+        <translation>Impossible de charger les réponses de démonstration</translation>
+    </message>
+    <message>
+        <source>Unable to load Demo Glimmerset </source>
+        <translation>Impossible de charger le Glimmerset de démonstration </translation>
+    </message>
+    <message>
+        <source>Unable to load Demo Answer List %1</source>
+        <translation>Impossible de charger la liste de réponses de démonstration %1</translation>
+    </message>
+    <message>
+        <source>Unable to load Demo Grid %1</source>
+        <translation>Impossible de charger la grille de démonstration %1</translation>
+    </message>
+    <message>
+        <source>The Glimmerset contains Numeric characters which cannot be
+ interpereted. Clich OK to Accept anyway, Abort to Re-Scan</source>
+        <translation>Le Glimmerset contient des chiffres impossibles à
+ interpréter. OK pour accepter quand même, Abandonner pour numériser de nouveau</translation>
+    </message>
+    <message>
+        <source>The scanned grid is too large: %1 rows by %2 columns</source>
+        <translation>La grille numérisée est trop grande : %1 lignes sur %2 colonnes</translation>
+    </message>
+    <message>
+        <source>All about the films of Audrey Hepburn</source>
+        <translation>Tout sur les films d&apos;Audrey Hepburn</translation>
+    </message>
+    <message>
+        <source>The films of Humphrey Bogart</source>
+        <translation>Les films de Humphrey Bogart</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n&apos;est pas un nombre entier valable</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indice de liste hors limites (%1)</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Type de donnée non valable pour « %1 »</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Impossible de créer la clé %1</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Impossible d&apos;écrire la donnée « %1 »</translation>
+    </message>
+    <message>
+        <source>File %1 is too large for a %2: Glimmerset reads at most %3 MB</source>
+        <translation>Le fichier %1 est trop grand pour %2 : Glimmerset lit au plus %3 Mo</translation>
+    </message>
+    <message>
+        <source>grid file</source>
+        <translation>un fichier de grille</translation>
+    </message>
+    <message>
+        <source>word list</source>
+        <translation>une liste de mots</translation>
+    </message>
+    <message>
+        <source>scanned grid</source>
+        <translation>une grille numérisée</translation>
+    </message>
+    <message>
+        <source>Not enough memory to finish this command</source>
+        <translation>Mémoire insuffisante pour terminer cette commande</translation>
+    </message>
+    <message>
+        <source>Load Glimmerset</source>
+        <translation>Charger un Glimmerset</translation>
+    </message>
+    <message>
+        <source>Save Glimmerset</source>
+        <translation>Enregistrer le Glimmerset</translation>
+    </message>
+    <message>
+        <source>Load Answer List</source>
+        <translation>Charger une liste de réponses</translation>
+    </message>
+    <message>
+        <source>Load Answer Scan</source>
+        <translation>Charger des réponses numérisées</translation>
+    </message>
+    <message>
+        <source>Optical Character Recognition </source>
+        <translation>Reconnaissance optique de caractères </translation>
+    </message>
+    <message>
+        <source>Glimmerset files</source>
+        <translation>Fichiers Glimmerset</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>All Files [*.*]</source>
+        <translation>Tous les fichiers [*.*]</translation>
+    </message>
+    <message>
+        <source>ASCII [*.txt]</source>
+        <translation>Texte [*.txt]</translation>
+    </message>
+    <message>
+        <source>Answer Files [*.ans]</source>
+        <translation>Fichiers de réponses [*.ans]</translation>
+    </message>
+    <message>
+        <source>Scanned Grid File [*.txt]</source>
+        <translation>Grille numérisée [*.txt]</translation>
+    </message>
+    <message>
+        <source>OCR Applications [*.exe]</source>
+        <translation>Logiciels OCR [*.exe]</translation>
+    </message>
+    <message>
+        <source>OCR Applications</source>
+        <translation>Logiciels OCR</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds &quot;%3&quot;, a letter of an alphabet without capital letters: Glimmerset takes words in alphabets with capitals, such as Latin, Greek and Cyrillic</source>
+        <translation>La ligne %1 de %2 contient « %3 », une lettre d&apos;un alphabet sans majuscules : Glimmerset accepte les mots des alphabets à majuscules, comme le latin, le grec et le cyrillique</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds an accent that stands on no letter</source>
+        <translation>La ligne %1 de %2 contient un accent qui ne porte sur aucune lettre</translation>
+    </message>
+    <message>
+        <source>Glimmerset cannot make a puzzle from %1 yet: making puzzles takes words of the letters A to Z only</source>
+        <translation>Glimmerset ne sait pas encore créer de grille avec %1 : la création n&apos;accepte que des mots des lettres A à Z</translation>
+    </message>
+</context>
+<context>
+    <name>GridViewAccessible</name>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>, found: %1</source>
+        <translation>, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>Puzzle grid</source>
+        <translation>Grille du jeu</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Load Glimmerset Grid </source>
+        <translation>Charger la &amp;grille Glimmerset</translation>
+    </message>
+    <message>
+        <source>L&amp;oad Answer List</source>
+        <translation>Charger la liste de &amp;réponses</translation>
+    </message>
+    <message>
+        <source>Load Gli&amp;mmerset</source>
+        <translation>&amp;Charger le Glimmerset</translation>
+    </message>
+    <message>
+        <source>&amp;Save Word Grid</source>
+        <translation>Enregistrer la grille de &amp;mots</translation>
+    </message>
+    <message>
+        <source>Save &amp;Answer List</source>
+        <translation>Enregistrer la &amp;liste de réponses</translation>
+    </message>
+    <message>
+        <source>Save &amp;Glimmerset</source>
+        <translation>Enregistrer le Glimmer&amp;set</translation>
+    </message>
+    <message>
+        <source>&amp;Capture</source>
+        <translation>&amp;Numériser</translation>
+    </message>
+    <message>
+        <source>Load &amp;Grid Scan</source>
+        <translation>Charger la grille n&amp;umérisée</translation>
+    </message>
+    <message>
+        <source>Load Answer &amp;Scan</source>
+        <translation>Charger les réponses num&amp;érisées</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>&amp;Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Printer &amp;Setup</source>
+        <translation>Con&amp;figuration de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>Exporter en P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Export &amp;Web Page…</source>
+        <translation>Exporter en page &amp;Web…</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Glimmerset</source>
+        <translation>&amp;Glimmerset</translation>
+    </message>
+    <message>
+        <source>Manual Entry</source>
+        <translation>Saisie &amp;manuelle</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Mo&amp;difier</translation>
+    </message>
+    <message>
+        <source>Scan Grid</source>
+        <translation>&amp;Numériser la grille</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>&amp;Résoudre</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>&amp;Démo</translation>
+    </message>
+    <message>
+        <source>Answer Font</source>
+        <translation>Police des &amp;réponses</translation>
+    </message>
+    <message>
+        <source>Grid Font</source>
+        <translation>Police de la &amp;grille</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>&amp;Police</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>&amp;Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>&amp;Son</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Grille régu&amp;lière</translation>
+    </message>
+    <message>
+        <source>OCR Software</source>
+        <translation>Logiciel &amp;OCR</translation>
+    </message>
+    <message>
+        <source>Locate Files</source>
+        <translation>&amp;Trouver les fichiers</translation>
+    </message>
+    <message>
+        <source>Load Last Glimmerset</source>
+        <translation>&amp;Charger le dernier Glimmerset</translation>
+    </message>
+    <message>
+        <source>Allowed Errors</source>
+        <translation>&amp;Erreurs permises</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>&amp;Maximiser</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Ré&amp;ponses</translation>
+    </message>
+    <message>
+        <source>Scan Answers</source>
+        <translation>&amp;Numériser les réponses</translation>
+    </message>
+    <message>
+        <source>Search Words Help</source>
+        <translation>&amp;Aide sur les mots cachés</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Glimmerset Help</source>
+        <translation>&amp;Aide de Glimmerset</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Email Marlock</source>
+        <translation>&amp;Écrire à Marlock</translation>
+    </message>
+    <message>
+        <source>Visit our Website</source>
+        <translation>&amp;Visiter notre site Web</translation>
+    </message>
+    <message>
+        <source>Read Puzzle &amp;Picture…</source>
+        <translation>Lire le &amp;puzzle d&apos;une image…</translation>
+    </message>
+    <message>
+        <source>Puzzle &amp;Maker…</source>
+        <translation>&amp;Créateur de puzzles…</translation>
+    </message>
+</context>
+<context>
+    <name>MakerOptions</name>
+    <message>
+        <source>Lays the puzzle out in a shape: circle, heart, star, diamond, triangle, cross or tree, or FILE, a picture (its dark part is the shape) or a text of # (inside) and . (outside).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hides TEXT in the cells no answer uses: read in order, they spell its letters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never spells the words of this list, as the program&apos;s own list of offensive words is never spelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MakerTexts</name>
+    <message>
+        <source>%1 is listed more than once: it is placed once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lies inside %2: it is placed only there, so it is read once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lies more than once inside %2: it can be read in more than one place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lies inside %2: it can be read in more than one place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a word to avoid: it is placed all the same</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bonus word %1 found no place in the grid and is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; gives no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is read as %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not placed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message has %1 letters, but the puzzle leaves only %2 cells free: shorten the message or make the grid larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message could not be hidden without spelling an answer a second time or a word to avoid: change the message or the size of the grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some letters could not be chosen without spelling an answer a second time or a word to avoid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageTexts</name>
+    <message>
+        <source>Glimmerset by Marlock-Solutions</source>
+        <translation>Glimmerset par Marlock-Solutions</translation>
+    </message>
+    <message>
+        <source>Glimmerset Created </source>
+        <translation>Glimmerset créé le </translation>
+    </message>
+    <message>
+        <source>Find every word hidden in the grid</source>
+        <translation>Trouve tous les mots cachés</translation>
+    </message>
+    <message>
+        <source>Answer Key</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>Every answer ringed in its colour</source>
+        <translation>Chaque réponse entourée de sa couleur</translation>
+    </message>
+    <message>
+        <source> (missing)</source>
+        <translation> (absent)</translation>
+    </message>
+    <message>
+        <source> (bonus)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden message: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The English recognition data of Tesseract is missing: install tesseract-ocr-eng</source>
+        <translation>Les données de reconnaissance anglaises de Tesseract manquent : installez tesseract-ocr-eng</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture Glimmerset can read</source>
+        <translation>%1 n&apos;est pas une image que Glimmerset sait lire</translation>
+    </message>
+    <message>
+        <source>No letter grid found in %1</source>
+        <translation>Aucune grille de lettres trouvée dans %1</translation>
+    </message>
+    <message>
+        <source>%1 has no page %2</source>
+        <translation>%1 n&apos;a pas de page %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Cannot save the settings in %1: %2</source>
+        <translation>Impossible d&apos;enregistrer les réglages dans %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Application Title</source>
+        <translation>Titre du programme</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TAllowed</name>
+    <message>
+        <source>Allowed Errors</source>
+        <translation>Erreurs permises</translation>
+    </message>
+    <message>
+        <source>Enter the number of wrongs selections allowed in Game mode </source>
+        <translation>Nombre de mauvaises cases permises en mode jeu : </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TAnswersEntry</name>
+    <message>
+        <source>AnswersEntry</source>
+        <translation>Saisie des réponses</translation>
+    </message>
+    <message>
+        <source>Hit &lt;RETURN&gt; to Accept Word</source>
+        <translation>&lt;ENTRÉE&gt; pour valider le mot</translation>
+    </message>
+    <message>
+        <source>0 Words</source>
+        <translation>0 mot</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TConstructWiz</name>
+    <message>
+        <source>Choose the method required</source>
+        <translation>Choisir la méthode</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Choose Auto to have Glimmerset </source>
+        <translation>Avec « Auto », Glimmerset </translation>
+    </message>
+    <message>
+        <source>construct a grid to fit your Answerlist.</source>
+        <translation>construit une grille adaptée à vos réponses.</translation>
+    </message>
+    <message>
+        <source>Choose Size to enter the dimensions </source>
+        <translation>Avec « Taille », vous indiquez les dimensions </translation>
+    </message>
+    <message>
+        <source>of the grid you require.</source>
+        <translation>de la grille souhaitée.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Glimmerset will Automaticaly Construct </source>
+        <translation>Glimmerset construira automatiquement </translation>
+    </message>
+    <message>
+        <source>a Grid which will just fit your longest answer word </source>
+        <translation>une grille où votre plus longue réponse tient </translation>
+    </message>
+    <message>
+        <source>in a Horizontal or Verical direction.</source>
+        <translation>tout juste à l&apos;horizontale ou à la verticale.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Continue...</source>
+        <translation>Continuer…</translation>
+    </message>
+    <message>
+        <source>Enter the Horizontal and Vertical dimensions </source>
+        <translation>Indiquez les dimensions horizontale et verticale </translation>
+    </message>
+    <message>
+        <source>required for your grid.</source>
+        <translation>de votre grille.</translation>
+    </message>
+    <message>
+        <source>The minimum sizes are set for you.</source>
+        <translation>Les tailles minimales sont déjà réglées.</translation>
+    </message>
+    <message>
+        <source>You will not be able to reduce these sizes.</source>
+        <translation>Vous ne pourrez pas les réduire.</translation>
+    </message>
+    <message>
+        <source>Horizontal Size</source>
+        <translation>Horizontale</translation>
+    </message>
+    <message>
+        <source>Vertical Size</source>
+        <translation>Verticale</translation>
+    </message>
+</context>
+<context>
+    <name>TDemoForm</name>
+    <message>
+        <source>The Glimmerset Demos</source>
+        <translation>Les démos de Glimmerset</translation>
+    </message>
+    <message>
+        <source>Citys</source>
+        <translation>Villes</translation>
+    </message>
+    <message>
+        <source>Actress</source>
+        <translation>Actrice</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Famille</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Films</translation>
+    </message>
+    <message>
+        <source>Find capital citys across theworld</source>
+        <translation>Trouve des capitales du monde entier</translation>
+    </message>
+    <message>
+        <source>Who is in your family</source>
+        <translation>Qui fait partie de ta famille</translation>
+    </message>
+    <message>
+        <source>As easy as it gets</source>
+        <translation>On ne fait pas plus simple</translation>
+    </message>
+    <message>
+        <source>Return to Glimmerset</source>
+        <translation>Retour à Glimmerset</translation>
+    </message>
+</context>
+<context>
+    <name>TGridEdit</name>
+    <message>
+        <source>Grid Edit</source>
+        <translation>Modifier la grille</translation>
+    </message>
+    <message>
+        <source>Select the Row you want to Edit</source>
+        <translation>Choisissez la ligne à modifier</translation>
+    </message>
+    <message>
+        <source>Hit &lt;RETURN&gt; to Apply Changes</source>
+        <translation>&lt;ENTRÉE&gt; pour appliquer</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Cols</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Supprimer la ligne</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TGridEntryForm</name>
+    <message>
+        <source>Grid Entry</source>
+        <translation>Saisie de la grille</translation>
+    </message>
+    <message>
+        <source>Enter row and Press RETURN</source>
+        <translation>Tapez la ligne puis ENTRÉE</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>New Grid</source>
+        <translation>Nouvelle grille</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TKURL2</name>
+    <message>
+        <source>Put here the Hint for your site link!</source>
+        <translation>Indiquez ici l&apos;info-bulle du lien !</translation>
+    </message>
+</context>
+<context>
+    <name>TMarlockAboutBox</name>
+    <message>
+        <source>Written by Marlock</source>
+        <translation>Écrit par Marlock</translation>
+    </message>
+    <message>
+        <source>All rights reserved</source>
+        <translation>Tous droits réservés</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>TQRForm</name>
+    <message>
+        <source>No printer is set up on this computer, so the puzzle cannot be printed.
+Add a printer in the desktop&apos;s printer settings, or choose File &gt; Printer Setup and select &quot;Print to File (PDF)&quot; to print the page into a PDF file.</source>
+        <translation>Aucune imprimante n&apos;est configurée sur cet ordinateur : la grille ne peut pas être imprimée.
+Ajoutez une imprimante dans les réglages d&apos;impression du bureau, ou choisissez Fichier &gt; Configuration de l&apos;imprimante puis « Imprimer dans un fichier (PDF) » pour imprimer la page dans un fichier PDF.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; cannot be found, so the puzzle was not printed.
+Choose another printer in File &gt; Printer Setup.</source>
+        <translation>L&apos;imprimante « %1 » est introuvable : la grille n&apos;a pas été imprimée.
+Choisissez une autre imprimante dans Fichier &gt; Configuration de l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>The puzzle page could not be sent to %1, so nothing was printed.
+Check the printer and try again, or choose File &gt; Printer Setup and print to a PDF file.</source>
+        <translation>La page n&apos;a pas pu être envoyée à %1 : rien n&apos;a été imprimé.
+Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configuration de l&apos;imprimante pour imprimer dans un fichier PDF.</translation>
+    </message>
+    <message>
+        <source>Printing the puzzle page...</source>
+        <translation>Impression de la page…</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot;</source>
+        <translation>l&apos;imprimante « %1 »</translation>
+    </message>
+    <message>
+        <source>the file &quot;%1&quot;</source>
+        <translation>le fichier « %1 »</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Configuration de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
+    </message>
+</context>
+<context>
+    <name>TWordForm</name>
+    <message>
+        <source>Glimmerset by MARLOCK</source>
+        <translation>Glimmerset par MARLOCK</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Leave Glimmerset</source>
+        <translation>Quitter Glimmerset</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Scan for Word</source>
+        <translation>Chercher le mot</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Résoudre</translation>
+    </message>
+    <message>
+        <source>Find All Answers</source>
+        <translation>Trouver toutes les réponses</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Play the  Glimmerset Game</source>
+        <translation>Jouer au jeu Glimmerset</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Clear Answers</source>
+        <translation>Effacer les réponses</translation>
+    </message>
+    <message>
+        <source>Demos</source>
+        <translation>Démos</translation>
+    </message>
+    <message>
+        <source>Play Demo Game</source>
+        <translation>Jouer une démo</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Glimmerset Options</source>
+        <translation>Options de Glimmerset</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Glimmerset Help</source>
+        <translation>Aide de Glimmerset</translation>
+    </message>
+    <message>
+        <source>List of Words to Find</source>
+        <translation>Liste des mots à trouver</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>The word to find; during a game, the answer to trace</source>
+        <translation>Le mot à chercher ; en cours de partie, la réponse à tracer</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Taille de la grille</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Puzzle grid</source>
+        <translation>Grille du jeu</translation>
+    </message>
+    <message>
+        <source>Arrow keys, Home, End, Page Up and Page Down move the cursor; Space or Return presses a letter, Escape stops tracing, H gives a hint</source>
+        <translation>Les flèches, Début, Fin, Page préc. et Page suiv. déplacent le curseur ; Espace ou Entrée appuie sur une lettre, Échap interrompt le tracé, H donne un indice</translation>
+    </message>
+    <message>
+        <source>Aquire</source>
+        <translation>Numériser</translation>
+    </message>
+    <message>
+        <source>Scan Glimmerset</source>
+        <translation>Numériser un Glimmerset</translation>
+    </message>
+    <message>
+        <source>Enter or Edit an Answer List</source>
+        <translation>Saisir ou modifier la liste de réponses</translation>
+    </message>
+    <message>
+        <source>EDIT</source>
+        <translation>MODIFIER</translation>
+    </message>
+    <message>
+        <source>Edit the existing Grid</source>
+        <translation>Modifier la grille actuelle</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Enter a New Grid</source>
+        <translation>Saisir une nouvelle grille</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Make a Glimmerset Game</source>
+        <translation>Créer une grille Glimmerset</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>      Sound effects</source>
+        <translation>      Effets sonores</translation>
+    </message>
+    <message>
+        <source>Turn sound effects On or Off</source>
+        <translation>Activer ou désactiver les effets sonores</translation>
+    </message>
+    <message>
+        <source>      Show Windows Menu</source>
+        <translation>      Afficher le menu</translation>
+    </message>
+    <message>
+        <source>Click to access a wide range of extra functions</source>
+        <translation>Cliquez pour accéder à de nombreuses fonctions supplémentaires</translation>
+    </message>
+    <message>
+        <source>      Show Windows Status Bar</source>
+        <translation>      Afficher la barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>Display a Windows style status bar</source>
+        <translation>Afficher une barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>Return to GlimmerSet</source>
+        <translation>Retour à Glimmerset</translation>
+    </message>
+    <message>
+        <source>Browse our website</source>
+        <translation>Visiter notre site Web</translation>
+    </message>
+    <message>
+        <source>email Marlock</source>
+        <translation>Écrire à Marlock</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Marlock</source>
+        <translation>Copyright © 2026 Marlock</translation>
+    </message>
+    <message>
+        <source>%1 Version %2  by Marlock</source>
+        <translation>%1 version %2  par Marlock</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Locate Sound Files</source>
+        <translation>Trouver les fichiers son</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Export Web Page</source>
+        <translation>Exporter en page Web</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm);;All files (*)</source>
+        <translation>Pages Web (*.html *.htm);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Read Puzzle Picture</source>
+        <translation>Lire le puzzle d&apos;une image</translation>
+    </message>
+    <message>
+        <source>Pictures and PDF files</source>
+        <translation>Images et fichiers PDF</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Choose a Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures and shape texts (*.png *.jpg *.jpeg *.bmp *.gif *.svg *.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not every answer could be placed in the grid. A larger grid may help: open the Puzzle Maker again and choose a bigger size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowDialogs</name>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Font Colour</source>
+        <translation>Couleur de la police</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::cli::Cli</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>--%1 attend un nombre entier de %2 à %3, pas « %4 »</translation>
+    </message>
+    <message>
+        <source>Unknown direction &quot;%1&quot;: use right, down-right, down, down-left, left, up-left, up, up-right, or the presets easy, medium and hard</source>
+        <translation>Direction inconnue « %1 » : utilisez right, down-right, down, down-left, left, up-left, up, up-right ou les préréglages easy, medium et hard</translation>
+    </message>
+    <message>
+        <source>--directions names no direction</source>
+        <translation>--directions ne nomme aucune direction</translation>
+    </message>
+    <message>
+        <source>Puzzle pairs: NAME (or NAME.glm) with NAME.ans beside it.</source>
+        <translation>Paires de grille : NOM (ou NOM.glm) avec NOM.ans à côté.</translation>
+    </message>
+    <message>
+        <source>Writes the web page into this file.</source>
+        <translation>Écrit la page Web dans ce fichier.</translation>
+    </message>
+    <message>
+        <source>Leaves out where the answers lie and the &quot;Show answers&quot; button.</source>
+        <translation>Omet l&apos;emplacement des réponses et le bouton « Show answers ».</translation>
+    </message>
+    <message>
+        <source>Writes puzzle pairs as one web page to play in any browser.</source>
+        <translation>Écrit des paires de grille en une page Web à jouer dans n&apos;importe quel navigateur.</translation>
+    </message>
+    <message>
+        <source>export takes at least one puzzle pair (see --help)</source>
+        <translation>export attend au moins une paire de grille (voir --help)</translation>
+    </message>
+    <message>
+        <source>export takes --html OUT.html</source>
+        <translation>export attend --html SORTIE.html</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not in the grid</source>
+        <translation>%1 : %2 n&apos;est pas dans la grille</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation>Aucune commande indiquée.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation>Commande inconnue « %1 ».</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire épuisée</translation>
+    </message>
+    <message>
+        <source>An answer file (.ans) or any word list (.txt).</source>
+        <translation>Un fichier de réponses (.ans) ou toute liste de mots (.txt).</translation>
+    </message>
+    <message>
+        <source>A square grid of N by N cells (2 to 40).</source>
+        <translation>Une grille carrée de N sur N cases (2 à 40).</translation>
+    </message>
+    <message>
+        <source>The grid&apos;s rows (2 to 40), with --cols.</source>
+        <translation>Les lignes de la grille (2 à 40), avec --cols.</translation>
+    </message>
+    <message>
+        <source>The grid&apos;s columns (1 to 40), with --rows.</source>
+        <translation>Les colonnes de la grille (1 à 40), avec --rows.</translation>
+    </message>
+    <message>
+        <source>Makes the same puzzles on every run.</source>
+        <translation>Crée les mêmes grilles à chaque exécution.</translation>
+    </message>
+    <message>
+        <source>Makes K puzzles, NAME-001 to NAME-K.</source>
+        <translation>Crée K grilles, NOM-001 à NOM-K.</translation>
+    </message>
+    <message>
+        <source>The directions answers may run in: right, down-right, down, down-left, left, up-left, up, up-right, or easy (right and down), medium (the four forward ones), hard (all eight, the default).</source>
+        <translation>Les directions possibles des réponses : right, down-right, down, down-left, left, up-left, up, up-right, ou easy (droite et bas), medium (les quatre vers l&apos;avant), hard (les huit, par défaut).</translation>
+    </message>
+    <message>
+        <source>Writes NAME.glm and NAME.ans.</source>
+        <translation>Écrit NOM.glm et NOM.ans.</translation>
+    </message>
+    <message>
+        <source>make takes one word list (see --help)</source>
+        <translation>make attend une liste de mots (voir --help)</translation>
+    </message>
+    <message>
+        <source>make needs --out NAME for the pairs it writes</source>
+        <translation>make a besoin de --out NOM pour les paires qu&apos;il écrit</translation>
+    </message>
+    <message>
+        <source>give either --size or --rows and --cols, not both</source>
+        <translation>indiquez soit --size, soit --rows et --cols, pas les deux</translation>
+    </message>
+    <message>
+        <source>--rows and --cols go together</source>
+        <translation>--rows et --cols vont ensemble</translation>
+    </message>
+    <message>
+        <source>The word list %1 holds %2 words: at least %3 are needed to make a puzzle</source>
+        <translation>La liste de mots %1 contient %2 mots : il en faut au moins %3 pour créer une grille</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; cannot be found: name one of the print system&apos;s queues (lpstat -p lists them)</source>
+        <translation>L&apos;imprimante « %1 » est introuvable : indiquez une des files du système d&apos;impression (lpstat -p les liste)</translation>
+    </message>
+    <message>
+        <source>Writes the pages into this PDF file.</source>
+        <translation>Écrit les pages dans ce fichier PDF.</translation>
+    </message>
+    <message>
+        <source>Prints the pages on this print queue.</source>
+        <translation>Imprime les pages sur cette file d&apos;impression.</translation>
+    </message>
+    <message>
+        <source>Adds each puzzle&apos;s answer key, after all the puzzles.</source>
+        <translation>Ajoute la solution de chaque grille, après toutes les grilles.</translation>
+    </message>
+    <message>
+        <source>Prints the page of each puzzle pair as the window prints it.</source>
+        <translation>Imprime la page de chaque paire comme la fenêtre l&apos;imprime.</translation>
+    </message>
+    <message>
+        <source>print takes at least one puzzle pair (see --help)</source>
+        <translation>print attend au moins une paire de grille (voir --help)</translation>
+    </message>
+    <message>
+        <source>print takes either --pdf OUT.pdf or --printer QUEUE</source>
+        <translation>print attend soit --pdf SORTIE.pdf, soit --printer FILE</translation>
+    </message>
+    <message>
+        <source>The grid file (.glm).</source>
+        <translation>Le fichier de grille (.glm).</translation>
+    </message>
+    <message>
+        <source>The answer file (.ans) or word list (.txt).</source>
+        <translation>Le fichier de réponses (.ans) ou la liste de mots (.txt).</translation>
+    </message>
+    <message>
+        <source>Reports in JSON.</source>
+        <translation>Répond en JSON.</translation>
+    </message>
+    <message>
+        <source>Solves a puzzle as Solve does and names each answer&apos;s cells (row, column, from 0, in letter order), or reports it missing. Exit status 0 when every answer is present, 1 when some are missing.</source>
+        <translation>Résout une grille comme « Résoudre » et donne les cases de chaque réponse (ligne, colonne, à partir de 0, dans l&apos;ordre des lettres), ou la signale absente. Code de sortie 0 si toutes les réponses sont présentes, 1 s&apos;il en manque.</translation>
+    </message>
+    <message>
+        <source>solve takes a grid file and an answer file (see --help)</source>
+        <translation>solve attend un fichier de grille et un fichier de réponses (voir --help)</translation>
+    </message>
+    <message>
+        <source>: found at </source>
+        <translation> : trouvé en </translation>
+    </message>
+    <message>
+        <source>: missing</source>
+        <translation> : absent</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
+
+Commands:
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+                 make puzzles from a word list and save them as NAME.glm and NAME.ans
+  solve GRID ANSWERS [--json]
+                 solve a puzzle and name every answer&apos;s cells
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key]
+                 print puzzle pages, with their answer keys after them
+  export PAIR... --html OUT.html [--no-answers]
+                 write puzzles as one web page to play in any browser
+  read PICTURE --out NAME [--page N] [--json]
+                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
+
+Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
+</source>
+        <translation>Utilisation : glimmerset-cli COMMANDE [OPTIONS]
+
+Commandes :
+  make LISTE --out NOM [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LISTE]
+                 créer des grilles à partir d&apos;une liste de mots et les enregistrer en NOM.glm et NOM.ans
+  solve GRILLE RÉPONSES [--json]
+                 résoudre une grille et donner les cases de chaque réponse
+  print PAIRE... (--pdf SORTIE.pdf | --printer FILE) [--key]
+                 imprimer des pages de grille, suivies de leurs solutions
+  export PAIRE... --html SORTIE.html [--no-answers]
+                 écrire des grilles en une page Web à jouer dans n&apos;importe quel navigateur
+  read IMAGE --out NOM [--page N] [--json]
+                 lire une grille sur une photo, un scan, une capture d&apos;écran ou une page PDF et l&apos;enregistrer en NOM.glm et NOM.ans
+
+Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses non placées ou absentes, 2 entrée incorrecte.
+</translation>
+    </message>
+    <message>
+        <source>Grid: %1 rows, %2 columns</source>
+        <translation>Grille : %1 lignes, %2 colonnes</translation>
+    </message>
+    <message>
+        <source>Answers found in the grid: %1 of %2</source>
+        <translation>Réponses trouvées dans la grille : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Missing: %1</source>
+        <translation>Absente : %1</translation>
+    </message>
+    <message>
+        <source>Repaired: row %1, column %2: %3 taken for %4 (completes %5)</source>
+        <translation>Corrigé : ligne %1, colonne %2 : %3 lu comme %4 (complète %5)</translation>
+    </message>
+    <message>
+        <source>Uncertain: row %1, column %2: %3, runner-up %4</source>
+        <translation>Incertain : ligne %1, colonne %2 : %3, sinon %4</translation>
+    </message>
+    <message>
+        <source>A picture (PNG, JPEG, TIFF, BMP, WebP, GIF) or a PDF file.</source>
+        <translation>Une image (PNG, JPEG, TIFF, BMP, WebP, GIF) ou un fichier PDF.</translation>
+    </message>
+    <message>
+        <source>The page of a PDF file to read (from 1; the first by default).</source>
+        <translation>La page du fichier PDF à lire (à partir de 1 ; la première par défaut).</translation>
+    </message>
+    <message>
+        <source>Reads a puzzle&apos;s grid and word list from a photo, scan, screenshot or PDF page and saves them as a grid and answer file pair. Reports the grid&apos;s size, the answers found in it and every uncertain cell (row, column, from 0; the letter taken and the runner-up). Exit status 0 when every answer is found and no cell is uncertain, 1 otherwise.</source>
+        <translation>Lit la grille et la liste de mots d&apos;un jeu sur une photo, un scan, une capture d&apos;écran ou une page PDF et les enregistre en paire de fichiers grille et réponses. Indique la taille de la grille, les réponses qui s&apos;y trouvent et chaque case incertaine (ligne, colonne, à partir de 0 ; la lettre retenue et la suivante). Code de sortie 0 si toutes les réponses sont trouvées sans case incertaine, 1 sinon.</translation>
+    </message>
+    <message>
+        <source>read takes one picture (see --help)</source>
+        <translation>read attend une image (voir --help)</translation>
+    </message>
+    <message>
+        <source>read needs --out NAME for the pair it writes</source>
+        <translation>read a besoin de --out NOM pour la paire qu&apos;il écrit</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Makes new puzzles from a word list and saves each as a grid and answer file pair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hides the words of this list too, without printing them in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--shape takes circle, heart, star, diamond, triangle, cross, tree or a file, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--message takes a text with letters A to Z in it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The paper the pages are laid out on: a4 (the default) or letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--paper takes a4 or letter, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::AnswerListView</name>
+    <message>
+        <source>found</source>
+        <translation>trouvée</translation>
+    </message>
+    <message>
+        <source>not in the grid</source>
+        <translation>absente de la grille</translation>
+    </message>
+    <message>
+        <source>in the grid</source>
+        <translation>dans la grille</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::HelpWindow</name>
+    <message>
+        <source>Glimmerset Help</source>
+        <translation>Aide de Glimmerset</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::PictureReviewDialog</name>
+    <message>
+        <source>Read Puzzle Picture</source>
+        <translation>Lire le puzzle d&apos;une image</translation>
+    </message>
+    <message>
+        <source>Reading the picture…</source>
+        <translation>Lecture de l&apos;image…</translation>
+    </message>
+    <message>
+        <source>Letters read (uncertain cells marked; type a letter to correct the selected cell):</source>
+        <translation>Lettres lues (cases incertaines marquées ; tapez une lettre pour corriger la case choisie) :</translation>
+    </message>
+    <message>
+        <source>Letters read</source>
+        <translation>Lettres lues</translation>
+    </message>
+    <message>
+        <source>Word list read (one answer a line):</source>
+        <translation>Liste de mots lue (une réponse par ligne) :</translation>
+    </message>
+    <message>
+        <source>Word list read</source>
+        <translation>Liste de mots lue</translation>
+    </message>
+    <message>
+        <source>Uncertain; runner-up %1</source>
+        <translation>Incertaine ; autre lecture possible %1</translation>
+    </message>
+    <message>
+        <source>Uncertain</source>
+        <translation>Incertaine</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::PictureView</name>
+    <message>
+        <source>Picture read</source>
+        <translation>Image lue</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::TMakerForm</name>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down and right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down and left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up and left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up and right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzle Maker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers (%1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished">Lignes</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Easy (right and down)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium (the four forward ones)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard (all eight)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Directions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From a file…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;hape:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spelled by the letters no answer uses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden m&amp;essage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden in the grid, but not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bonus words:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words to avoid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never spelled in the grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avoid the offensive words of the program&apos;s list too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words to a&amp;void:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same puzzle every time, from &amp;seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Bonus words, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::TShapePreview</name>
+    <message>
+        <source>Shape preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
