@@ -8,6 +8,7 @@
 
 #include "GridText.h"
 #include "SafeFile.h"
+#include "TextEncoding.h"
 #include "TextFile.h"
 #include "TextLines.h"
 #include "core/CommandError.h"
@@ -52,7 +53,8 @@ void WriteMadePuzzleQuickly(const LetterGrid& grid, const std::vector<std::strin
 
 HiddenExtras ReadHiddenExtras(const QString& fileName) {
   if (!QFileInfo::exists(fileName)) return {};
-  return ParseHiddenExtras(ReadFileBytes(fileName, kHiddenExtrasLimit));
+  // Read as the other text files are: UTF-8, or else Windows-1252.
+  return ParseHiddenExtras(DecodeFileText(ReadFileBytes(fileName, kHiddenExtrasLimit)));
 }
 
 }  // namespace glimmerset

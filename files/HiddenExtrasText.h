@@ -13,7 +13,7 @@ namespace glimmerset {
 
 // The file's text, each line ended by CR LF.
 std::string HiddenExtrasText(const HiddenExtras& extras);
-// The extras a text holds: the first message line, every bonus word of two letters or more
+// The extras a text (UTF-8, as the file readers decode it) holds: the first message line, every bonus word of two letters or more
 // (capitals, letters only, as an answer list's words), in order.
 HiddenExtras ParseHiddenExtras(std::string_view text);
 
