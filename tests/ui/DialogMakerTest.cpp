@@ -101,6 +101,34 @@ TEST_F(DialogMakerTest, MakesAShapedPuzzleWithAMessageIntoTheModel) {
   window->PuzzleMakerAction->trigger();
 }
 
+// A shape drawn by the user: a text of # and . chosen through the file dialog gives the grid its
+// own size and outline.
+TEST_F(DialogMakerTest, AShapeFromAFileGivesTheGridItsOutline) {
+  Open();
+  LoadCapitals();
+  const QString shape = QDir(folder.path()).filePath(QStringLiteral("steps.txt"));
+  {
+    QFile file(shape);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("########........\n########........\n");
+    for (int r = 0; r < 12; ++r) file.write("################\n");
+  }
+  dialogs->files.push_back(shape);
+  ScriptMaker([](TMakerForm& maker) {
+    Choose(maker.ShapeChoice, maker.ShapeChoice->count() - 1);
+    EXPECT_EQ(maker.ShapeFileLabel->text(), QStringLiteral("steps.txt"));
+    EXPECT_EQ(maker.Preview->Shown()->Rows(), 14);
+  });
+  window->PuzzleMakerAction->trigger();
+  const PuzzleModel& model = window->Model();
+  ASSERT_EQ(model.Grid.RowCount(), 14);
+  ASSERT_EQ(model.Grid.ColCount(), 16);
+  EXPECT_EQ(model.Grid.Text(15, 0), "");
+  EXPECT_EQ(model.Grid.Text(15, 2).size(), 1u);
+  QSettings store(settingsFile, QSettings::IniFormat);
+  EXPECT_EQ(LoadMakerSettings(store).Shape, shape);
+}
+
 TEST_F(DialogMakerTest, CancelChangesNothing) {
   Open();
   LoadPuzzle({{"CATX", "DOGX"}, kCapitals});

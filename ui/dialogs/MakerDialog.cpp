@@ -236,7 +236,18 @@ MakerSettings TMakerForm::Settings() const {
   return settings;
 }
 
-MakerSetup TMakerForm::Setup() const { return SetupFromSettings(Settings()); }
+MakerSetup TMakerForm::Setup() const {
+  MakerSettings settings = Settings();
+  // A shape file is read once, when it is first needed, not on every change of the other choices.
+  const bool fromFile = !settings.Shape.isEmpty() && settings.Shape == shapeFile_;
+  if (fromFile) settings.Shape.clear();
+  MakerSetup setup = SetupFromSettings(settings);
+  if (fromFile) {
+    if (!shapeSource_) shapeSource_ = ReadShapeFile(shapeFile_);
+    setup.ShapeFile = shapeSource_;
+  }
+  return setup;
+}
 
 void TMakerForm::UpdateDirections() {
   const int preset = DirectionPreset->currentIndex();
@@ -251,6 +262,7 @@ void TMakerForm::ShapeChosen(int index) {
   if (index != ShapeChoice->count() - 1 || !chooseShapeFile_) return;
   if (const std::optional<QString> file = chooseShapeFile_()) {
     shapeFile_ = *file;
+    shapeSource_.reset();
     ShapeFileLabel->setText(QFileInfo(shapeFile_).fileName());
   } else if (shapeFile_.isEmpty()) {
     ShapeChoice->setCurrentIndex(0);

@@ -75,6 +75,7 @@ class TMakerForm : public QDialog {
   std::vector<std::string> answers_;
   std::function<std::optional<QString>()> chooseShapeFile_;
   QString shapeFile_;
+  mutable std::optional<ShapeSource> shapeSource_;  // shapeFile_ as read
   std::optional<MadePuzzle> made_;
   HiddenExtras hidden_;
 };
