@@ -97,6 +97,7 @@ void ReadingBoard::SetWords(const std::vector<std::string>& answers, const std::
     else if (answer.Text.size() >= 2)
       startsWord_[static_cast<unsigned char>(answer.Text[0]) * 256u + static_cast<unsigned char>(answer.Text[1])] = 1;
   placements_.assign(answers_.size(), std::nullopt);
+  placed_.clear();
   early_.clear();
 }
 
@@ -124,8 +125,8 @@ const Segment* ReadingBoard::PlacementOf(int answer) const {
 
 bool ReadingBoard::Allowed(const Segment& reading, const Segment* extra) const {
   if (extra && SegmentContains(*extra, reading)) return true;
-  for (const auto& placement : placements_)
-    if (placement && SegmentContains(*placement, reading)) return true;
+  for (const int answer : placed_)
+    if (SegmentContains(*placements_[static_cast<std::size_t>(answer)], reading)) return true;
   return false;
 }
 
@@ -188,6 +189,7 @@ bool ReadingBoard::Place(const std::string& word, const Segment& cells, int n, c
   }
   if (self >= 0) {
     if (placements_.size() <= static_cast<std::size_t>(self)) placements_.resize(static_cast<std::size_t>(self) + 1);
+    if (!placements_[self]) placed_.push_back(self);
     placements_[self] = cells;
   }
   for (const Rider& rider : riders)

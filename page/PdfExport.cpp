@@ -18,7 +18,9 @@ namespace {
   throw CommandError("Cannot create file " + fileName.toStdString());
 }
 
-QByteArray MakePdf(const QString& title, const std::vector<PageSet>& pages, const QPageSize& paper) {
+}  // namespace
+
+QByteArray PdfDocument(const QString& title, const std::vector<PageSet>& pages, const QPageSize& paper) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   {
@@ -32,10 +34,8 @@ QByteArray MakePdf(const QString& title, const std::vector<PageSet>& pages, cons
   return buffer.data();
 }
 
-}  // namespace
-
-void WritePdf(const QString& fileName, const std::vector<PageSet>& pages, const QPageSize& paper) {
-  const QByteArray document = MakePdf(QStringLiteral("Glimmerset"), pages, paper);
+void WritePdf(const QString& fileName, const std::vector<PageSet>& pages, const QPageSize& paper, const QString& title) {
+  const QByteArray document = PdfDocument(title, pages, paper);
   if (document.isEmpty()) CannotCreate(fileName);
   ReplaceFile(fileName, std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
 }
