@@ -56,7 +56,8 @@ TEST_F(AnswerKey, ListsEveryAnswerWithItsPlaceAndTheMissingOnesAsMissing) {
   EXPECT_TRUE(key.Answers[0].Present);
   EXPECT_EQ(key.Answers[1].Cells.front(), (GridPos{0, 4}));
   EXPECT_FALSE(key.Answers[2].Present);
-  EXPECT_EQ(key.Columns[0], (std::vector<std::string>{"CAT", "DOG", "EMU (missing)"}));
+  // Each answer with the row and column of its first letter and its direction, for a print in grey.
+  EXPECT_EQ(key.Entries, (QStringList{QStringLiteral("CAT r1 c1 \u2192"), QStringLiteral("DOG r1 c5 \u2193"), QStringLiteral("EMU (missing)")}));
   EXPECT_EQ(key.Page.GridLines, FillPrintPage(GridOf(kRows), Lines(kAnswers)).GridLines);
   EXPECT_EQ(key.Cells[2][4], "G");
 }

@@ -80,7 +80,7 @@ TEST_F(WordsTranslationTest, UnderAnEnglishOrCLocaleEveryTextStaysAsWritten) {
       {0, {"&Load Glimmerset Grid ", "L&oad Answer List", "Load Gli&mmerset", "&Save Word Grid", "Save &Answer List",
            "Save &Glimmerset", "&Capture", "Load &Grid Scan", "Load Answer &Scan", "Read Puzzle &Picture…", "&Print", "Print Pre&view",
            "Printer &Setup", "Export P&DF…", "Export &Web Page…", "&Exit"}},
-      {1, {"Manual Entry", "Edit", "Scan Grid", "&Hint"}},
+      {1, {"Manual Entry", "Edit", "Scan Grid", "Puzzle &Maker…", "&Hint"}},
       {2, {"Demo", "Answer Font", "Grid Font", "Sound", "Regular", "OCR Software", "Locate Files", "Load Last Glimmerset",
            "Allowed Errors", "Maximise"}},
       {3, {"Manual Entry", "Scan Answers", "Search Words Help"}},
@@ -113,7 +113,8 @@ TEST_F(WordsTranslationTest, UnderAGermanLocaleTheWindowSpeaksGerman) {
   EXPECT_EQ(file.value(9), "&Rätsel aus einem Bild lesen …");
   EXPECT_EQ(file.value(10), "&Drucken");
   EXPECT_EQ(file.last(), "&Beenden");
-  EXPECT_EQ(EntryTexts(form.Menus[1]).value(3), "&Tipp");
+  EXPECT_EQ(EntryTexts(form.Menus[1]).value(3), "&Rätselmacher …");
+  EXPECT_EQ(EntryTexts(form.Menus[1]).value(4), "&Tipp");
   EXPECT_EQ(EntryTexts(form.Menus[2]).value(8), "&Erlaubte Fehler");
   EXPECT_EQ(form.ExitBtn->caption(), "Beenden");
   EXPECT_EQ(form.ScanAll->caption(), "Lösen");

@@ -40,7 +40,8 @@ void TWordForm::ExportPdfClick() {
         if (!file) return;
         QRForm->FillPrintPage();
         const page::AnswerKeyText key = page::MakeAnswerKey(Model());
-        page::WritePdf(*file, page::PuzzleAndKeyPages(QRForm->Page(), key, page::PrintDateText(QDateTime::currentDateTime())));
+        page::WritePdf(*file, page::PuzzleAndKeyPages(QRForm->Page(), key, page::PrintDateText(QDateTime::currentDateTime())),
+                       QRForm->Choice().Paper);
       },
       false);
 }
