@@ -89,11 +89,14 @@ AnswerKeyText MakeAnswerKey(const LetterGrid& grid, const std::vector<AnswerLine
     for (int col = 0; col < grid.ColCount(); ++col) cells.push_back(grid.Text(col, row));
     key.Cells.push_back(std::move(cells));
   }
+  // The key solves and rings only the answers its list prints.
+  const std::size_t printed = PrintedAnswerCount(answers.size());
   std::vector<std::string> texts;
-  for (const AnswerLine& line : answers) texts.push_back(line.Text);
+  for (std::size_t i = 0; i < printed; ++i) texts.push_back(answers[i].Text);
   key.Answers = SolvePuzzle(grid, texts);
   std::vector<std::string> listed;
   for (const AnswerPlace& answer : key.Answers) listed.push_back(answer.Present ? answer.Text : answer.Text + PageText(kMissingMark).toStdString());
+  if (printed < answers.size()) listed.push_back(MoreAnswersNote(answers.size() - printed));
   key.Columns = SplitAnswers(listed);
   return key;
 }

@@ -23,7 +23,7 @@ namespace glimmerset::page {
 struct AnswerKeyText {
   PrintPageText Page;                           // the grid lines, as the puzzle page prints them
   std::vector<std::vector<std::string>> Cells;  // the cell texts, row after row
-  std::vector<AnswerPlace> Answers;             // where each answer lies, in list order
+  std::vector<AnswerPlace> Answers;             // where each printed answer lies, in list order
   std::array<std::vector<std::string>, 4> Columns;  // the answer list as the key prints it
 };
 

@@ -61,6 +61,22 @@ TEST_F(AnswerKey, ListsEveryAnswerWithItsPlaceAndTheMissingOnesAsMissing) {
   EXPECT_EQ(key.Cells[2][4], "G");
 }
 
+// The key of a list too long for the page solves and lists only what it prints, then the note.
+TEST_F(AnswerKey, ATooLongListIsSolvedAsFarAsItIsPrinted) {
+  std::vector<std::string> answers;
+  for (int i = 0; i < 5000; ++i) answers.push_back(i % 2 ? "CAT" : "EMU");
+  const AnswerKeyText key = MakeAnswerKey(GridOf(kRows), Lines(answers));
+  ASSERT_EQ(key.Answers.size(), 107u);
+  EXPECT_TRUE(key.Answers[1].Present);
+  EXPECT_FALSE(key.Answers[106].Present);
+  std::vector<std::string> listed;
+  for (const auto& column : key.Columns) listed.insert(listed.end(), column.begin(), column.end());
+  ASSERT_EQ(listed.size(), 108u);
+  EXPECT_EQ(listed[0], "EMU (missing)");
+  EXPECT_EQ(listed[1], "CAT");
+  EXPECT_EQ(listed.back(), MoreAnswersNote(5000 - 107));
+}
+
 TEST_F(AnswerKey, PdfHoldsThePuzzlePageThenTheKeyPage) {
   const QString path = WriteKey();
   ASSERT_EQ(PdfPageCount(path), 2);
