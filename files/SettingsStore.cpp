@@ -15,6 +15,7 @@
 
 #include "ProgramFolder.h"
 #include "SafeFile.h"
+#include "TextFile.h"
 #include "core/CommandError.h"
 #include "stringutils.h"
 
@@ -151,9 +152,7 @@ namespace {
 
 // A store kept in a file names that file and what the system said.
 [[noreturn]] void CannotSaveFile(const QString& file, const QString& reason) {
-  throw CommandError(QCoreApplication::translate("SettingsStore", "Cannot save the settings in %1: %2")
-                         .arg(QDir::toNativeSeparators(file), reason)
-                         .toStdString());
+  throw CommandError("Cannot save the settings in " + DisplayName(QDir::toNativeSeparators(file)) + ": " + reason.toStdString());
 }
 
 // QSettings says only that a write failed; writing a block of the same place ourselves gives the
