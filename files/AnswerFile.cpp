@@ -47,6 +47,20 @@ void LayOutAnswerList(Session& session) {
   session.Port().Changed(ModelChange::ListLayout);
 }
 
+void SetAnswerWords(Session& session, std::vector<std::string> words) {
+  PuzzleModel& model = session.Model;
+  model.Commands.AnswerListVisible = true;
+  session.CommandsChanged();
+  model.Answers.clear();
+  model.Answers.reserve(words.size());
+  for (const auto& word : words) model.Answers.push_back(AnswerLine{word, std::nullopt});
+  model.AnswersList = std::move(words);
+  session.AnswerListChanged();
+  LayOutAnswerList(session);
+  model.AnswerCount = static_cast<int>(model.Answers.size());
+  session.SetStatus(WordsPanel, std::to_string(model.AnswerCount) + " Answers");
+}
+
 void ReadAnswerFile(Session& session, ProgramSettings& settings, const QString& fileName) {
   PuzzleModel& model = session.Model;
   if (QFileInfo::exists(fileName)) {

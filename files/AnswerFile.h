@@ -23,6 +23,10 @@ namespace glimmerset {
 // ("Reading stopped") and throws OperationStopped, ending the command that read.
 void ReadAnswerFile(Session& session, ProgramSettings& settings, const QString& fileName);
 
+// Puts the words in the answer list as the reader does after reading a file: the list and
+// AnswersList replaced and shown, the word box and list laid out, AnswerCount and status panel 4.
+void SetAnswerWords(Session& session, std::vector<std::string> words);
+
 // The word box and answer list geometry for the current list.
 void LayOutAnswerList(Session& session);
 

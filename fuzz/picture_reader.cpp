@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "picture/Alphabet.h"
+#include "picture/OcrEngine.h"
 #include "picture/PictureError.h"
 #include "picture/PictureLoader.h"
 #include "picture/PictureReader.h"
@@ -19,6 +20,7 @@ using namespace glimmerset::picture;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   static QCoreApplication app(*argc, *argv);
+  OcrEngine::OfThisThread();  // starting the engine is not part of any one reading
   return 0;
 }
 

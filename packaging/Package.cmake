@@ -31,11 +31,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 file(READ debian/description CPACK_DEBIAN_PACKAGE_DESCRIPTION)
 # The libraries the programs link are found by dpkg-shlibdeps; the fonts the window names are added.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
-# Capture starts gImageReader unless another OCR program is chosen, and it reads English with
-# Tesseract's English data; printing goes through CUPS; the title and the option panel's fonts
-# have these stand-ins; Qt's own dialogs speak the desktop's language with Qt's translations.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gimagereader-qt5, tesseract-ocr-eng, cups, fonts-dancingscript, fonts-texgyre, qt6-translations-l10n")
+# The picture reader reads with Tesseract's English data, which no library link names.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, tesseract-ocr-eng")
+# Capture starts gImageReader unless another OCR program is chosen; printing goes through CUPS;
+# the title and the option panel's fonts have these stand-ins; Qt's own dialogs speak the
+# desktop's language with Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gimagereader-qt5, cups, fonts-dancingscript, fonts-texgyre, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 
 include(CPack)

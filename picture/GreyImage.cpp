@@ -33,10 +33,11 @@ GreyImage GreyOf(const QImage& image) {
     std::copy(line, line + grey.width(), result.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * grey.width());
     for (int x = 0; x < grey.width(); ++x) ++histogram[line[x]];
   }
-  // Paper covers most of a page: when most pixels are dark, the ink is the light part.
+  // Paper covers most of a page: when nearly all pixels are dark (a dark screen, not a page
+  // photographed on a dark table), the ink is the light part.
   std::size_t dark = 0;
   for (int v = 0; v < 128; ++v) dark += histogram[static_cast<std::size_t>(v)];
-  if (dark * 2 > result.Pixels.size())
+  if (dark * 4 > result.Pixels.size() * 3)
     for (auto& p : result.Pixels) p = static_cast<std::uint8_t>(255 - p);
   return result;
 }

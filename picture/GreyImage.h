@@ -29,7 +29,7 @@ struct GreyImage {
 
 using BinaryImage = GreyImage;  // 1 ink, 0 paper
 
-// The picture in grey; a picture whose paper is dark (light letters on a dark ground) is
+// The picture in grey; a picture that is nearly all dark (light letters on a dark screen) is
 // turned over, so ink is always darker than paper.
 GreyImage GreyOf(const QImage& image);
 // Shrunk by a whole factor, each pixel the mean of a factor by factor square.

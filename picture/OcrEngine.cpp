@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OcrEngine.h"
 
+#include <dlfcn.h>
 #include <leptonica/allheaders.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/ocrclass.h>
@@ -20,6 +21,15 @@ namespace {
 struct PixFree {
   void operator()(Pix* pix) const { pixDestroy(&pix); }
 };
+
+// Tesseract's OpenMP loops spin threads that, on a small or busy machine, cost several times the
+// reading itself (a 20 by 20 puzzle: 7 s instead of 1.5 s on two shared cores). Each reading
+// runs on one thread; the engine's loops on this thread get one thread too.
+void KeepOcrToOneThread() {
+  using SetInt = void (*)(int);
+  if (auto set = reinterpret_cast<SetInt>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) set(1);
+  if (auto set = reinterpret_cast<SetInt>(dlsym(RTLD_DEFAULT, "omp_set_dynamic"))) set(1);
+}
 
 bool CancelFromMonitor(void* check, int) {
   const auto* cancelled = static_cast<const CancelCheck*>(check);
@@ -68,7 +78,9 @@ std::string TextOf(const tesseract::ResultIterator& it, tesseract::PageIteratorL
 
 }  // namespace
 
-OcrEngine::OcrEngine() : letters_(StartEngine(false)), words_(nullptr) {
+OcrEngine::OcrEngine() : letters_(nullptr), words_(nullptr) {
+  KeepOcrToOneThread();
+  letters_ = StartEngine(false);
   try {
     words_ = StartEngine(true);
   } catch (...) {

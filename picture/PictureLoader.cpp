@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPdfDocument>
+#include <QTemporaryFile>
 #include <cmath>
 
 #include "PictureError.h"
@@ -21,12 +22,11 @@ bool TooLarge(QSize size) {
 }
 
 LoadedPicture LoadPdfPage(const QByteArray& bytes, const QString& fileName, int page) {
-  QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
+  // Qt PDF loads a named file at once (from a device it loads in the background).
+  QTemporaryFile copy;
+  if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) throw NotAPicture(fileName);
   QPdfDocument document;
-  document.load(&buffer);
-  if (document.status() != QPdfDocument::Status::Ready || document.pageCount() < 1) throw NotAPicture(fileName);
+  if (document.load(copy.fileName()) != QPdfDocument::Error::None || document.pageCount() < 1) throw NotAPicture(fileName);
   if (page < 1 || page > document.pageCount())
     throw PictureError(QCoreApplication::translate("PictureReader", "%1 has no page %2").arg(fileName).arg(page));
   const QSizeF points = document.pagePointSize(page - 1);

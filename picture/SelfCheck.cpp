@@ -59,6 +59,31 @@ std::vector<std::vector<CellRepair>> RepairsFor(const std::vector<CellReading>& 
   return lines;
 }
 
+// The letters of the only line of the grid that reads the word with at most most letters
+// different (none the same line read backwards), or nothing.
+std::string NearestLine(const std::vector<CellReading>& cells, int rows, int cols, const std::string& word, int most) {
+  const int n = static_cast<int>(word.size());
+  std::string best;
+  int matches = 0;
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c)
+      for (const auto& step : kSteps) {
+        const int endRow = r + step[0] * (n - 1), endCol = c + step[1] * (n - 1);
+        if (endRow < 0 || endRow >= rows || endCol < 0 || endCol >= cols) continue;
+        std::string line;
+        int different = 0;
+        for (int k = 0; k < n && different <= most; ++k) {
+          const char letter = cells[static_cast<std::size_t>((r + step[0] * k) * cols + c + step[1] * k)].Letter;
+          line += letter;
+          different += letter != word[static_cast<std::size_t>(k)];
+        }
+        if (different > most) continue;
+        if (line != best) ++matches;
+        best = line;
+      }
+  return matches == 1 ? best : std::string();
+}
+
 std::string SwappedIL(const std::string& word, unsigned mask, const std::vector<std::size_t>& places) {
   std::string result = word;
   for (std::size_t k = 0; k < places.size(); ++k)
@@ -122,6 +147,15 @@ CheckResult CheckAgainstPuzzle(std::vector<CellReading>& cells, int rows, int co
       result.Repairs.push_back(repair);
     }
     found = FoundOf(cells, rows, cols, answers);
+  }
+  // Last, list items still missing that one line of the grid reads with a letter in four (at
+  // most two) different: the list's print was misread where the grid's was not.
+  for (std::size_t a = 0; a < answers.size(); ++a) {
+    if (found[a] || answers[a].size() < 5) continue;
+    const std::string near = NearestLine(cells, rows, cols, answers[a], std::min<int>(2, static_cast<int>(answers[a].size()) / 4));
+    if (near.empty()) continue;
+    answers[a] = near;
+    found[a] = true;
   }
   // A cell on a found answer reads as the list says: it is no longer in doubt.
   for (const AnswerPlace& place : SolvePuzzle(GridOfCells(cells, rows, cols), answers)) {

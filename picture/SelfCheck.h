@@ -5,8 +5,9 @@
 // answer that is missing but becomes readable by taking the runner-up reading of one or two of
 // the uncertain cells along one line of the grid gets those readings (when exactly one such
 // line exists). A list item that is missing but is found once the shapes the engine confuses
-// in words (I and L) are swapped is taken in the form the grid holds. An answer that is not in
-// the grid at all stays as read.
+// in words (I and L) are swapped is taken in the form the grid holds, and so is an item of five
+// letters or more that exactly one line of the grid reads with a letter in four different. An
+// answer that is not in the grid at all stays as read.
 
 #include <string>
 #include <vector>

@@ -75,12 +75,13 @@ TEST(SelfCheck, RepairedCellsAndCellsOnFoundAnswersAreNoLongerUncertain) {
   EXPECT_TRUE(cells[24].Uncertain);
 }
 
-TEST(SelfCheck, ListItemWithIAndLConfusedTakesTheFormInTheGrid) {
+TEST(SelfCheck, MisreadListItemsTakeTheFormInTheGridWhenOnlyOneLineIsClose) {
   std::vector<CellReading> cells = Cells(kGrid);
-  std::vector<std::string> answers{"IION", "LIOL"};
+  // I for L; one letter in five misread; two in five is too many; a short word is not guessed.
+  std::vector<std::string> answers{"IION", "LIOL", "ZEDRA", "OTIEB", "XTIGF"};
   const CheckResult result = CheckAgainstPuzzle(cells, 5, 5, answers);
-  EXPECT_EQ(answers, (std::vector<std::string>{"LION", "LIOL"}));
-  EXPECT_EQ(result.Found, (std::vector<bool>{true, false}));
+  EXPECT_EQ(answers, (std::vector<std::string>{"LION", "LIOL", "ZEBRA", "OTIEB", "XTIGE"}));
+  EXPECT_EQ(result.Found, (std::vector<bool>{true, false, true, false, true}));
 }
 
 }  // namespace

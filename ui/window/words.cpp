@@ -118,6 +118,7 @@ TWordForm::TWordForm(WindowSetup setup, QWidget* parent)
   settings_ = DefaultProgramSettings();
   sounds_->SetSoundFolder(settings_.SoundFolder);
   chooser_ = std::make_unique<WindowFileChooser>(this, dialogs_);
+  setAcceptDrops(true);  // a picture dropped on the window is read as File > Read Puzzle Picture does
   ProgramLauncher launcher = setup.Launcher;
   if (!launcher) launcher = StartProgram;
   files_ = std::make_unique<FileCommands>(core_->session, settings_, *chooser_, std::move(launcher));

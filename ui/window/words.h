@@ -173,6 +173,10 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   void CaptureClick();
   void LoadGridScan();
   void LoadAnswerScan();
+  // File > Read Puzzle Picture: a picture or PDF file chosen, read and reviewed; OK takes the
+  // grid and list in as the two scan imports do together. Dropping a picture does the same.
+  void ReadPuzzlePictureClick();
+  void ReadPuzzlePicture(const QString& fileName);
   void Demo1Click();
   void OCRSoftwareClick();
   // Printing, through the printed page.
@@ -193,6 +197,8 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   // While a long operation runs: Escape in the window stops it; while it ends, refused input
   // is dropped.
   bool FilterWhileBusy(QObject* watched, QEvent* event);
@@ -225,6 +231,7 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   void FlushPendingViews();
 
   QString programFolder_;
+  QString pictureFolder_;  // where the picture dialog starts: the folder of the last picture read
   std::shared_ptr<glimmerset::ui::WindowDialogs> dialogs_;
   std::unique_ptr<glimmerset::PuzzleCore> core_;
   std::unique_ptr<glimmerset::ui::SoundEffects> sounds_;
@@ -310,6 +317,7 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   QAction* CaptureAction = nullptr;
   QAction* LoadGridScanAction = nullptr;
   QAction* LoadAnswerScanAction = nullptr;
+  QAction* ReadPictureAction = nullptr;
   QAction* PrintAction = nullptr;
   QAction* PrintPreviewAction = nullptr;
   QAction* PrinterSetupAction = nullptr;

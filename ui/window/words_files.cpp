@@ -4,10 +4,19 @@
 // menus, handed to the file layer.
 #include <QAction>
 #include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QSettings>
+#include <QUrl>
 
 #include "core/CommandError.h"
 #include "files/SettingsStore.h"
+#include "picture/PictureReader.h"
+#include "picture/ReadingImport.h"
+#include "ui/picture/PictureReviewDialog.h"
+#include "ui/window/WindowFileChooser.h"
 #include "ui/window/words.h"
 
 using namespace glimmerset;
@@ -43,6 +52,46 @@ void TWordForm::SaveGlimmersetClick() { RunCommand([this] { files_->SaveGlimmers
 void TWordForm::CaptureClick() { RunCommand([this] { files_->CaptureClick(); }, false); }
 void TWordForm::LoadGridScan() { RunCommand([this] { files_->LoadGridScan(); }); }
 void TWordForm::LoadAnswerScan() { RunCommand([this] { files_->LoadAnswerScan(); }); }
+void TWordForm::ReadPuzzlePictureClick() {
+  const QStringList patterns = picture::PictureNameFilters();
+  const FileDialogRequest request =
+      MakeFileRequest(tr("Read Puzzle Picture"),
+                      QStringLiteral("%1 [%2]|%3|%4 [*.*]|*.*")
+                          .arg(tr("Pictures and PDF files"), patterns.join(QLatin1Char(' ')), patterns.join(QLatin1Char(';')), tr("All Files")),
+                      0, QString(), pictureFolder_);
+  const auto name = chooser_->OpenFile(request);
+  if (!name) return;
+  pictureFolder_ = QFileInfo(*name).absolutePath();
+  ReadPuzzlePicture(*name);
+}
+
+void TWordForm::ReadPuzzlePicture(const QString& fileName) {
+  if (Model().Busy) return;
+  ui::PictureReviewDialog review(this);
+  review.StartReading(fileName);
+  const int result = RunDialog(review);
+  if (!review.Failure().isEmpty()) {
+    dialogs_->ShowMessage(this, review.Failure());
+    return;
+  }
+  if (result != QDialog::Accepted) return;
+  RunCommand([&] { picture::TakePuzzleReading(session(), review.GridRows(), review.Answers()); });
+}
+
+void TWordForm::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() == 1 && urls.front().isLocalFile()) event->acceptProposedAction();
+}
+
+void TWordForm::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return;
+  event->acceptProposedAction();
+  const QString file = urls.front().toLocalFile();
+  // Queued, so the drop ends before the reading's dialog opens.
+  QMetaObject::invokeMethod(this, [this, file] { ReadPuzzlePicture(file); }, Qt::QueuedConnection);
+}
+
 void TWordForm::OCRSoftwareClick() { RunCommand([this] { files_->OCRSoftwareClick(); }, false); }
 
 void TWordForm::Demo1Click() {

@@ -57,6 +57,8 @@ void TWordForm::BuildMenus() {
   CaptureAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "&Capture"), "Capture");
   LoadGridScanAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "Load &Grid Scan"), "LoadGridScan");
   LoadAnswerScanAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "Load Answer &Scan"), "LoadAnswerScan");
+  ReadPictureAction = file->addAction(MenuText(QT_TRANSLATE_NOOP("MainMenu", "Read Puzzle &Picture…")));
+  ReadPictureAction->setObjectName(QStringLiteral("ReadPicture"));
   file->addSeparator();
   PrintAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "&Print"), "Print");
   PrintPreviewAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "Print Pre&view"), "PrintPreview");
@@ -122,7 +124,8 @@ void TWordForm::ShowMenuPictures() {
       {LoadGlimmersetAction, MenuPicture::LoadPuzzle}, {SaveGridAction, MenuPicture::SaveGrid},
       {SaveAnswersAction, MenuPicture::SaveList},    {SaveGlimmersetAction, MenuPicture::SavePuzzle},
       {CaptureAction, MenuPicture::Scanner},         {LoadGridScanAction, MenuPicture::LoadGrid},
-      {LoadAnswerScanAction, MenuPicture::LoadList}, {PrintAction, MenuPicture::Print},
+      {LoadAnswerScanAction, MenuPicture::LoadList}, {ReadPictureAction, MenuPicture::LoadPuzzle},
+      {PrintAction, MenuPicture::Print},
       {PrintPreviewAction, MenuPicture::PrintPreview}, {PrinterSetupAction, MenuPicture::PrinterSetup},
       {ExportPdfAction, MenuPicture::ExportPdf},     {ExportWebAction, MenuPicture::ExportWeb},
       {HintAction, MenuPicture::Hint},
@@ -183,6 +186,7 @@ void TWordForm::ConnectCommands() {
   onChoose(CaptureAction, &TWordForm::CaptureClick);
   onChoose(LoadGridScanAction, &TWordForm::LoadGridScan);
   onChoose(LoadAnswerScanAction, &TWordForm::LoadAnswerScan);
+  onChoose(ReadPictureAction, &TWordForm::ReadPuzzlePictureClick);
   onChoose(PrintAction, &TWordForm::PrintClick);
   onChoose(PrintPreviewAction, &TWordForm::PrintPreview1Click);
   onChoose(PrinterSetupAction, &TWordForm::PrinterSetup1Click);

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ReadingImport.h"
+
+#include <algorithm>
+
+#include "Alphabet.h"
+#include "files/AnswerFile.h"
+
+namespace glimmerset::picture {
+
+void TakePuzzleReading(Session& session, const std::vector<std::string>& rows, const std::vector<std::string>& answers) {
+  if (rows.empty()) return;
+  std::size_t cols = 0;
+  for (const auto& row : rows) cols = std::max(cols, row.size());
+  LetterGrid grid(static_cast<int>(rows.size()), static_cast<int>(std::max<std::size_t>(cols, 1)));
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t c = 0; c < rows[r].size(); ++c) {
+      const char letter = rows[r][c];
+      grid.SetText(static_cast<int>(c), static_cast<int>(r), IsGridLetter(letter) ? std::string(1, letter) : std::string());
+    }
+  PuzzleModel& model = session.Model;
+  model.Grid = std::move(grid);
+  session.PresentNewGrid(true);
+  CommandState& commands = model.Commands;
+  commands.PlayEnabled = commands.SolveEnabled = commands.FindEnabled = commands.EditGridEnabled = true;
+  session.CommandsChanged();
+  std::vector<std::string> words;
+  for (const std::string& answer : answers) {
+    std::string word = GridLettersOf(answer);
+    if (word.size() >= 2) words.push_back(std::move(word));
+  }
+  SetAnswerWords(session, std::move(words));
+}
+
+}  // namespace glimmerset::picture

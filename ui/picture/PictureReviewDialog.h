@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// PictureReviewDialog: reads a puzzle picture off the window's thread, with progress and a way
+// to stop, then shows what was read for review: the picture with the grid's outline and every
+// cell's box drawn over it, the letters as an editable grid (uncertain cells marked), and the
+// word list, editable. A click on a cell on either side selects it on both; typing a letter
+// corrects the selected cell. OK hands back the grid and list; the puzzle itself is not touched.
+
+#include <QDialog>
+#include <atomic>
+#include <memory>
+#include <optional>
+
+#include "picture/PuzzleReading.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QTableWidget;
+class QThread;
+
+namespace glimmerset::ui {
+
+class PictureView;
+
+class PictureReviewDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit PictureReviewDialog(QWidget* parent = nullptr);
+  ~PictureReviewDialog() override;
+
+  // Starts reading the file (page from 1) on a worker thread.
+  void StartReading(const QString& fileName, int page = 1);
+  // Shows a reading made elsewhere (tests, or a reading already done).
+  void ShowReading(const picture::PuzzleReading& reading);
+
+  // The grid's rows and the list as they stand in the dialog.
+  std::vector<std::string> GridRows() const;
+  std::vector<std::string> Answers() const;
+  // The refusal of a reading that failed, for the caller to show; empty otherwise.
+  const QString& Failure() const { return failure_; }
+
+  QTableWidget* LetterTable() const { return letters_; }
+  QPlainTextEdit* ListEdit() const { return list_; }
+  PictureView* Picture() const { return picture_; }
+
+ signals:
+  void readingFinished();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ public slots:
+  // Cancel also stops a reading still running.
+  void reject() override;
+
+ private:
+
+ private:
+  void SelectCell(int row, int col);
+  void Finished();
+
+  QStackedWidget* pages_;
+  QProgressBar* progress_;
+  QLabel* progressText_;
+  PictureView* picture_;
+  QTableWidget* letters_;
+  QPlainTextEdit* list_;
+  QPushButton* ok_;
+  std::shared_ptr<std::atomic<bool>> stop_;
+  QThread* worker_ = nullptr;
+  std::shared_ptr<std::optional<picture::PuzzleReading>> result_;
+  std::shared_ptr<QString> error_;
+  QString failure_;
+};
+
+}  // namespace glimmerset::ui
