@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AnswerFile.h"
 
-#include <QFileInfo>
+#include "FileNames.h"
 #include <algorithm>
 
 #include "AnswerText.h"
@@ -63,7 +63,7 @@ void SetAnswerWords(Session& session, std::vector<std::string> words) {
 
 void ReadAnswerFile(Session& session, ProgramSettings& settings, const QString& fileName) {
   PuzzleModel& model = session.Model;
-  if (QFileInfo::exists(fileName)) {
+  if (FileExists(fileName)) {
     const std::vector<std::string> lines = ReadFileLines(fileName, kWordListLimit);
     CheckLetters(lines, fileName);
     bool stopped = false;

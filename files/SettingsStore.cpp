@@ -12,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+#include "FileNames.h"
 #include "ProgramFolder.h"
 #include "SafeFile.h"
 #include "TextFile.h"
@@ -57,7 +58,8 @@ QString ReadPath(QSettings& store, const QString& name, const QString& fallback)
 #ifdef Q_OS_WIN
   return *text;
 #else
-  return MapWindowsPath(*text);
+  // A name whose bytes are not UTF-8 is kept as ShownFileName spells it (\xE9 for each such byte).
+  return FileNameFromShown(MapWindowsPath(*text));
 #endif
 }
 
@@ -124,8 +126,8 @@ void LoadSettings(QSettings& store, PuzzleModel& model, ProgramSettings& setting
 
 std::vector<std::pair<QString, QString>> SettingsValues(const PuzzleModel& model, const ProgramSettings& settings) {
   return {
-      {"SoundDir", settings.SoundFolder},
-      {"Ocr", settings.OcrProgram},
+      {"SoundDir", ShownFileName(settings.SoundFolder)},
+      {"Ocr", ShownFileName(settings.OcrProgram)},
       {"Sound", SwitchText(settings.SoundOn)},
       {"Load Last", SwitchText(settings.LoadLast)},
       {"GFont", QString::fromStdString(model.Look.GFont)},
@@ -134,9 +136,9 @@ std::vector<std::pair<QString, QString>> SettingsValues(const PuzzleModel& model
       {"AFont", QString::fromStdString(model.Look.AFont)},
       {"AFCol", ColourText(model.Look.AFCol)},
       {"Regular", SwitchText(settings.Regular)},
-      {"Asci Dir", settings.AsciDir},
-      {"answerfile", settings.AnswerFileName},
-      {"gridfile", settings.GridFileName},
+      {"Asci Dir", ShownFileName(settings.AsciDir)},
+      {"answerfile", ShownFileName(settings.AnswerFileName)},
+      {"gridfile", ShownFileName(settings.GridFileName)},
       {"Show Status", SwitchText(settings.ShowStatus)},
       {"Show Menu", SwitchText(settings.ShowMenu)},
       {"Allowed", NumberText(model.AllowedErrors)},
