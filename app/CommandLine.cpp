@@ -31,6 +31,46 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& curren
   return Only(CommandLine::Action::Usage);
 }
 
+QStringList WithoutQtOptions(const QStringList& arguments) {
+  // Qt's own options, taken with one dash or two; those of the first list take a value, as the
+  // next argument or after "=".
+  static const QStringList valued = {
+      QStringLiteral("platform"),        QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+      QStringLiteral("plugin"),          QStringLiteral("qwindowgeometry"),    QStringLiteral("qwindowicon"),
+      QStringLiteral("qwindowtitle"),    QStringLiteral("session"),            QStringLiteral("display"),
+      QStringLiteral("geometry"),        QStringLiteral("style"),              QStringLiteral("stylesheet"),
+      QStringLiteral("qmljsdebugger"),
+  };
+  static const QStringList flags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+                                    QStringLiteral("dograb"), QStringLiteral("sync")};
+  QStringList kept;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (argument == QLatin1String("--")) {
+      kept << arguments.mid(i);
+      break;
+    }
+    QString name = argument;
+    if (name.startsWith(QLatin1String("--")))
+      name.remove(0, 2);
+    else if (name.startsWith(QLatin1Char('-')))
+      name.remove(0, 1);
+    else {
+      kept << argument;
+      continue;
+    }
+    const qsizetype equals = name.indexOf(QLatin1Char('='));
+    const QString bare = equals < 0 ? name : name.left(equals);
+    if (valued.contains(bare)) {
+      if (equals < 0) ++i;  // the value follows
+      continue;
+    }
+    if (flags.contains(bare) && equals < 0) continue;
+    kept << argument;
+  }
+  return kept;
+}
+
 QString HelpText() {
   return QCoreApplication::translate(
       "CommandLine",

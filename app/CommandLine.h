@@ -21,6 +21,10 @@ struct CommandLine {
 // name starts with a dash can still be named.
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& currentFolder);
 
+// The arguments without the options that Qt's application object takes for itself (-platform
+// NAME, -style=NAME, --reverse, ...), so the command line can be read before that object exists.
+QStringList WithoutQtOptions(const QStringList& arguments);
+
 // The texts the terminal gets: the full help, the version line and the usage reminder.
 QString HelpText();
 QString VersionText(const QString& version);

@@ -6,10 +6,15 @@
 #include <QDir>
 #include <QFont>
 #include <QIcon>
+#include <QProcessEnvironment>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "CommandLine.h"
+#include "DisplayCheck.h"
 #include "QuitOnSignal.h"
 #include "files/FileNames.h"
 #include "files/Translations.h"
@@ -51,6 +56,46 @@ int AnswerOnTerminal(const CommandLine& line) {
   return -1;
 }
 
+// While the application object starts, Qt's notes on its window system are held back; should it
+// fail to reach a display (Qt would abort), the terminal is told plainly and the program ends with
+// status 2. Once started, the notes held back go out as usual.
+struct StartupMessages {
+  static inline QtMessageHandler previous = nullptr;
+  static inline QString gridFile;
+  static inline std::vector<std::pair<QtMsgType, QString>> heldTexts;
+  static void Handle(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) {
+      const QString display = qEnvironmentVariable("DISPLAY", qEnvironmentVariable("WAYLAND_DISPLAY"));
+      const QString reason =
+          text.contains(QLatin1String("platform plugin"))
+              ? QCoreApplication::translate("CommandLine", "the display %1 cannot be reached").arg(display)
+              : text.section(QLatin1Char('\n'), 0, 0);
+      std::fputs(glimmerset::app::NoDisplayText(reason, gridFile).toLocal8Bit().constData(), stderr);
+      std::fflush(stderr);
+      std::_Exit(2);
+    }
+    heldTexts.push_back({type, text});
+  }
+
+  static void Begin(const QString& file) {
+    gridFile = file;
+    previous = qInstallMessageHandler(Handle);
+  }
+  static void End() {
+    qInstallMessageHandler(previous);
+    for (const auto& [type, text] : heldTexts) {
+      const QByteArray bytes = text.toLocal8Bit();
+      switch (type) {
+        case QtDebugMsg: qDebug("%s", bytes.constData()); break;
+        case QtInfoMsg: qInfo("%s", bytes.constData()); break;
+        case QtWarningMsg: qWarning("%s", bytes.constData()); break;
+        default: qCritical("%s", bytes.constData()); break;
+      }
+    }
+    heldTexts.clear();
+  }
+};
+
 // A request to stop saves the settings and closes the window, message boxes and dialogs
 // included, once the start-up has read the settings that closing saves.
 void CloseOnceStarted(TWordForm& window) {
@@ -61,17 +106,25 @@ void CloseOnceStarted(TWordForm& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // --help and --version answer without a display; Qt's own options are taken out below first.
+  // --help, --version and a faulty command line are answered before the window system starts, so
+  // they need no display; Qt's own options (-platform NAME, ...) are left to Qt.
   QStringList raw;
   for (int i = 1; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
-  if (const CommandLine early = glimmerset::app::ParseCommandLine(raw, QDir::currentPath());
-      early.What == CommandLine::Action::Help || early.What == CommandLine::Action::Version) {
+  const CommandLine early = glimmerset::app::ParseCommandLine(glimmerset::app::WithoutQtOptions(raw), QDir::currentPath());
+  const QString missing = early.What == CommandLine::Action::Run
+                              ? glimmerset::app::MissingDisplay(raw, QProcessEnvironment::systemEnvironment())
+                              : QString();
+  if (early.What != CommandLine::Action::Run || !missing.isEmpty()) {
     const QCoreApplication terminal(argc, argv);  // for the translations only
     glimmerset::InstallTranslations();
-    return AnswerOnTerminal(early);
+    if (const int status = AnswerOnTerminal(early); status >= 0) return status;
+    std::fputs(glimmerset::app::NoDisplayText(missing, early.GridFile).toLocal8Bit().constData(), stderr);
+    return 2;
   }
 
+  StartupMessages::Begin(early.GridFile);
   QApplication app(argc, argv);
+  StartupMessages::End();
   QApplication::setApplicationName(QStringLiteral("Glimmerset"));
   QApplication::setOrganizationName(QStringLiteral("Marlock"));
   QGuiApplication::setDesktopFileName(QStringLiteral(GLIMMERSET_APP_ID));

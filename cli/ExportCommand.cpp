@@ -3,8 +3,8 @@
 // glimmerset-cli export: puzzle pairs as one web page to play in any browser; several pairs get
 // a puzzle chooser. With --no-answers the page holds no answer positions and no "Show answers".
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDate>
-#include <QFileInfo>
 #include <QLocale>
 
 #include "CliSupport.h"
@@ -16,29 +16,37 @@ namespace glimmerset::cli {
 
 int RunExport(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.addPositionalArgument(QStringLiteral("PAIR..."), Cli::tr("Puzzle pairs: NAME (or NAME.glm) with NAME.ans beside it."));
-  const QCommandLineOption html(QStringLiteral("html"), Cli::tr("Writes the web page into this file."), QStringLiteral("OUT.html"));
+  parser.addPositionalArgument(QStringLiteral("PAIR..."),
+                               Cli::tr("Puzzle pairs: NAME, NAME.glm or NAME.ans (each once), or a grid file "
+                                                                  "followed by its answer file."));
+  const QCommandLineOption html(QStringLiteral("html"), Cli::tr("Writes the web page into this file."),
+                                QStringLiteral("OUT.html"));
   const QCommandLineOption noAnswers(QStringLiteral("no-answers"),
                                      Cli::tr("Leaves out where the answers lie and the \"Show answers\" button."));
-  parser.addOptions({html, noAnswers});
+  const QCommandLineOption quiet(QStringLiteral("quiet"),
+                                 Cli::tr("Shows no progress bar and no summary; warnings and errors still show."));
+  parser.addOptions({html, noAnswers, quiet});
   if (!ParseOrHelp(parser, arguments, Cli::tr("Writes puzzle pairs as one web page to play in any browser.")))
     return kDone;
-  const QStringList pairs = parser.positionalArguments();
-  if (pairs.isEmpty()) throw UsageError{Cli::tr("export takes at least one puzzle pair (see --help)")};
+  if (parser.positionalArguments().isEmpty())
+    throw UsageError{Cli::tr("export takes at least one puzzle pair (see --help)")};
   if (!parser.isSet(html)) throw UsageError{Cli::tr("export takes --html OUT.html")};
+  const std::vector<PairFiles> pairs = PairsNamed(parser.positionalArguments());
+  const bool shown = !parser.isSet(quiet);
 
   std::vector<web::WebPuzzle> puzzles;
+  QStringList names;
   bool complete = true;
   {
-    Progress progress(QStringLiteral("Reading"), static_cast<int>(pairs.size()));
-    for (const QString& pair : pairs) {
+    Progress progress(Cli::tr("Reading"), static_cast<int>(pairs.size()), shown);
+    for (const PairFiles& pair : pairs) {
       LoadedPuzzle puzzle;
-      const QString gridFile = GridFileOf(pair);
-      LoadPair(puzzle, gridFile, AnswerFileOf(pair));
-      puzzles.push_back(web::MakeWebPuzzle(puzzle.Puzzle.Model, QFileInfo(gridFile).completeBaseName().toStdString()));
+      LoadPair(puzzle, pair.Grid, pair.Answers);
+      puzzles.push_back(web::MakeWebPuzzle(puzzle.Puzzle.Model, pair.Name.toStdString()));
+      names << pair.Name;
       for (const web::WebAnswer& answer : puzzles.back().Answers)
         if (!answer.Present) {
-          PrintError(Cli::tr("%1: %2 is not in the grid").arg(pair, QString::fromStdString(answer.Text)));
+          PrintError(Cli::tr("%1: %2 is not in the grid").arg(pair.Name, QString::fromStdString(answer.Text)));
           complete = false;
         }
       progress.Step();
@@ -48,6 +56,10 @@ int RunExport(const QStringList& arguments) {
   options.ShowAnswers = !parser.isSet(noAnswers);
   options.CreatedDate = QLocale::c().toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
   web::WriteWebPage(parser.value(html), puzzles, options);
+  if (shown)
+    PrintError(names.size() == 1 ? Cli::tr("wrote 1 puzzle (%1) into %2").arg(NameRange(names), parser.value(html))
+                                 : Cli::tr("wrote %1 puzzles (%2) into %3")
+                                       .arg(QString::number(names.size()), NameRange(names), parser.value(html)));
   return complete ? kDone : kIncomplete;
 }
 

@@ -1,19 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
 // glimmerset-cli make: new puzzles from a word list, constructed as Make does, saved as pairs.
+// Nothing is replaced without --force, and a puzzle whose answers cannot all be placed is tried
+// with the following seeds and, failing that, not written at all.
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <random>
 
 #include "CliSupport.h"
 #include "Commands.h"
 #include "DirectionNames.h"
+#include "PuzzleTries.h"
 #include "core/CommandError.h"
 #include "core/Construction.h"
 #include "core/Letters.h"
 #include "files/CoreTexts.h"
-#include "core/PuzzleSolution.h"
-#include "files/AnswerFile.h"
 #include "files/PairFile.h"
 #include "files/SafeFile.h"
 #include "files/SettingsStore.h"
@@ -24,11 +26,13 @@ namespace {
 
 struct MakeRequest {
   QString WordList;
-  QString Out;
+  QString Out;  // the name the pairs are written under, without .glm or .ans
   SizeAnswer Size{WizardChoice::Auto, 0, 0};
   std::uint32_t Seed = 0;
   int Count = 1;
   std::vector<int> Directions;
+  bool Force = false;
+  bool Quiet = false;
 };
 
 // The name of pair i of a batch: NAME, or NAME-001 to NAME-K.
@@ -40,42 +44,101 @@ QString PairName(const MakeRequest& request, int i) {
 
 std::optional<MakeRequest> ReadRequest(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.addPositionalArgument(QStringLiteral("WORDLIST"), Cli::tr("An answer file (.ans) or any word list (.txt)."));
+  parser.addPositionalArgument(QStringLiteral("WORDLIST"),
+                               Cli::tr("An answer file (.ans) or any word list (.txt); - reads it from standard input."));
   parser.addOptions({
       {QStringLiteral("size"), Cli::tr("A square grid of N by N cells (2 to 40)."), QStringLiteral("N")},
       {QStringLiteral("rows"), Cli::tr("The grid's rows (2 to 40), with --cols."), QStringLiteral("R")},
-      {QStringLiteral("cols"), Cli::tr("The grid's columns (1 to 40), with --rows."), QStringLiteral("C")},
-      {QStringLiteral("seed"), Cli::tr("Makes the same puzzles on every run."), QStringLiteral("S")},
+      {QStringLiteral("cols"), Cli::tr("The grid's columns (2 to 40), with --rows."), QStringLiteral("C")},
+      {QStringLiteral("seed"),
+       Cli::tr("The first seed: the batch takes one seed a try, in order, so the same seed makes the same puzzles."),
+       QStringLiteral("S")},
       {QStringLiteral("count"), Cli::tr("Makes K puzzles, NAME-001 to NAME-K."), QStringLiteral("K")},
       {QStringLiteral("directions"),
-       Cli::tr("The directions answers may run in: right, down-right, down, down-left, left, up-left, up, up-right, "
-                      "or easy (right and down), medium (the four forward ones), hard (all eight, the default)."),
+       Cli::tr("The directions answers may run in: right, down-right, down, down-left, left, up-left, up, "
+                                          "up-right, or one preset: easy (right and down), medium (the four forward ones), hard "
+                                          "(all eight, the default)."),
        QStringLiteral("LIST")},
-      {QStringLiteral("out"), Cli::tr("Writes NAME.glm and NAME.ans."), QStringLiteral("NAME")},
+      {QStringLiteral("out"),
+       Cli::tr("Writes NAME.glm and NAME.ans (a .glm or .ans given is taken off)."), QStringLiteral("NAME")},
+      {QStringLiteral("force"), Cli::tr("Replaces pairs that exist already.")},
+      {QStringLiteral("quiet"), Cli::tr("Shows no progress bar and no summary; warnings and errors still show.")},
   });
   if (!ParseOrHelp(parser, arguments,
-                   Cli::tr("Makes new puzzles from a word list, as Make does, and saves each as a grid and answer file pair.")))
+                   Cli::tr("Makes new puzzles from a word list, as Make does, and saves each as a grid and "
+                                                      "answer file pair. A puzzle whose answers cannot all be placed is tried again "
+                                                      "with the following seeds, up to 100 tries; if it still fails nothing is "
+                                                      "written for it and the exit status is 1.")))
     return std::nullopt;
-  if (parser.positionalArguments().size() != 1) throw UsageError{Cli::tr("make takes one word list (see --help)")};
-  if (!parser.isSet(QStringLiteral("out"))) throw UsageError{Cli::tr("make needs --out NAME for the pairs it writes")};
+  if (parser.positionalArguments().size() != 1)
+    throw UsageError{Cli::tr("make takes one word list (see --help)")};
+  if (!parser.isSet(QStringLiteral("out")))
+    throw UsageError{Cli::tr("make needs --out NAME for the pairs it writes")};
 
   MakeRequest request;
   request.WordList = parser.positionalArguments().front();
-  request.Out = parser.value(QStringLiteral("out"));
-  // A grid file holds at least two rows: Save Glimmerset leaves a one-row grid out.
+  request.Out = OutStem(parser.value(QStringLiteral("out")), QStringLiteral("out"));
+  // A grid file holds at least two rows and columns: Save Glimmerset leaves a one-row grid out.
   const auto size = IntOption(parser, QStringLiteral("size"), 2, MaximumGridSize);
   const auto rows = IntOption(parser, QStringLiteral("rows"), 2, MaximumGridSize);
-  const auto cols = IntOption(parser, QStringLiteral("cols"), 1, MaximumGridSize);
-  if (size && (rows || cols)) throw UsageError{Cli::tr("give either --size or --rows and --cols, not both")};
+  const auto cols = IntOption(parser, QStringLiteral("cols"), 2, MaximumGridSize);
+  if (size && (rows || cols))
+    throw UsageError{Cli::tr("give either --size or --rows and --cols, not both")};
   if (rows.has_value() != cols.has_value()) throw UsageError{Cli::tr("--rows and --cols go together")};
   if (size) request.Size = {WizardChoice::Size, *size, *size};
   if (rows) request.Size = {WizardChoice::Size, *rows, *cols};
   request.Count = IntOption(parser, QStringLiteral("count"), 1, 100000).value_or(1);
   const auto seed = IntOption(parser, QStringLiteral("seed"), 0, std::numeric_limits<int>::max());
   request.Seed = seed ? static_cast<std::uint32_t>(*seed) : std::random_device{}();
-  request.Directions = ParseDirections(parser.value(QStringLiteral("directions")).isEmpty() ? QStringLiteral("hard")
-                                                                                          : parser.value(QStringLiteral("directions")));
+  request.Directions = ParseDirections(parser.isSet(QStringLiteral("directions")) ? parser.value(QStringLiteral("directions"))
+                                                                                  : QStringLiteral("hard"));
+  request.Force = parser.isSet(QStringLiteral("force"));
+  request.Quiet = parser.isSet(QStringLiteral("quiet"));
   return request;
+}
+
+// Before anything is made: the folder must be there, no name of the batch may hold anything but
+// a regular file (a pipe, a device, a folder: no writer replaces those), and no file of the batch
+// may exist unless --force allows replacing it.
+void CheckOutputs(const MakeRequest& request) {
+  const QString first = PairName(request, 1) + QStringLiteral(".glm");
+  if (!QFileInfo(QFileInfo(first).absolutePath()).isDir()) throw CommandError("Cannot create file " + first.toStdString());
+  for (int i = 1; i <= request.Count; ++i)
+    for (const char* extension : {".glm", ".ans"}) {
+      const QString file = PairName(request, i) + QLatin1String(extension);
+      const QFileInfo info(file);
+      if (!info.exists() && !info.isSymLink()) continue;
+      if (!info.isFile()) throw CommandError("Cannot create file " + file.toStdString());
+      if (!request.Force)
+        throw UsageError{Cli::tr("%1 exists already: give --force to replace it, or another --out").arg(file)};
+    }
+}
+
+QString Summary(const QStringList& made, const QStringList& failed) {
+  const int total = static_cast<int>(made.size() + failed.size());
+  if (made.isEmpty())
+    return total == 1 ? QString() : Cli::tr("made none of %1 puzzles").arg(total);
+  if (failed.isEmpty())
+    return made.size() == 1 ? Cli::tr("made 1 puzzle: %1").arg(made.front())
+                            : Cli::tr("made %1 puzzles: %2").arg(made.size()).arg(NameRange(made));
+  std::vector<std::string> notMade;
+  for (const QString& name : failed) notMade.push_back(name.toStdString());
+  return Cli::tr("made %1 of %2 puzzles: %3; not made: %4")
+      .arg(made.size())
+      .arg(total)
+      .arg(NameRange(made), FirstNames(notMade));
+}
+
+QString FailureText(const QString& name, const PuzzleOutcome& outcome) {
+  const QString unplaced = FirstNames(outcome.Unplaced);
+  if (!outcome.NoSeedReason.isEmpty())
+    return Cli::tr("%1: not made, as %2; not placed: %3").arg(name, outcome.NoSeedReason, unplaced);
+  return Cli::tr("%1: not made: %2 tries (seeds %3 to %4) could not place every answer; not placed: %5")
+      .arg(name)
+      .arg(outcome.Tries)
+      .arg(outcome.FirstSeed)
+      .arg(outcome.FirstSeed + static_cast<std::uint32_t>(outcome.Tries) - 1)
+      .arg(unplaced);
 }
 
 }  // namespace
@@ -83,6 +146,7 @@ std::optional<MakeRequest> ReadRequest(const QStringList& arguments) {
 int RunMake(const QStringList& arguments) {
   const std::optional<MakeRequest> request = ReadRequest(arguments);
   if (!request) return kDone;
+  CheckOutputs(*request);
 
   QuietPort port(request->Size);
   Session session(port);
@@ -91,10 +155,9 @@ int RunMake(const QStringList& arguments) {
   const PuzzleModel& model = session.Model;
   if (model.AnswerCount < MinimumAnswers)
     throw UsageError{Cli::tr("The word list %1 holds %2 words: at least %3 are needed to make a puzzle")
-                         .arg(request->WordList)
+                         .arg(request->WordList == kStandardStream ? Cli::tr("on standard input") : request->WordList)
                          .arg(model.AnswerCount)
                          .arg(MinimumAnswers)};
-
   // Construction places the letters A to Z only, for now; a word of other letters would be cut
   // into pieces of letters, so it is refused with its name.
   for (const AnswerLine& line : model.Answers)
@@ -102,32 +165,50 @@ int RunMake(const QStringList& arguments) {
       throw UsageError{glimmerset::TranslateCoreText("Glimmerset cannot make a puzzle from " + line.Text +
                                                      " yet: making puzzles takes words of the letters A to Z only")};
 
+  std::vector<std::string> answers;
+  answers.reserve(model.Answers.size());
+  for (const AnswerLine& line : model.Answers) answers.push_back(line.Text);
+
   Construction construction(session);
   construction.SetDirections(request->Directions);
-  int status = kDone;
-  Progress progress(QStringLiteral("Making"), request->Count);
-  for (int i = 1; i <= request->Count; ++i) {
+  const auto attempt = [&](std::uint32_t seed) {
     port.ClearMessages();
-    construction.SetSeed(request->Seed + static_cast<std::uint32_t>(i - 1));
+    construction.SetSeed(seed);
     construction.ConstructPuzzle();
     if (!model.GridPresent) throw CommandError(port.Messages().empty() ? "The puzzle could not be made" : port.Messages().front());
-    const QString name = PairName(*request, i);
-    WritePuzzlePairQuickly(model.Grid, model.AnswersList, name + QStringLiteral(".glm"), name + QStringLiteral(".ans"));
-    if (!construction.Completed()) {
-      status = kIncomplete;
-      std::vector<std::string> answers;
-      for (const AnswerLine& line : model.Answers) answers.push_back(line.Text);
-      QStringList unplaced;
-      for (const AnswerPlace& place : SolvePuzzle(model.Grid, answers))
-        if (!place.Present) unplaced << QString::fromStdString(place.Text);
-      PrintError(Cli::tr("%1: not placed: %2").arg(name, unplaced.join(QStringLiteral(", "))));
+    TryOutcome outcome{construction.Completed(), {}};
+    for (const int index : construction.Unplaced()) outcome.Unplaced.push_back(answers[static_cast<std::size_t>(index)]);
+    return outcome;
+  };
+  // The grid's size, as the construction will choose it; a list that no seed can place in it is
+  // not tried at all (a list of a million words would take minutes a try).
+  const bool sized = request->Size.Choice == WizardChoice::Size;
+  const NoSeedCan hopeless = WhyNoSeedCan(answers, sized ? request->Size.Horizontal : construction.SuggestedSize(),
+                                          sized ? request->Size.Vertical : construction.SuggestedSize(), request->Directions);
+
+  QStringList made, failed;
+  std::uint32_t nextSeed = request->Seed;
+  {
+    Progress progress(Cli::tr("Making"), request->Count, !request->Quiet);
+    for (int i = 1; i <= request->Count; ++i) {
+      const QString name = PairName(*request, i);
+      const PuzzleOutcome outcome = TrySeeds(attempt, nextSeed, hopeless);
+      if (outcome.Completed) {
+        WritePuzzlePairQuickly(model.Grid, model.AnswersList, name + QStringLiteral(".glm"), name + QStringLiteral(".ans"));
+        made << name;
+      } else {
+        failed << name;
+        PrintError(FailureText(name, outcome));
+      }
+      progress.Step();
     }
-    progress.Step();
   }
   // The whole batch reaches the disk at once rather than file by file.
-  const QString folder = QFileInfo(request->Out).absolutePath();
-  if (!SyncFolder(folder)) throw CommandError("Cannot create file " + PairName(*request, request->Count).toStdString() + ".ans");
-  return status;
+  if (!made.isEmpty() && !SyncFolder(QFileInfo(request->Out).absolutePath()))
+    throw CommandError("Cannot create file " + made.back().toStdString() + ".ans");
+  if (!request->Quiet)
+    if (const QString summary = Summary(made, failed); !summary.isEmpty()) PrintError(summary);
+  return failed.isEmpty() ? kDone : kIncomplete;
 }
 
 }  // namespace glimmerset::cli

@@ -3,6 +3,7 @@
 // glimmerset-cli read: a puzzle read from a picture or a PDF page, saved as a pair, with what the
 // reader was unsure of.
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,6 +11,9 @@
 
 #include "CliSupport.h"
 #include "Commands.h"
+#include "JsonOutput.h"
+#include "PairNames.h"
+#include "core/CommandError.h"
 #include "core/LetterGrid.h"
 #include "files/PairFile.h"
 #include "picture/PictureReader.h"
@@ -59,18 +63,20 @@ QJsonObject JsonReport(const QString& picture, const picture::PuzzleReading& rea
   for (int r = 0; r < reading.Rows; ++r)
     for (int c = 0; c < reading.Cols; ++c) {
       const auto& cell = reading.Cell(r, c);
-      if (cell.Uncertain)
-        uncertain.append(QJsonObject{{QStringLiteral("row"), r},
-                                     {QStringLiteral("col"), c},
-                                     {QStringLiteral("letter"), LetterText(cell.Letter)},
-                                     {QStringLiteral("runnerUp"), LetterText(cell.RunnerUp)}});
+      if (cell.Uncertain) {
+        QJsonObject entry = CellJson(GridPos{r, c});
+        entry.insert(QStringLiteral("letter"), LetterText(cell.Letter));
+        entry.insert(QStringLiteral("runnerUp"), LetterText(cell.RunnerUp));
+        uncertain.append(entry);
+      }
     }
-  for (const auto& repair : reading.Repairs)
-    repairs.append(QJsonObject{{QStringLiteral("row"), repair.Row},
-                               {QStringLiteral("col"), repair.Col},
-                               {QStringLiteral("read"), LetterText(repair.Read)},
-                               {QStringLiteral("taken"), LetterText(repair.Taken)},
-                               {QStringLiteral("answer"), QString::fromStdString(repair.Answer)}});
+  for (const auto& repair : reading.Repairs) {
+    QJsonObject entry = CellJson(GridPos{repair.Row, repair.Col});
+    entry.insert(QStringLiteral("read"), LetterText(repair.Read));
+    entry.insert(QStringLiteral("taken"), LetterText(repair.Taken));
+    entry.insert(QStringLiteral("answer"), QString::fromStdString(repair.Answer));
+    repairs.append(entry);
+  }
   return {{QStringLiteral("picture"), picture},
           {QStringLiteral("rows"), reading.Rows},
           {QStringLiteral("cols"), reading.Cols},
@@ -90,6 +96,7 @@ int RunRead(const QStringList& arguments) {
   parser.addOptions({
       {QStringLiteral("page"), Cli::tr("The page of a PDF file to read (from 1; the first by default)."), QStringLiteral("N")},
       {QStringLiteral("out"), Cli::tr("Writes NAME.glm and NAME.ans."), QStringLiteral("NAME")},
+      {QStringLiteral("force"), Cli::tr("Replaces a pair that exists already.")},
       {QStringLiteral("json"), Cli::tr("Reports in JSON.")},
   });
   if (!ParseOrHelp(parser, arguments,
@@ -102,7 +109,17 @@ int RunRead(const QStringList& arguments) {
   if (!parser.isSet(QStringLiteral("out"))) throw UsageError{Cli::tr("read needs --out NAME for the pair it writes")};
   const QString file = parser.positionalArguments().front();
   const int page = IntOption(parser, QStringLiteral("page"), 1, 100000).value_or(1);
-  const QString out = parser.value(QStringLiteral("out"));
+  const QString out = OutStem(parser.value(QStringLiteral("out")), QStringLiteral("out"));
+  // Before anything is read, as make does: the folder must be there, a name may hold nothing but
+  // a regular file, and an existing pair is replaced only with --force.
+  for (const QString& name : {out + QStringLiteral(".glm"), out + QStringLiteral(".ans")}) {
+    const QFileInfo info(name);
+    if (!QFileInfo(info.absolutePath()).isDir()) throw CommandError("Cannot create file " + name.toStdString());
+    if (!info.exists() && !info.isSymLink()) continue;
+    if (!info.isFile()) throw CommandError("Cannot create file " + name.toStdString());
+    if (!parser.isSet(QStringLiteral("force")))
+      throw UsageError{Cli::tr("%1 exists already: give --force to replace it, or another --out").arg(name)};
+  }
 
   picture::PuzzleReading reading;
   {
@@ -116,7 +133,7 @@ int RunRead(const QStringList& arguments) {
   }
   WritePuzzlePair(GridOf(reading), reading.Answers, out + QStringLiteral(".glm"), out + QStringLiteral(".ans"));
   if (parser.isSet(QStringLiteral("json")))
-    PrintOut(QString::fromUtf8(QJsonDocument(JsonReport(file, reading)).toJson(QJsonDocument::Indented)));
+    PrintJson(JsonReport(file, reading));
   else
     PrintReport(reading);
   const bool complete = reading.FoundCount() == static_cast<int>(reading.Answers.size()) && reading.UncertainCount() == 0;

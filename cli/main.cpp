@@ -21,16 +21,18 @@ const char* const kUsage = QT_TRANSLATE_NOOP(
     "\n"
     "Commands:\n"
     "  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]\n"
-    "                 make puzzles from a word list and save them as NAME.glm and NAME.ans\n"
-    "  solve GRID ANSWERS [--json]\n"
-    "                 solve a puzzle and name every answer's cells\n"
-    "  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key]\n"
-    "                 print puzzle pages, with their answer keys after them\n"
-    "  export PAIR... --html OUT.html [--no-answers]\n"
+    "       [--force] [--quiet]\n"
+    "                 make puzzles from a word list (- for standard input) and save them as NAME.glm and NAME.ans\n"
+    "  solve PAIR [--json]\n"
+    "                 solve a puzzle and name every place of every answer\n"
+    "  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]\n"
+    "                 print puzzle pages, with their answer keys after them (--pdf - writes to standard output)\n"
+    "  export PAIR... --html OUT.html [--no-answers] [--quiet]\n"
     "                 write puzzles as one web page to play in any browser\n"
-    "  read PICTURE --out NAME [--page N] [--json]\n"
+    "  read PICTURE --out NAME [--page N] [--force] [--json]\n"
     "                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans\n"
     "\n"
+    "A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).\n"
     "Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.\n");
 
 int Dispatch(const QStringList& arguments) {
@@ -49,7 +51,7 @@ int Dispatch(const QStringList& arguments) {
     PrintOut(QStringLiteral("glimmerset-cli " GLIMMERSET_VERSION));
     return kDone;
   }
-  PrintError(command.isEmpty() ? Cli::tr("No command given.") : Cli::tr("Unknown command \"%1\".").arg(command));
+  PrintError(command.isEmpty() ? Cli::tr("No command given.") : Cli::tr("Unknown command %1.").arg(Quoted(command)));
   PrintError(Cli::tr(kUsage));
   return kBadInput;
 }

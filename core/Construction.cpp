@@ -51,6 +51,7 @@ void Construction::ConstructPuzzle() {
     return;
   }
   Session::BusyScope busy(session_);
+  unplaced_.clear();
 
   const int suggested = SuggestedSize();
   const SizeAnswer answer = session_.Port().AskGridSize(suggested);
@@ -119,12 +120,12 @@ bool Construction::RunPasses() {
     int col = Random(cols);
     int row = Random(rows);
     int failures = 0;
-    bool abandoned = false;
+    std::optional<std::size_t> abandoned;
     for (std::size_t i = 0; i < model.Answers.size() && !abandoned; ++i) {
       const int n = static_cast<int>(i) + 1;
       while (!PlaceAnswer(model.Answers[i].Text, col, row, n)) {
         if (++failures > FailuresPerPass) {
-          abandoned = true;
+          abandoned = i;
           break;
         }
         session_.Pump();
@@ -133,7 +134,9 @@ bool Construction::RunPasses() {
         row = Random(rows);
       }
     }
+    unplaced_.clear();
     if (!abandoned) return true;
+    for (std::size_t i = *abandoned; i < model.Answers.size(); ++i) unplaced_.push_back(static_cast<int>(i));
   }
   return false;
 }

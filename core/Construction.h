@@ -74,6 +74,9 @@ class Construction {
   void SetDirections(std::vector<int> allowed);
   // Whether the last construction placed every answer.
   bool Completed() const { return completed_; }
+  // The answers (list indexes from 0, in list order) that the last construction left out of the
+  // grid: those of its last pass from the one it gave up on; none when it completed.
+  const std::vector<int>& Unplaced() const { return unplaced_; }
   // Cells of the last construction left on a second reading of an answer (0 but for lists that
   // leave some cell no letter that keeps every answer single).
   int UnresolvedCells() const { return unresolved_; }
@@ -91,6 +94,7 @@ class Construction {
   std::optional<std::uint32_t> fixedSeed_;
   std::vector<int> directions_ = {0, 1, 2, 3, 4, 5, 6, 7};
   bool completed_ = false;
+  std::vector<int> unplaced_;
   int unresolved_ = 0;
   ReadingBoard board_;
 };

@@ -73,6 +73,7 @@ void ReadingBoard::Load(const LetterGrid& grid, const std::vector<AnswerLine>& a
         entries_[static_cast<std::size_t>(counts[static_cast<unsigned char>(answers_[a].Text[k])]++)] = {
             static_cast<int>(a), static_cast<int>(k)};
   placements_.assign(answers_.size(), std::nullopt);
+  placed_.clear();
   early_.clear();
   revision_ = grid.Revision();
   loaded_ = true;
@@ -92,8 +93,8 @@ const Segment* ReadingBoard::PlacementOf(int answer) const {
 
 bool ReadingBoard::Allowed(const Segment& reading, const Segment* extra) const {
   if (extra && SegmentContains(*extra, reading)) return true;
-  for (const auto& placement : placements_)
-    if (placement && SegmentContains(*placement, reading)) return true;
+  for (const int answer : placed_)
+    if (SegmentContains(*placements_[static_cast<std::size_t>(answer)], reading)) return true;
   return false;
 }
 
@@ -140,6 +141,7 @@ bool ReadingBoard::Place(const std::string& word, const Segment& cells, int n) {
   }
   if (self >= 0) {
     if (placements_.size() <= static_cast<std::size_t>(self)) placements_.resize(static_cast<std::size_t>(self) + 1);
+    if (!placements_[self]) placed_.push_back(self);
     placements_[self] = cells;
   }
   std::erase_if(early_, [self](const Reading& r) { return r.Answer == self; });

@@ -121,6 +121,7 @@ class ReadingBoard {
   std::array<int, 257> entryStart_{};  // where the entries of a letter begin in entries_
   // Where each answer of the list was placed in this pass, by index.
   std::vector<std::optional<Segment>> placements_;
+  std::vector<int> placed_;  // the answers that have a placement, so a long list is not walked whole
   // Readings through placed letters of answers not yet placed, found as their letters were placed.
   std::vector<Reading> early_;
   std::vector<Reading> found_;  // scratch of Place

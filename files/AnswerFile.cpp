@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AnswerFile.h"
 
-#include "FileNames.h"
 #include <algorithm>
 
 #include "AnswerText.h"
+#include "FileNames.h"
 #include "TextFile.h"
 #include "UnicodeLetters.h"
 #include "core/CommandError.h"
@@ -47,54 +47,69 @@ void LayOutAnswerList(Session& session) {
   session.Port().Changed(ModelChange::ListLayout);
 }
 
-void SetAnswerWords(Session& session, std::vector<std::string> words) {
+namespace {
+
+// Replaces the list and AnswersList by the words.
+void PutWords(Session& session, std::vector<std::string> words) {
   PuzzleModel& model = session.Model;
-  model.Commands.AnswerListVisible = true;
-  session.CommandsChanged();
   model.Answers.clear();
   model.Answers.reserve(words.size());
   for (const auto& word : words) model.Answers.push_back(AnswerLine{word, std::nullopt});
   model.AnswersList = std::move(words);
   session.AnswerListChanged();
+}
+
+// Fills the list from the lines (named for the refusal of a line), with the session busy; a stop
+// leaves the list as it was and throws OperationStopped.
+void FillAnswerList(Session& session, const std::vector<std::string>& lines, const QString& name) {
+  PuzzleModel& model = session.Model;
+  CheckLetters(lines, name);
+  bool stopped = false;
+  {
+    Session::BusyScope busy(session);
+    const bool wasVisible = model.Commands.AnswerListVisible;
+    model.Commands.AnswerListVisible = true;
+    session.CommandsChanged();
+    try {
+      PutWords(session, AnswerWords(lines, [&session] { session.PumpOrStop(); }));
+    } catch (const OperationStopped&) {
+      // Stopped before the list was touched: it stays as it was.
+      model.Commands.AnswerListVisible = wasVisible;
+      session.CommandsChanged();
+      stopped = true;
+    }
+  }
+  if (stopped) {
+    session.SetStatus(MessagePanel, "Reading stopped");
+    throw OperationStopped{};
+  }
+}
+
+void CountAnswers(Session& session) {
+  PuzzleModel& model = session.Model;
   LayOutAnswerList(session);
   model.AnswerCount = static_cast<int>(model.Answers.size());
   session.SetStatus(WordsPanel, std::to_string(model.AnswerCount) + " Answers");
 }
 
+}  // namespace
+
 void ReadAnswerFile(Session& session, ProgramSettings& settings, const QString& fileName) {
-  PuzzleModel& model = session.Model;
-  if (FileExists(fileName)) {
-    const std::vector<std::string> lines = ReadFileLines(fileName, kWordListLimit);
-    CheckLetters(lines, fileName);
-    bool stopped = false;
-    {
-      Session::BusyScope busy(session);
-      const bool wasVisible = model.Commands.AnswerListVisible;
-      model.Commands.AnswerListVisible = true;
-      session.CommandsChanged();
-      try {
-        std::vector<std::string> words = AnswerWords(lines, [&session] { session.PumpOrStop(); });
-        model.Answers.clear();
-        model.Answers.reserve(words.size());
-        for (const auto& word : words) model.Answers.push_back(AnswerLine{word, std::nullopt});
-        model.AnswersList = std::move(words);
-        session.AnswerListChanged();
-      } catch (const OperationStopped&) {
-        // Stopped before the list was touched: it stays as it was.
-        model.Commands.AnswerListVisible = wasVisible;
-        session.CommandsChanged();
-        stopped = true;
-      }
-    }
-    if (stopped) {
-      session.SetStatus(MessagePanel, "Reading stopped");
-      throw OperationStopped{};
-    }
-  }
-  LayOutAnswerList(session);
-  model.AnswerCount = static_cast<int>(model.Answers.size());
-  session.SetStatus(WordsPanel, std::to_string(model.AnswerCount) + " Answers");
+  if (FileExists(fileName)) FillAnswerList(session, ReadFileLines(fileName, kWordListLimit), fileName);
+  CountAnswers(session);
   settings.AnswerFileName = fileName;
+}
+
+void ReadAnswerLines(Session& session, const std::vector<std::string>& lines, const QString& name) {
+  FillAnswerList(session, lines, name);
+  CountAnswers(session);
+}
+
+void SetAnswerWords(Session& session, std::vector<std::string> words) {
+  session.Model.Commands.AnswerListVisible = true;
+  session.CommandsChanged();
+  PutWords(session, std::move(words));
+  CountAnswers(session);
 }
 
 void WriteAnswerFile(const std::vector<std::string>& answers, const QString& fileName) {

@@ -23,6 +23,11 @@ namespace glimmerset {
 // ("Reading stopped") and throws OperationStopped, ending the command that read.
 void ReadAnswerFile(Session& session, ProgramSettings& settings, const QString& fileName);
 
+// Fills the answer list from lines already read (a word list on standard input) as
+// ReadAnswerFile does from a file, name standing for the file in a refusal of a line; the
+// remembered answer file stays as it is.
+void ReadAnswerLines(Session& session, const std::vector<std::string>& lines, const QString& name);
+
 // Puts the words in the answer list as the reader does after reading a file: the list and
 // AnswersList replaced and shown, the word box and list laid out, AnswerCount and status panel 4.
 void SetAnswerWords(Session& session, std::vector<std::string> words);

@@ -18,7 +18,9 @@ namespace {
   throw CommandError("Cannot create file " + fileName.toStdString());
 }
 
-QByteArray MakePdf(const QString& title, const std::vector<PagePainting>& pages) {
+}  // namespace
+
+QByteArray PdfDocument(const QString& title, const std::vector<PagePainting>& pages) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   {
@@ -32,10 +34,8 @@ QByteArray MakePdf(const QString& title, const std::vector<PagePainting>& pages)
   return buffer.data();
 }
 
-}  // namespace
-
-void WritePdf(const QString& fileName, const std::vector<PagePainting>& pages) {
-  const QByteArray document = MakePdf(QStringLiteral("Glimmerset"), pages);
+void WritePdf(const QString& fileName, const std::vector<PagePainting>& pages, const QString& title) {
+  const QByteArray document = PdfDocument(title, pages);
   if (document.isEmpty()) CannotCreate(fileName);
   ReplaceFile(fileName, std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
 }

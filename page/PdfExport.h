@@ -5,6 +5,7 @@
 // write and the final flush are checked, and only then does the new file take the old one's place.
 // Any failure leaves an existing file as it was and raises "Cannot create file %s".
 
+#include <QByteArray>
 #include <QString>
 #include <vector>
 
@@ -13,7 +14,11 @@
 
 namespace glimmerset::page {
 
-void WritePdf(const QString& fileName, const std::vector<PagePainting>& pages);
+// title: the document's title, "Glimmerset" unless given (see PrintJobName).
+void WritePdf(const QString& fileName, const std::vector<PagePainting>& pages, const QString& title = QStringLiteral("Glimmerset"));
+
+// The whole PDF document of the pages, made in memory; empty when the pages cannot be painted.
+QByteArray PdfDocument(const QString& title, const std::vector<PagePainting>& pages);
 
 // The puzzle page of the puzzle, as Print makes it, followed by its answer key.
 std::vector<PagePainting> PuzzleAndKeyPages(const PrintPageText& puzzle, const AnswerKeyText& key, const QString& dateText);

@@ -157,12 +157,14 @@ std::vector<ListItem> ListItemsOf(const std::vector<OcrWord>& words, const std::
     for (std::size_t j = i + 1; j < items.size(); ++j)
       if (items[i].Box.left() <= items[j].Box.right() && items[j].Box.left() <= items[i].Box.right())
         columnOf[static_cast<std::size_t>(column(static_cast<int>(i)))] = column(static_cast<int>(j));
+  std::vector<int> roots(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) roots[i] = column(static_cast<int>(i));
   std::map<int, int> columnLeft;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    const int c = column(static_cast<int>(i));
+    const int c = roots[i];
     columnLeft[c] = columnLeft.count(c) ? std::min(columnLeft[c], items[i].Box.left()) : items[i].Box.left();
   }
-  for (std::size_t i = 0; i < items.size(); ++i) columnOf[i] = columnLeft[column(static_cast<int>(i))];
+  for (std::size_t i = 0; i < items.size(); ++i) columnOf[i] = columnLeft[roots[i]];
   std::vector<std::size_t> order(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {

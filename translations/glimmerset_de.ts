@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Cli</name>
+    <message>
+        <source>standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word list on standard input is too large: Glimmerset reads at most %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: glimmerset [FILE.glm]
@@ -34,6 +45,26 @@ Ohne Datei startet das Programm wie gewohnt, mit dem letzten Rätsel, wenn
         <translation>Aufruf: glimmerset [DATEI.glm]
         glimmerset --help | --version
 </translation>
+    </message>
+    <message>
+        <source>no display is set (DISPLAY and WAYLAND_DISPLAY are empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glimmerset cannot show its window: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glimmerset cannot open %1: it needs a window, and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start it on the desktop, or use glimmerset-cli to solve, print or export puzzles without a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the display %1 cannot be reached</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -648,6 +679,10 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>Visit our Website</source>
         <translation>&amp;Website besuchen</translation>
     </message>
+    <message>
+        <source>Read Puzzle &amp;Picture…</source>
+        <translation>&amp;Rätsel aus einem Bild lesen …</translation>
+    </message>
 </context>
 <context>
     <name>PageTexts</name>
@@ -701,6 +736,13 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>Cannot open file %1</source>
         <translation>Datei %1 lässt sich nicht öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Cannot save the settings in %1: %2</source>
+        <translation>Die Einstellungen lassen sich nicht in %1 speichern: %2</translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1275,18 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
         <source>Web pages (*.html *.htm);;All files (*)</source>
         <translation>Webseiten (*.html *.htm);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Read Puzzle Picture</source>
+        <translation>Rätsel aus einem Bild lesen</translation>
+    </message>
+    <message>
+        <source>Pictures and PDF files</source>
+        <translation>Bilder und PDF-Dateien</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
 </context>
 <context>
     <name>WindowDialogs</name>
@@ -1250,22 +1304,6 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
     <message>
         <source>Shows this help.</source>
         <translation>Zeigt diese Hilfe.</translation>
-    </message>
-    <message>
-        <source>--%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
-        <translation>--%1 nimmt eine ganze Zahl von %2 bis %3, nicht „%4“</translation>
-    </message>
-    <message>
-        <source>Unknown direction &quot;%1&quot;: use right, down-right, down, down-left, left, up-left, up, up-right, or the presets easy, medium and hard</source>
-        <translation>Unbekannte Richtung „%1“: erlaubt sind right, down-right, down, down-left, left, up-left, up, up-right oder die Vorgaben easy, medium und hard</translation>
-    </message>
-    <message>
-        <source>--directions names no direction</source>
-        <translation>--directions nennt keine Richtung</translation>
-    </message>
-    <message>
-        <source>Puzzle pairs: NAME (or NAME.glm) with NAME.ans beside it.</source>
-        <translation>Rätselpaare: NAME (oder NAME.glm) mit NAME.ans daneben.</translation>
     </message>
     <message>
         <source>Writes the web page into this file.</source>
@@ -1296,16 +1334,8 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
         <translation>Kein Befehl angegeben.</translation>
     </message>
     <message>
-        <source>Unknown command &quot;%1&quot;.</source>
-        <translation>Unbekannter Befehl „%1“.</translation>
-    </message>
-    <message>
         <source>Out of memory</source>
         <translation>Kein Speicher mehr frei</translation>
-    </message>
-    <message>
-        <source>An answer file (.ans) or any word list (.txt).</source>
-        <translation>Eine Antwortdatei (.ans) oder eine beliebige Wortliste (.txt).</translation>
     </message>
     <message>
         <source>A square grid of N by N cells (2 to 40).</source>
@@ -1316,28 +1346,12 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
         <translation>Die Zeilen des Gitters (2 bis 40), mit --cols.</translation>
     </message>
     <message>
-        <source>The grid&apos;s columns (1 to 40), with --rows.</source>
-        <translation>Die Spalten des Gitters (1 bis 40), mit --rows.</translation>
-    </message>
-    <message>
-        <source>Makes the same puzzles on every run.</source>
-        <translation>Erstellt bei jedem Lauf dieselben Rätsel.</translation>
-    </message>
-    <message>
         <source>Makes K puzzles, NAME-001 to NAME-K.</source>
         <translation>Erstellt K Rätsel, NAME-001 bis NAME-K.</translation>
     </message>
     <message>
-        <source>The directions answers may run in: right, down-right, down, down-left, left, up-left, up, up-right, or easy (right and down), medium (the four forward ones), hard (all eight, the default).</source>
-        <translation>Die Richtungen, in denen Antworten laufen dürfen: right, down-right, down, down-left, left, up-left, up, up-right, oder easy (rechts und abwärts), medium (die vier vorwärts), hard (alle acht, die Vorgabe).</translation>
-    </message>
-    <message>
         <source>Writes NAME.glm and NAME.ans.</source>
         <translation>Schreibt NAME.glm und NAME.ans.</translation>
-    </message>
-    <message>
-        <source>Makes new puzzles from a word list, as Make does, and saves each as a grid and answer file pair.</source>
-        <translation>Erstellt neue Rätsel aus einer Wortliste wie „Erstellen“ und speichert jedes als Paar aus Gitter- und Antwortdatei.</translation>
     </message>
     <message>
         <source>make takes one word list (see --help)</source>
@@ -1360,18 +1374,6 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
         <translation>Die Wortliste %1 enthält %2 Wörter: für ein Rätsel braucht es mindestens %3</translation>
     </message>
     <message>
-        <source>%1: not placed: %2</source>
-        <translation>%1: nicht platziert: %2</translation>
-    </message>
-    <message>
-        <source>The printer &quot;%1&quot; cannot be found: name one of the print system&apos;s queues (lpstat -p lists them)</source>
-        <translation>Der Drucker „%1“ ist nicht zu finden: nennen Sie eine Warteschlange des Drucksystems (lpstat -p listet sie auf)</translation>
-    </message>
-    <message>
-        <source>Writes the pages into this PDF file.</source>
-        <translation>Schreibt die Seiten in diese PDF-Datei.</translation>
-    </message>
-    <message>
         <source>Prints the pages on this print queue.</source>
         <translation>Druckt die Seiten auf dieser Warteschlange.</translation>
     </message>
@@ -1392,66 +1394,8 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
         <translation>print braucht entweder --pdf AUSGABE.pdf oder --printer WARTESCHLANGE</translation>
     </message>
     <message>
-        <source>The grid file (.glm).</source>
-        <translation>Die Gitterdatei (.glm).</translation>
-    </message>
-    <message>
-        <source>The answer file (.ans) or word list (.txt).</source>
-        <translation>Die Antwortdatei (.ans) oder Wortliste (.txt).</translation>
-    </message>
-    <message>
         <source>Reports in JSON.</source>
         <translation>Berichtet in JSON.</translation>
-    </message>
-    <message>
-        <source>Solves a puzzle as Solve does and names each answer&apos;s cells (row, column, from 0, in letter order), or reports it missing. Exit status 0 when every answer is present, 1 when some are missing.</source>
-        <translation>Löst ein Rätsel wie „Lösen“ und nennt die Felder jeder Antwort (Zeile, Spalte, ab 0, in Buchstabenfolge) oder meldet sie als fehlend. Rückgabewert 0, wenn jede Antwort vorhanden ist, 1, wenn einige fehlen.</translation>
-    </message>
-    <message>
-        <source>solve takes a grid file and an answer file (see --help)</source>
-        <translation>solve braucht eine Gitterdatei und eine Antwortdatei (siehe --help)</translation>
-    </message>
-    <message>
-        <source>: found at </source>
-        <translation>: gefunden bei </translation>
-    </message>
-    <message>
-        <source>: missing</source>
-        <translation>: fehlt</translation>
-    </message>
-    <message>
-        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
-
-Commands:
-  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-                 make puzzles from a word list and save them as NAME.glm and NAME.ans
-  solve GRID ANSWERS [--json]
-                 solve a puzzle and name every answer&apos;s cells
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key]
-                 print puzzle pages, with their answer keys after them
-  export PAIR... --html OUT.html [--no-answers]
-                 write puzzles as one web page to play in any browser
-  read PICTURE --out NAME [--page N] [--json]
-                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
-
-Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
-</source>
-        <translation>Aufruf: glimmerset-cli BEFEHL [OPTIONEN]
-
-Befehle:
-  make WORTLISTE --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LISTE]
-                 Rätsel aus einer Wortliste erstellen und als NAME.glm und NAME.ans speichern
-  solve GITTER ANTWORTEN [--json]
-                 ein Rätsel lösen und die Felder jeder Antwort nennen
-  print PAAR... (--pdf AUSGABE.pdf | --printer WARTESCHLANGE) [--key]
-                 Rätselseiten drucken, mit ihren Lösungsseiten dahinter
-  export PAAR... --html AUSGABE.html [--no-answers]
-                 Rätsel als eine Webseite schreiben, die sich in jedem Browser spielen lässt
-  read BILD --out NAME [--page N] [--json]
-                 ein Rätsel aus einem Foto, Scan, Bildschirmfoto oder einer PDF-Seite lesen und als NAME.glm und NAME.ans speichern
-
-Jeder Befehl beantwortet --help. Rückgabewert: 0 fertig, 1 einige Antworten nicht platziert oder fehlend, 2 fehlerhafte Eingabe.
-</translation>
     </message>
     <message>
         <source>Grid: %1 rows, %2 columns</source>
@@ -1497,6 +1441,271 @@ Jeder Befehl beantwortet --help. Rückgabewert: 0 fertig, 1 einige Antworten nic
         <source>Reading</source>
         <translation>Lesen</translation>
     </message>
+    <message>
+        <source>standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 holds an empty name: separate the names by single commas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes one preset, not both %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown direction %1: use right, down-right, down, down-left, left, up-left, up, up-right, or one of the presets easy, medium and hard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzle pairs: NAME, NAME.glm or NAME.ans (each once), or a grid file followed by its answer file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows no progress bar and no summary; warnings and errors still show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrote 1 puzzle (%1) into %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrote %1 puzzles (%2) into %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
+
+Commands:
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+       [--force] [--quiet]
+                 make puzzles from a word list (- for standard input) and save them as NAME.glm and NAME.ans
+  solve PAIR [--json]
+                 solve a puzzle and name every place of every answer
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
+                 print puzzle pages, with their answer keys after them (--pdf - writes to standard output)
+  export PAIR... --html OUT.html [--no-answers] [--quiet]
+                 write puzzles as one web page to play in any browser
+  read PICTURE --out NAME [--page N] [--json]
+                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
+
+A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
+Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown command %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An answer file (.ans) or any word list (.txt); - reads it from standard input.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grid&apos;s columns (2 to 40), with --rows.</source>
+        <translation type="unfinished">Die Spalten des Gitters (1 bis 40), mit --rows. {2 ?} {40)?}</translation>
+    </message>
+    <message>
+        <source>The first seed: the batch takes one seed a try, in order, so the same seed makes the same puzzles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The directions answers may run in: right, down-right, down, down-left, left, up-left, up, up-right, or one preset: easy (right and down), medium (the four forward ones), hard (all eight, the default).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes NAME.glm and NAME.ans (a .glm or .ans given is taken off).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replaces pairs that exist already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makes new puzzles from a word list, as Make does, and saves each as a grid and answer file pair. A puzzle whose answers cannot all be placed is tried again with the following seeds, up to 100 tries; if it still fails nothing is written for it and the exit status is 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exists already: give --force to replace it, or another --out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made none of %1 puzzles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made 1 puzzle: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made %1 puzzles: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made %1 of %2 puzzles: %3; not made: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not made, as %2; not placed: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not made: %2 tries (seeds %3 to %4) could not place every answer; not placed: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown option %1 (see --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown options %1 (see --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a word list, not a puzzle pair: name it right after its grid file (GRID.glm %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 gives the files no name: give one, such as %1 puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 names a folder: give a name for the files in it, such as %1 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzle pairs: NAME, NAME.glm or NAME.ans (each printed once), or a grid file followed by its answer file (Citys.glm CityAns.ans).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the pages into this PDF file; - writes them to standard output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows no progress bar and no summary; errors still show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--pdf - writes the PDF to standard output, which is a terminal: send it to a file or a program (&gt; booklet.pdf, | lp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be found: name one of the print system&apos;s queues (lpstat -p lists them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawing pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>into %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on the print queue %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>printed %1 (%2) on %3 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is longer than a %2 by %3 grid allows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 answers are more than a %2 by %3 grid has room for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The puzzle pair: NAME, NAME.glm or NAME.ans; or a grid file followed by its answer file or word list (.ans, .txt, or - for standard input).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports in JSON (see the manual page).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solves a puzzle as Solve does and names every place of each answer: its first and last cell (row and column, counted from 0) and the direction it runs in, or reports it missing. Exit status 0 when every answer is present, 1 when some are missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solve takes one puzzle pair: NAME, or a grid file and its answer file (see --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(row %1, column %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2, running %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: found at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; also at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>glimmerset::ui::AnswerListView</name>
@@ -1518,6 +1727,48 @@ Jeder Befehl beantwortet --help. Rückgabewert: 0 fertig, 1 einige Antworten nic
     <message>
         <source>Glimmerset Help</source>
         <translation>Glimmerset-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::PictureReviewDialog</name>
+    <message>
+        <source>Read Puzzle Picture</source>
+        <translation>Rätsel aus einem Bild lesen</translation>
+    </message>
+    <message>
+        <source>Reading the picture…</source>
+        <translation>Das Bild wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Letters read (uncertain cells marked; type a letter to correct the selected cell):</source>
+        <translation>Gelesene Buchstaben (unsichere Felder markiert; einen Buchstaben tippen, um das gewählte Feld zu berichtigen):</translation>
+    </message>
+    <message>
+        <source>Letters read</source>
+        <translation>Gelesene Buchstaben</translation>
+    </message>
+    <message>
+        <source>Word list read (one answer a line):</source>
+        <translation>Gelesene Wortliste (eine Antwort je Zeile):</translation>
+    </message>
+    <message>
+        <source>Word list read</source>
+        <translation>Gelesene Wortliste</translation>
+    </message>
+    <message>
+        <source>Uncertain; runner-up %1</source>
+        <translation>Unsicher; nächstbester Buchstabe %1</translation>
+    </message>
+    <message>
+        <source>Uncertain</source>
+        <translation>Unsicher</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::PictureView</name>
+    <message>
+        <source>Picture read</source>
+        <translation>Gelesenes Bild</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Cli</name>
+    <message>
+        <source>standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word list on standard input is too large: Glimmerset reads at most %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: glimmerset [FILE.glm]
@@ -34,6 +45,26 @@ Sin archivo arranca como siempre, con la última sopa de letras si «Cargar el
         <translation>Uso: glimmerset [ARCHIVO.glm]
      glimmerset --help | --version
 </translation>
+    </message>
+    <message>
+        <source>no display is set (DISPLAY and WAYLAND_DISPLAY are empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glimmerset cannot show its window: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glimmerset cannot open %1: it needs a window, and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start it on the desktop, or use glimmerset-cli to solve, print or export puzzles without a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the display %1 cannot be reached</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -648,6 +679,10 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>Visit our Website</source>
         <translation>&amp;Visitar nuestro sitio web</translation>
     </message>
+    <message>
+        <source>Read Puzzle &amp;Picture…</source>
+        <translation>Leer sopa de le&amp;tras de una imagen…</translation>
+    </message>
 </context>
 <context>
     <name>PageTexts</name>
@@ -701,6 +736,13 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>Cannot open file %1</source>
         <translation>No se puede abrir el archivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Cannot save the settings in %1: %2</source>
+        <translation>No se pueden guardar los ajustes en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1275,18 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
         <source>Web pages (*.html *.htm);;All files (*)</source>
         <translation>Páginas web (*.html *.htm);;Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>Read Puzzle Picture</source>
+        <translation>Leer sopa de letras de una imagen</translation>
+    </message>
+    <message>
+        <source>Pictures and PDF files</source>
+        <translation>Imágenes y archivos PDF</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos los archivos</translation>
+    </message>
 </context>
 <context>
     <name>WindowDialogs</name>
@@ -1250,22 +1304,6 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
     <message>
         <source>Shows this help.</source>
         <translation>Muestra esta ayuda.</translation>
-    </message>
-    <message>
-        <source>--%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
-        <translation>--%1 admite un número entero de %2 a %3, no «%4»</translation>
-    </message>
-    <message>
-        <source>Unknown direction &quot;%1&quot;: use right, down-right, down, down-left, left, up-left, up, up-right, or the presets easy, medium and hard</source>
-        <translation>Dirección desconocida «%1»: use right, down-right, down, down-left, left, up-left, up, up-right o los ajustes easy, medium y hard</translation>
-    </message>
-    <message>
-        <source>--directions names no direction</source>
-        <translation>--directions no nombra ninguna dirección</translation>
-    </message>
-    <message>
-        <source>Puzzle pairs: NAME (or NAME.glm) with NAME.ans beside it.</source>
-        <translation>Pares de sopa de letras: NOMBRE (o NOMBRE.glm) con NOMBRE.ans al lado.</translation>
     </message>
     <message>
         <source>Writes the web page into this file.</source>
@@ -1296,16 +1334,8 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
         <translation>No se ha indicado ninguna orden.</translation>
     </message>
     <message>
-        <source>Unknown command &quot;%1&quot;.</source>
-        <translation>Orden desconocida «%1».</translation>
-    </message>
-    <message>
         <source>Out of memory</source>
         <translation>Memoria agotada</translation>
-    </message>
-    <message>
-        <source>An answer file (.ans) or any word list (.txt).</source>
-        <translation>Un archivo de respuestas (.ans) o cualquier lista de palabras (.txt).</translation>
     </message>
     <message>
         <source>A square grid of N by N cells (2 to 40).</source>
@@ -1316,28 +1346,12 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
         <translation>Las filas de la cuadrícula (de 2 a 40), con --cols.</translation>
     </message>
     <message>
-        <source>The grid&apos;s columns (1 to 40), with --rows.</source>
-        <translation>Las columnas de la cuadrícula (de 1 a 40), con --rows.</translation>
-    </message>
-    <message>
-        <source>Makes the same puzzles on every run.</source>
-        <translation>Crea las mismas sopas de letras en cada ejecución.</translation>
-    </message>
-    <message>
         <source>Makes K puzzles, NAME-001 to NAME-K.</source>
         <translation>Crea K sopas de letras, de NOMBRE-001 a NOMBRE-K.</translation>
     </message>
     <message>
-        <source>The directions answers may run in: right, down-right, down, down-left, left, up-left, up, up-right, or easy (right and down), medium (the four forward ones), hard (all eight, the default).</source>
-        <translation>Las direcciones en que pueden ir las respuestas: right, down-right, down, down-left, left, up-left, up, up-right, o easy (derecha y abajo), medium (las cuatro hacia delante), hard (las ocho, por omisión).</translation>
-    </message>
-    <message>
         <source>Writes NAME.glm and NAME.ans.</source>
         <translation>Escribe NOMBRE.glm y NOMBRE.ans.</translation>
-    </message>
-    <message>
-        <source>Makes new puzzles from a word list, as Make does, and saves each as a grid and answer file pair.</source>
-        <translation>Crea sopas de letras nuevas a partir de una lista de palabras, como «Crear», y guarda cada una como par de archivos de cuadrícula y respuestas.</translation>
     </message>
     <message>
         <source>make takes one word list (see --help)</source>
@@ -1360,18 +1374,6 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
         <translation>La lista de palabras %1 tiene %2 palabras: se necesitan al menos %3 para crear una sopa de letras</translation>
     </message>
     <message>
-        <source>%1: not placed: %2</source>
-        <translation>%1: sin colocar: %2</translation>
-    </message>
-    <message>
-        <source>The printer &quot;%1&quot; cannot be found: name one of the print system&apos;s queues (lpstat -p lists them)</source>
-        <translation>No se encuentra la impresora «%1»: indique una de las colas del sistema de impresión (lpstat -p las muestra)</translation>
-    </message>
-    <message>
-        <source>Writes the pages into this PDF file.</source>
-        <translation>Escribe las páginas en este archivo PDF.</translation>
-    </message>
-    <message>
         <source>Prints the pages on this print queue.</source>
         <translation>Imprime las páginas en esta cola de impresión.</translation>
     </message>
@@ -1392,66 +1394,8 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
         <translation>print necesita --pdf SALIDA.pdf o bien --printer COLA</translation>
     </message>
     <message>
-        <source>The grid file (.glm).</source>
-        <translation>El archivo de cuadrícula (.glm).</translation>
-    </message>
-    <message>
-        <source>The answer file (.ans) or word list (.txt).</source>
-        <translation>El archivo de respuestas (.ans) o la lista de palabras (.txt).</translation>
-    </message>
-    <message>
         <source>Reports in JSON.</source>
         <translation>Informa en JSON.</translation>
-    </message>
-    <message>
-        <source>Solves a puzzle as Solve does and names each answer&apos;s cells (row, column, from 0, in letter order), or reports it missing. Exit status 0 when every answer is present, 1 when some are missing.</source>
-        <translation>Resuelve una sopa de letras como «Resolver» e indica las casillas de cada respuesta (fila, columna, desde 0, en el orden de las letras), o avisa de que falta. Estado de salida 0 si están todas las respuestas, 1 si falta alguna.</translation>
-    </message>
-    <message>
-        <source>solve takes a grid file and an answer file (see --help)</source>
-        <translation>solve necesita un archivo de cuadrícula y uno de respuestas (vea --help)</translation>
-    </message>
-    <message>
-        <source>: found at </source>
-        <translation>: encontrada en </translation>
-    </message>
-    <message>
-        <source>: missing</source>
-        <translation>: falta</translation>
-    </message>
-    <message>
-        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
-
-Commands:
-  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-                 make puzzles from a word list and save them as NAME.glm and NAME.ans
-  solve GRID ANSWERS [--json]
-                 solve a puzzle and name every answer&apos;s cells
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key]
-                 print puzzle pages, with their answer keys after them
-  export PAIR... --html OUT.html [--no-answers]
-                 write puzzles as one web page to play in any browser
-  read PICTURE --out NAME [--page N] [--json]
-                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
-
-Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
-</source>
-        <translation>Uso: glimmerset-cli ORDEN [OPCIONES]
-
-Órdenes:
-  make LISTA --out NOMBRE [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LISTA]
-                 crear sopas de letras a partir de una lista de palabras y guardarlas como NOMBRE.glm y NOMBRE.ans
-  solve CUADRÍCULA RESPUESTAS [--json]
-                 resolver una sopa de letras e indicar las casillas de cada respuesta
-  print PAR... (--pdf SALIDA.pdf | --printer COLA) [--key]
-                 imprimir páginas de sopas de letras, seguidas de sus soluciones
-  export PAR... --html SALIDA.html [--no-answers]
-                 escribir sopas de letras como una página web para jugar en cualquier navegador
-  read IMAGEN --out NOMBRE [--page N] [--json]
-                 leer una sopa de letras de una foto, escaneo, captura de pantalla o página PDF y guardarla como NOMBRE.glm y NOMBRE.ans
-
-Cada orden responde a --help. Estado de salida: 0 hecho, 1 hay respuestas sin colocar o que faltan, 2 entrada incorrecta.
-</translation>
     </message>
     <message>
         <source>Grid: %1 rows, %2 columns</source>
@@ -1497,6 +1441,271 @@ Cada orden responde a --help. Estado de salida: 0 hecho, 1 hay respuestas sin co
         <source>Reading</source>
         <translation>Leyendo</translation>
     </message>
+    <message>
+        <source>standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 holds an empty name: separate the names by single commas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes one preset, not both %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown direction %1: use right, down-right, down, down-left, left, up-left, up, up-right, or one of the presets easy, medium and hard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzle pairs: NAME, NAME.glm or NAME.ans (each once), or a grid file followed by its answer file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows no progress bar and no summary; warnings and errors still show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrote 1 puzzle (%1) into %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrote %1 puzzles (%2) into %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
+
+Commands:
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+       [--force] [--quiet]
+                 make puzzles from a word list (- for standard input) and save them as NAME.glm and NAME.ans
+  solve PAIR [--json]
+                 solve a puzzle and name every place of every answer
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
+                 print puzzle pages, with their answer keys after them (--pdf - writes to standard output)
+  export PAIR... --html OUT.html [--no-answers] [--quiet]
+                 write puzzles as one web page to play in any browser
+  read PICTURE --out NAME [--page N] [--json]
+                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
+
+A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
+Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown command %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An answer file (.ans) or any word list (.txt); - reads it from standard input.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grid&apos;s columns (2 to 40), with --rows.</source>
+        <translation type="unfinished">Las columnas de la cuadrícula (de 1 a 40), con --rows. {2 ?} {40)?}</translation>
+    </message>
+    <message>
+        <source>The first seed: the batch takes one seed a try, in order, so the same seed makes the same puzzles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The directions answers may run in: right, down-right, down, down-left, left, up-left, up, up-right, or one preset: easy (right and down), medium (the four forward ones), hard (all eight, the default).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes NAME.glm and NAME.ans (a .glm or .ans given is taken off).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replaces pairs that exist already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makes new puzzles from a word list, as Make does, and saves each as a grid and answer file pair. A puzzle whose answers cannot all be placed is tried again with the following seeds, up to 100 tries; if it still fails nothing is written for it and the exit status is 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exists already: give --force to replace it, or another --out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made none of %1 puzzles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made 1 puzzle: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made %1 puzzles: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made %1 of %2 puzzles: %3; not made: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not made, as %2; not placed: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not made: %2 tries (seeds %3 to %4) could not place every answer; not placed: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown option %1 (see --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown options %1 (see --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a word list, not a puzzle pair: name it right after its grid file (GRID.glm %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 gives the files no name: give one, such as %1 puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 names a folder: give a name for the files in it, such as %1 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzle pairs: NAME, NAME.glm or NAME.ans (each printed once), or a grid file followed by its answer file (Citys.glm CityAns.ans).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the pages into this PDF file; - writes them to standard output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows no progress bar and no summary; errors still show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--pdf - writes the PDF to standard output, which is a terminal: send it to a file or a program (&gt; booklet.pdf, | lp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be found: name one of the print system&apos;s queues (lpstat -p lists them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawing pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>into %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on the print queue %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>printed %1 (%2) on %3 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is longer than a %2 by %3 grid allows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 answers are more than a %2 by %3 grid has room for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The puzzle pair: NAME, NAME.glm or NAME.ans; or a grid file followed by its answer file or word list (.ans, .txt, or - for standard input).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports in JSON (see the manual page).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solves a puzzle as Solve does and names every place of each answer: its first and last cell (row and column, counted from 0) and the direction it runs in, or reports it missing. Exit status 0 when every answer is present, 1 when some are missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solve takes one puzzle pair: NAME, or a grid file and its answer file (see --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(row %1, column %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2, running %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: found at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; also at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>glimmerset::ui::AnswerListView</name>
@@ -1518,6 +1727,48 @@ Cada orden responde a --help. Estado de salida: 0 hecho, 1 hay respuestas sin co
     <message>
         <source>Glimmerset Help</source>
         <translation>Ayuda de Glimmerset</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::PictureReviewDialog</name>
+    <message>
+        <source>Read Puzzle Picture</source>
+        <translation>Leer sopa de letras de una imagen</translation>
+    </message>
+    <message>
+        <source>Reading the picture…</source>
+        <translation>Leyendo la imagen…</translation>
+    </message>
+    <message>
+        <source>Letters read (uncertain cells marked; type a letter to correct the selected cell):</source>
+        <translation>Letras leídas (casillas dudosas marcadas; escriba una letra para corregir la casilla elegida):</translation>
+    </message>
+    <message>
+        <source>Letters read</source>
+        <translation>Letras leídas</translation>
+    </message>
+    <message>
+        <source>Word list read (one answer a line):</source>
+        <translation>Lista de palabras leída (una respuesta por línea):</translation>
+    </message>
+    <message>
+        <source>Word list read</source>
+        <translation>Lista de palabras leída</translation>
+    </message>
+    <message>
+        <source>Uncertain; runner-up %1</source>
+        <translation>Dudosa; segunda lectura %1</translation>
+    </message>
+    <message>
+        <source>Uncertain</source>
+        <translation>Dudosa</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::PictureView</name>
+    <message>
+        <source>Picture read</source>
+        <translation>Imagen leída</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Cli</name>
+    <message>
+        <source>standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word list on standard input is too large: Glimmerset reads at most %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: glimmerset [FILE.glm]
@@ -34,6 +45,26 @@ si « Charger le dernier Glimmerset » est coché dans le menu Options.
         <translation>Utilisation : glimmerset [FICHIER.glm]
                glimmerset --help | --version
 </translation>
+    </message>
+    <message>
+        <source>no display is set (DISPLAY and WAYLAND_DISPLAY are empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glimmerset cannot show its window: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glimmerset cannot open %1: it needs a window, and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start it on the desktop, or use glimmerset-cli to solve, print or export puzzles without a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the display %1 cannot be reached</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -648,6 +679,10 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>Visit our Website</source>
         <translation>&amp;Visiter notre site Web</translation>
     </message>
+    <message>
+        <source>Read Puzzle &amp;Picture…</source>
+        <translation>Lire le &amp;puzzle d&apos;une image…</translation>
+    </message>
 </context>
 <context>
     <name>PageTexts</name>
@@ -701,6 +736,13 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>Cannot open file %1</source>
         <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Cannot save the settings in %1: %2</source>
+        <translation>Impossible d&apos;enregistrer les réglages dans %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1275,18 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
         <source>Web pages (*.html *.htm);;All files (*)</source>
         <translation>Pages Web (*.html *.htm);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Read Puzzle Picture</source>
+        <translation>Lire le puzzle d&apos;une image</translation>
+    </message>
+    <message>
+        <source>Pictures and PDF files</source>
+        <translation>Images et fichiers PDF</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
 </context>
 <context>
     <name>WindowDialogs</name>
@@ -1250,22 +1304,6 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
     <message>
         <source>Shows this help.</source>
         <translation>Affiche cette aide.</translation>
-    </message>
-    <message>
-        <source>--%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
-        <translation>--%1 attend un nombre entier de %2 à %3, pas « %4 »</translation>
-    </message>
-    <message>
-        <source>Unknown direction &quot;%1&quot;: use right, down-right, down, down-left, left, up-left, up, up-right, or the presets easy, medium and hard</source>
-        <translation>Direction inconnue « %1 » : utilisez right, down-right, down, down-left, left, up-left, up, up-right ou les préréglages easy, medium et hard</translation>
-    </message>
-    <message>
-        <source>--directions names no direction</source>
-        <translation>--directions ne nomme aucune direction</translation>
-    </message>
-    <message>
-        <source>Puzzle pairs: NAME (or NAME.glm) with NAME.ans beside it.</source>
-        <translation>Paires de grille : NOM (ou NOM.glm) avec NOM.ans à côté.</translation>
     </message>
     <message>
         <source>Writes the web page into this file.</source>
@@ -1296,16 +1334,8 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
         <translation>Aucune commande indiquée.</translation>
     </message>
     <message>
-        <source>Unknown command &quot;%1&quot;.</source>
-        <translation>Commande inconnue « %1 ».</translation>
-    </message>
-    <message>
         <source>Out of memory</source>
         <translation>Mémoire épuisée</translation>
-    </message>
-    <message>
-        <source>An answer file (.ans) or any word list (.txt).</source>
-        <translation>Un fichier de réponses (.ans) ou toute liste de mots (.txt).</translation>
     </message>
     <message>
         <source>A square grid of N by N cells (2 to 40).</source>
@@ -1316,28 +1346,12 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
         <translation>Les lignes de la grille (2 à 40), avec --cols.</translation>
     </message>
     <message>
-        <source>The grid&apos;s columns (1 to 40), with --rows.</source>
-        <translation>Les colonnes de la grille (1 à 40), avec --rows.</translation>
-    </message>
-    <message>
-        <source>Makes the same puzzles on every run.</source>
-        <translation>Crée les mêmes grilles à chaque exécution.</translation>
-    </message>
-    <message>
         <source>Makes K puzzles, NAME-001 to NAME-K.</source>
         <translation>Crée K grilles, NOM-001 à NOM-K.</translation>
     </message>
     <message>
-        <source>The directions answers may run in: right, down-right, down, down-left, left, up-left, up, up-right, or easy (right and down), medium (the four forward ones), hard (all eight, the default).</source>
-        <translation>Les directions possibles des réponses : right, down-right, down, down-left, left, up-left, up, up-right, ou easy (droite et bas), medium (les quatre vers l&apos;avant), hard (les huit, par défaut).</translation>
-    </message>
-    <message>
         <source>Writes NAME.glm and NAME.ans.</source>
         <translation>Écrit NOM.glm et NOM.ans.</translation>
-    </message>
-    <message>
-        <source>Makes new puzzles from a word list, as Make does, and saves each as a grid and answer file pair.</source>
-        <translation>Crée de nouvelles grilles à partir d&apos;une liste de mots, comme « Créer », et enregistre chacune en paire de fichiers grille et réponses.</translation>
     </message>
     <message>
         <source>make takes one word list (see --help)</source>
@@ -1360,18 +1374,6 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
         <translation>La liste de mots %1 contient %2 mots : il en faut au moins %3 pour créer une grille</translation>
     </message>
     <message>
-        <source>%1: not placed: %2</source>
-        <translation>%1 : non placés : %2</translation>
-    </message>
-    <message>
-        <source>The printer &quot;%1&quot; cannot be found: name one of the print system&apos;s queues (lpstat -p lists them)</source>
-        <translation>L&apos;imprimante « %1 » est introuvable : indiquez une des files du système d&apos;impression (lpstat -p les liste)</translation>
-    </message>
-    <message>
-        <source>Writes the pages into this PDF file.</source>
-        <translation>Écrit les pages dans ce fichier PDF.</translation>
-    </message>
-    <message>
         <source>Prints the pages on this print queue.</source>
         <translation>Imprime les pages sur cette file d&apos;impression.</translation>
     </message>
@@ -1392,66 +1394,8 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
         <translation>print attend soit --pdf SORTIE.pdf, soit --printer FILE</translation>
     </message>
     <message>
-        <source>The grid file (.glm).</source>
-        <translation>Le fichier de grille (.glm).</translation>
-    </message>
-    <message>
-        <source>The answer file (.ans) or word list (.txt).</source>
-        <translation>Le fichier de réponses (.ans) ou la liste de mots (.txt).</translation>
-    </message>
-    <message>
         <source>Reports in JSON.</source>
         <translation>Répond en JSON.</translation>
-    </message>
-    <message>
-        <source>Solves a puzzle as Solve does and names each answer&apos;s cells (row, column, from 0, in letter order), or reports it missing. Exit status 0 when every answer is present, 1 when some are missing.</source>
-        <translation>Résout une grille comme « Résoudre » et donne les cases de chaque réponse (ligne, colonne, à partir de 0, dans l&apos;ordre des lettres), ou la signale absente. Code de sortie 0 si toutes les réponses sont présentes, 1 s&apos;il en manque.</translation>
-    </message>
-    <message>
-        <source>solve takes a grid file and an answer file (see --help)</source>
-        <translation>solve attend un fichier de grille et un fichier de réponses (voir --help)</translation>
-    </message>
-    <message>
-        <source>: found at </source>
-        <translation> : trouvé en </translation>
-    </message>
-    <message>
-        <source>: missing</source>
-        <translation> : absent</translation>
-    </message>
-    <message>
-        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
-
-Commands:
-  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-                 make puzzles from a word list and save them as NAME.glm and NAME.ans
-  solve GRID ANSWERS [--json]
-                 solve a puzzle and name every answer&apos;s cells
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key]
-                 print puzzle pages, with their answer keys after them
-  export PAIR... --html OUT.html [--no-answers]
-                 write puzzles as one web page to play in any browser
-  read PICTURE --out NAME [--page N] [--json]
-                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
-
-Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
-</source>
-        <translation>Utilisation : glimmerset-cli COMMANDE [OPTIONS]
-
-Commandes :
-  make LISTE --out NOM [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LISTE]
-                 créer des grilles à partir d&apos;une liste de mots et les enregistrer en NOM.glm et NOM.ans
-  solve GRILLE RÉPONSES [--json]
-                 résoudre une grille et donner les cases de chaque réponse
-  print PAIRE... (--pdf SORTIE.pdf | --printer FILE) [--key]
-                 imprimer des pages de grille, suivies de leurs solutions
-  export PAIRE... --html SORTIE.html [--no-answers]
-                 écrire des grilles en une page Web à jouer dans n&apos;importe quel navigateur
-  read IMAGE --out NOM [--page N] [--json]
-                 lire une grille sur une photo, un scan, une capture d&apos;écran ou une page PDF et l&apos;enregistrer en NOM.glm et NOM.ans
-
-Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses non placées ou absentes, 2 entrée incorrecte.
-</translation>
     </message>
     <message>
         <source>Grid: %1 rows, %2 columns</source>
@@ -1497,6 +1441,271 @@ Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses 
         <source>Reading</source>
         <translation>Lecture</translation>
     </message>
+    <message>
+        <source>standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 holds an empty name: separate the names by single commas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes one preset, not both %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown direction %1: use right, down-right, down, down-left, left, up-left, up, up-right, or one of the presets easy, medium and hard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzle pairs: NAME, NAME.glm or NAME.ans (each once), or a grid file followed by its answer file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows no progress bar and no summary; warnings and errors still show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrote 1 puzzle (%1) into %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrote %1 puzzles (%2) into %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
+
+Commands:
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+       [--force] [--quiet]
+                 make puzzles from a word list (- for standard input) and save them as NAME.glm and NAME.ans
+  solve PAIR [--json]
+                 solve a puzzle and name every place of every answer
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
+                 print puzzle pages, with their answer keys after them (--pdf - writes to standard output)
+  export PAIR... --html OUT.html [--no-answers] [--quiet]
+                 write puzzles as one web page to play in any browser
+  read PICTURE --out NAME [--page N] [--json]
+                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
+
+A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
+Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown command %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An answer file (.ans) or any word list (.txt); - reads it from standard input.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grid&apos;s columns (2 to 40), with --rows.</source>
+        <translation type="unfinished">Les colonnes de la grille (1 à 40), avec --rows. {2 ?} {40)?}</translation>
+    </message>
+    <message>
+        <source>The first seed: the batch takes one seed a try, in order, so the same seed makes the same puzzles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The directions answers may run in: right, down-right, down, down-left, left, up-left, up, up-right, or one preset: easy (right and down), medium (the four forward ones), hard (all eight, the default).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes NAME.glm and NAME.ans (a .glm or .ans given is taken off).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replaces pairs that exist already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makes new puzzles from a word list, as Make does, and saves each as a grid and answer file pair. A puzzle whose answers cannot all be placed is tried again with the following seeds, up to 100 tries; if it still fails nothing is written for it and the exit status is 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exists already: give --force to replace it, or another --out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made none of %1 puzzles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made 1 puzzle: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made %1 puzzles: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made %1 of %2 puzzles: %3; not made: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not made, as %2; not placed: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not made: %2 tries (seeds %3 to %4) could not place every answer; not placed: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown option %1 (see --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown options %1 (see --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a word list, not a puzzle pair: name it right after its grid file (GRID.glm %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 gives the files no name: give one, such as %1 puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 names a folder: give a name for the files in it, such as %1 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzle pairs: NAME, NAME.glm or NAME.ans (each printed once), or a grid file followed by its answer file (Citys.glm CityAns.ans).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the pages into this PDF file; - writes them to standard output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows no progress bar and no summary; errors still show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--pdf - writes the PDF to standard output, which is a terminal: send it to a file or a program (&gt; booklet.pdf, | lp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be found: name one of the print system&apos;s queues (lpstat -p lists them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawing pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>into %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on the print queue %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>printed %1 (%2) on %3 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is longer than a %2 by %3 grid allows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 answers are more than a %2 by %3 grid has room for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The puzzle pair: NAME, NAME.glm or NAME.ans; or a grid file followed by its answer file or word list (.ans, .txt, or - for standard input).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports in JSON (see the manual page).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solves a puzzle as Solve does and names every place of each answer: its first and last cell (row and column, counted from 0) and the direction it runs in, or reports it missing. Exit status 0 when every answer is present, 1 when some are missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solve takes one puzzle pair: NAME, or a grid file and its answer file (see --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(row %1, column %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2, running %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: found at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; also at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>glimmerset::ui::AnswerListView</name>
@@ -1518,6 +1727,48 @@ Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses 
     <message>
         <source>Glimmerset Help</source>
         <translation>Aide de Glimmerset</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::PictureReviewDialog</name>
+    <message>
+        <source>Read Puzzle Picture</source>
+        <translation>Lire le puzzle d&apos;une image</translation>
+    </message>
+    <message>
+        <source>Reading the picture…</source>
+        <translation>Lecture de l&apos;image…</translation>
+    </message>
+    <message>
+        <source>Letters read (uncertain cells marked; type a letter to correct the selected cell):</source>
+        <translation>Lettres lues (cases incertaines marquées ; tapez une lettre pour corriger la case choisie) :</translation>
+    </message>
+    <message>
+        <source>Letters read</source>
+        <translation>Lettres lues</translation>
+    </message>
+    <message>
+        <source>Word list read (one answer a line):</source>
+        <translation>Liste de mots lue (une réponse par ligne) :</translation>
+    </message>
+    <message>
+        <source>Word list read</source>
+        <translation>Liste de mots lue</translation>
+    </message>
+    <message>
+        <source>Uncertain; runner-up %1</source>
+        <translation>Incertaine ; autre lecture possible %1</translation>
+    </message>
+    <message>
+        <source>Uncertain</source>
+        <translation>Incertaine</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::PictureView</name>
+    <message>
+        <source>Picture read</source>
+        <translation>Image lue</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
-// glimmerset-cli timed as a user runs it: make --count 1000 from the twenty capitals, and print
-// of 100 pairs with their keys (200 pages) into one PDF file. Wall time of the whole process.
+// glimmerset-cli timed as a user runs it: make --count 1000 from the twenty capitals, make from a
+// list of a million random words (which no grid can hold: it must be refused at once, naming 20 of
+// them), and print of 100 pairs with their keys (200 pages) into one PDF file. Wall time of the
+// whole process.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -9,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <random>
 
 namespace {
 
@@ -34,9 +37,28 @@ void MakeAThousand(benchmark::State& state) {
   QTemporaryDir dir;
   WriteCapitals(dir);
   for (auto _ : state)
-    if (!Run({"make", "capitals.txt", "--count", "1000", "--seed", "1", "--out", "capitals"}, dir.path())) state.SkipWithError("make failed");
+    if (!Run({"make", "capitals.txt", "--count", "1000", "--seed", "1", "--force", "--quiet", "--out", "capitals"}, dir.path())) state.SkipWithError("make failed");
 }
 BENCHMARK(MakeAThousand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// A million words of 3 to 8 random letters, from a fixed generator.
+void MakeFromAMillionWords(benchmark::State& state) {
+  QTemporaryDir dir;
+  std::mt19937 random(2026);
+  QByteArray list;
+  for (int i = 0; i < 1'000'000; ++i) {
+    const int length = 3 + static_cast<int>(random() % 6);
+    for (int k = 0; k < length; ++k) list += static_cast<char>('A' + random() % 26);
+    list += '\n';
+  }
+  QFile file(dir.filePath(QStringLiteral("million.txt")));
+  file.open(QIODevice::WriteOnly);
+  file.write(list);
+  file.close();
+  for (auto _ : state)
+    if (!Run({"make", "million.txt", "--out", "big"}, dir.path())) state.SkipWithError("make failed");
+}
+BENCHMARK(MakeFromAMillionWords)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void PrintAHundredWithKeys(benchmark::State& state) {
   QTemporaryDir dir;

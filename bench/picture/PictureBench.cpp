@@ -177,13 +177,18 @@ int main(int argc, char** argv) {
   std::vector<Outcome> outcomes;
   for (const Truth& truth : corpus) {
     outcomes.push_back(Measure(truth));
-    std::fprintf(stderr, "\r%zu/%zu", outcomes.size(), corpus.size());
+    // One line a picture on standard error, so a run stopped early still tells what it found.
+    const Outcome& o = outcomes.back();
+    std::fprintf(stderr, "%s\t%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%.3f\t%d\t%zu\t%s\n", QFileInfo(truth.Picture).fileName().toUtf8().constData(),
+                 truth.Degradation.toUtf8().constData(), o.Cells, o.CellsRight, o.GridRight ? 1 : 0, o.Items, o.ItemsRight, o.ItemsExtra,
+                 o.AnswersFound, o.Seconds, truth.Dpi, truth.Grid.size(), truth.Description.toUtf8().constData());
   }
-  std::fprintf(stderr, "\n");
   Report(outcomes);
-  const auto timed = std::find_if(corpus.begin(), corpus.end(), [](const Truth& t) {
-    return t.Dpi == 300 && t.Grid.size() == 20 && t.Grid.front().size() == 20 && t.Degradation == QLatin1String("none");
-  });
+  // The timed picture: a 20 by 20 puzzle at 300 dpi, undegraded when the corpus has one.
+  auto timedCase = [](const Truth& t) { return t.Dpi == 300 && t.Grid.size() == 20 && t.Grid.front().size() == 20; };
+  auto timed = std::find_if(corpus.begin(), corpus.end(),
+                            [&](const Truth& t) { return timedCase(t) && t.Degradation == QLatin1String("none"); });
+  if (timed == corpus.end()) timed = std::find_if(corpus.begin(), corpus.end(), timedCase);
   if (timed != corpus.end()) {
     const QString picture = timed->Picture;
     benchmark::RegisterBenchmark("ReadPuzzle20x20At300Dpi", [picture](benchmark::State& state) {

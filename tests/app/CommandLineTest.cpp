@@ -42,6 +42,23 @@ TEST(CommandLineTest, EachCommandLineAsksForItsAction) {
   }
 }
 
+// Qt's own options are left to Qt, so the rest can be read before the window system starts.
+TEST(CommandLineTest, QtsOwnOptionsAreLeftOut) {
+  const struct {
+    QStringList arguments;
+    QStringList kept;
+  } cases[] = {
+      {{"-platform", "offscreen", "zoo.glm"}, {"zoo.glm"}},
+      {{"--platform", "xcb", "--help"}, {"--help"}},
+      {{"-style=fusion", "-reverse", "zoo.glm"}, {"zoo.glm"}},
+      {{"-display", ":1", "-qwindowgeometry", "640x480", "--bogus"}, {"--bogus"}},
+      {{"--", "-platform"}, {"--", "-platform"}},
+      {{"-reverse=yes"}, {"-reverse=yes"}},
+      {{"--verbose", "zoo.glm"}, {"--verbose", "zoo.glm"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WithoutQtOptions(c.arguments), c.kept) << c.arguments.join(' ').toStdString();
+}
+
 TEST(CommandLineTest, TheTerminalTextsNameTheProgramItsFileAndItsOptions) {
   EXPECT_EQ(VersionText(QStringLiteral("1.2.3")), QStringLiteral("Glimmerset 1.2.3\n"));
   const QString help = HelpText();

@@ -21,10 +21,20 @@ class CliPrint : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    // Two demo pairs beside each other.
-    for (const char* name : {"Citys.glm", "CityAns.ans", "Simple.glm", "Simple.ans"})
+    // Three demo pairs beside each other; the capitals' answers also under the grid's name.
+    for (const char* name : {"Citys.glm", "CityAns.ans", "Simple.glm", "Simple.ans", "family.glm", "family.ans"})
       ASSERT_TRUE(QFile::copy(QStringLiteral(GLIMMERSET_PROGRAM_DIR "/Demo/") + QLatin1String(name), dir.filePath(QLatin1String(name))));
-    QFile::rename(dir.filePath(QStringLiteral("CityAns.ans")), dir.filePath(QStringLiteral("Citys.ans")));
+    ASSERT_TRUE(QFile::copy(dir.filePath(QStringLiteral("CityAns.ans")), dir.filePath(QStringLiteral("Citys.ans"))));
+  }
+  // Which puzzle each page of the PDF shows: C for the capitals, S for Simple, F for family.
+  QString Puzzles(const QString& pdf) const {
+    QString shown;
+    for (int page = 1; page <= PdfPageCount(pdf); ++page) {
+      const QString text = PdfPageText(pdf, page);
+      shown += text.contains(QStringLiteral("PARIS")) ? QLatin1Char('C') : text.contains(QStringLiteral("MOTHER")) ? QLatin1Char('F')
+               : text.contains(QStringLiteral("SUN"))  ? QLatin1Char('S') : QLatin1Char('?');
+    }
+    return shown;
   }
   CliResult Run(const QStringList& arguments) { return RunCli(arguments, dir.path()); }
   QTemporaryDir dir;
@@ -46,6 +56,45 @@ TEST_F(CliPrint, PairsIntoOnePdfWithTheKeysAfterAllThePuzzles) {
   // The puzzle pages are the ones Print makes: the same text without the keys.
   EXPECT_EQ(PdfPageText(booklet, 2).section(QStringLiteral("Glimmerset Created"), 0, 0),
             PdfPageText(dir.filePath(QStringLiteral("plain.pdf")), 2).section(QStringLiteral("Glimmerset Created"), 0, 0));
+}
+
+TEST_F(CliPrint, EachPairNamedInAnyFormIsPrintedOnceInTheOrderFirstNamed) {
+  const struct {
+    QStringList pairs;
+    const char* pages;
+  } cases[] = {
+      {{"Citys.glm", "Citys.ans"}, "C"},
+      {{"Simple", "Simple.glm", "Simple.ans", "./Simple"}, "S"},
+      {{"Citys.glm", "CityAns.ans"}, "C"},
+      // as a shell pattern names them: every pair's .ans before its .glm
+      {{"Citys.ans", "Citys.glm", "Simple.ans", "Simple.glm", "family.ans", "family.glm"}, "CSF"},
+      {{"Simple.glm", "Citys.glm", "Simple.ans", "Citys.ans"}, "SC"},
+      {{"family", "Citys.glm", "CityAns.ans", "family.glm", "Simple.ans"}, "FCS"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pairs.join(QLatin1Char(' ')).toStdString());
+    const CliResult printed = Run(QStringList{"print"} + c.pairs + QStringList{"--pdf", "forms.pdf", "--quiet"});
+    ASSERT_EQ(printed.Status, 0) << printed.Err.toStdString();
+    EXPECT_EQ(Puzzles(dir.filePath(QStringLiteral("forms.pdf"))), QString::fromLatin1(c.pages));
+  }
+  const CliResult keyed = Run({"print", "Citys.ans", "Citys.glm", "Simple.ans", "Simple.glm", "--key", "--pdf", "keyed.pdf"});
+  ASSERT_EQ(keyed.Status, 0) << keyed.Err.toStdString();
+  EXPECT_EQ(Puzzles(dir.filePath(QStringLiteral("keyed.pdf"))), QStringLiteral("CSCS"));
+  EXPECT_EQ(keyed.Err, QStringLiteral("printed 2 puzzles (Citys and Simple) on 4 pages into keyed.pdf\n"));
+}
+
+TEST_F(CliPrint, DashWritesThePdfToStandardOutput) {
+  const CliResult printed = Run({"print", "Citys", "--key", "--pdf", "-"});
+  ASSERT_EQ(printed.Status, 0) << printed.Err.toStdString();
+  EXPECT_TRUE(printed.OutBytes.startsWith("%PDF-"));
+  EXPECT_EQ(printed.Err, QStringLiteral("printed 1 puzzle (Citys) on 2 pages to standard output\n"));
+  QFile pdf(dir.filePath(QStringLiteral("piped.pdf")));
+  ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+  pdf.write(printed.OutBytes);
+  pdf.close();
+  EXPECT_EQ(Puzzles(pdf.fileName()), QStringLiteral("CC"));
+  EXPECT_TRUE(PdfPageText(pdf.fileName(), 2).contains(QStringLiteral("Answer Key")));
+  EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("-*")}, QDir::Files), QStringList()) << "no file named -";
 }
 
 TEST_F(CliPrint, BadInputLeavesAnExistingPdfWhole) {
@@ -87,6 +136,15 @@ TEST_F(CliPrint, OnAPrintQueueOfTheRealPrintSystem) {
   ASSERT_EQ(jobs.size(), 1);
   EXPECT_EQ(PdfPageCount(jobs[0]), 4);
   EXPECT_TRUE(PdfPageText(jobs[0], 3).contains(QStringLiteral("Answer Key")));
+  // A booklet is named after its first and last puzzle, one puzzle after itself.
+  EXPECT_EQ(PrivateCups::JobTitle(jobs[0]), QStringLiteral("Glimmerset – Citys … Simple"));
+  EXPECT_EQ(printed.Err, QStringLiteral("printed 2 puzzles (Citys and Simple) on 4 pages on the print queue %1\n").arg(PrivateCups::kQueue));
+
+  const CliResult one = RunCli({"print", "Citys.glm", "CityAns.ans", "--printer", QString::fromLatin1(PrivateCups::kQueue)}, dir.path());
+  ASSERT_EQ(one.Status, 0) << one.Err.toStdString();
+  const QStringList both = cups.WaitForJobs(2);
+  ASSERT_EQ(both.size(), 2);
+  EXPECT_EQ(PrivateCups::JobTitle(both[1]), QStringLiteral("Glimmerset – Citys"));
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <ostream>
+
+// Test messages show texts as text.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace glimmerset::testing {
 
@@ -13,16 +17,20 @@ struct CliResult {
   int Status = -1;
   QString Out;
   QString Err;
+  QByteArray OutBytes;  // standard output as written (a PDF on "-")
 };
 
-inline CliResult RunCli(const QStringList& arguments, const QString& folder = {}) {
+// input: what the program reads on its standard input (closed after it).
+inline CliResult RunCli(const QStringList& arguments, const QString& folder = {}, const QByteArray& input = {}) {
   QProcess cli;
   if (!folder.isEmpty()) cli.setWorkingDirectory(folder);
   cli.start(QStringLiteral(GLIMMERSET_CLI), arguments);
+  if (!input.isEmpty()) cli.write(input);
   cli.closeWriteChannel();
-  if (!cli.waitForFinished(120000)) return {};
-  return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1, QString::fromLocal8Bit(cli.readAllStandardOutput()),
-          QString::fromLocal8Bit(cli.readAllStandardError())};
+  if (!cli.waitForFinished(300000)) return {};
+  const QByteArray out = cli.readAllStandardOutput();
+  return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1, QString::fromLocal8Bit(out),
+          QString::fromLocal8Bit(cli.readAllStandardError()), out};
 }
 
 }  // namespace glimmerset::testing

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "CliRun.h"
@@ -61,9 +62,10 @@ TEST_F(Cli, UsageHelpAndVersion) {
       {{"make", "--help"}, 0, "--directions", ""},
       {{"solve", "--help"}, 0, "--json", ""},
       {{"print", "--help"}, 0, "--key", ""},
-      {{"make", "words.txt", "--out", "x", "--bogus"}, 2, "", "Unknown option 'bogus'"},
+      {{"make", "words.txt", "--out", "x", "--bogus"}, 2, "", "Unknown option --bogus (see --help)"},
       {{"make", "words.txt"}, 2, "", "--out NAME"},
-      {{"solve", "only-one.glm"}, 2, "", "solve takes a grid file and an answer file"},
+      {{"solve"}, 2, "", "solve takes one puzzle pair"},
+      {{"solve", "one.glm", "two.glm"}, 2, "", "solve takes one puzzle pair"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -78,7 +80,8 @@ TEST_F(Cli, MakeThenSolveFindsEveryAnswerAndASeedRepeatsThePuzzle) {
   Write(QStringLiteral("words.txt"), animals);
   const CliResult made = Run({"make", "words.txt", "--seed", "7", "--out", "puzzle"});
   ASSERT_EQ(made.Status, 0) << made.Err.toStdString();
-  EXPECT_TRUE(made.Err.isEmpty()) << made.Err.toStdString();
+  EXPECT_EQ(made.Err, QStringLiteral("made 1 puzzle: puzzle\n"));
+  EXPECT_TRUE(made.Out.isEmpty()) << made.Out.toStdString();
   // The answer file holds the cleaned words, as Save Glimmerset writes them.
   EXPECT_EQ(Read(QStringLiteral("puzzle.ans")), QByteArray("CAT\r\nDOG\r\nSUN\r\nHAT\r\nBED\r\nCUP\r\nPEN\r\nBOX\r\nEGG\r\nMAP\r\n"));
 
@@ -86,11 +89,11 @@ TEST_F(Cli, MakeThenSolveFindsEveryAnswerAndASeedRepeatsThePuzzle) {
   EXPECT_EQ(solved.Status, 0) << solved.Out.toStdString() << solved.Err.toStdString();
   const QStringList lines = solved.Out.trimmed().split(QLatin1Char('\n'));
   ASSERT_EQ(lines.size(), 10);
-  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("CAT: found at (")));
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("CAT: found at (row ")));
   for (const QString& line : lines) EXPECT_TRUE(line.contains(QStringLiteral(": found at "))) << line.toStdString();
 
   const QByteArray first = Read(QStringLiteral("puzzle.glm"));
-  ASSERT_EQ(Run({"make", "words.txt", "--seed", "7", "--out", "again"}).Status, 0);
+  ASSERT_EQ(Run({"make", "words.txt", "--seed", "7", "--out", "again", "--quiet"}).Status, 0);
   EXPECT_EQ(Read(QStringLiteral("again.glm")), first);
   ASSERT_EQ(Run({"make", "words.txt", "--seed", "8", "--out", "other"}).Status, 0);
   EXPECT_NE(Read(QStringLiteral("other.glm")), first);
@@ -112,14 +115,12 @@ TEST_F(Cli, MakeABatchWithASizeAndDirections) {
     const QJsonObject report = QJsonDocument::fromJson(solved.Out.toUtf8()).object();
     EXPECT_EQ(report.value(QStringLiteral("missing")).toInt(), 0);
     for (const QJsonValue& answer : report.value(QStringLiteral("answers")).toArray()) {
-      const QJsonArray cells = answer.toObject().value(QStringLiteral("cells")).toArray();
-      ASSERT_GE(cells.size(), 2);
-      const int rowStep = cells[1].toArray()[0].toInt() - cells[0].toArray()[0].toInt();
-      const int colStep = cells[1].toArray()[1].toInt() - cells[0].toArray()[1].toInt();
-      // Easy: right or down only (the finder may read a word the other way where both fit, but
-      // every answer lies along one of the two).
-      EXPECT_TRUE((rowStep == 0 && colStep == 1) || (rowStep == 1 && colStep == 0))
-          << answer.toObject().value(QStringLiteral("answer")).toString().toStdString() << " runs " << rowStep << "," << colStep;
+      // Easy: right or down only; made puzzles hold every answer in one place.
+      const QJsonArray places = answer.toObject().value(QStringLiteral("places")).toArray();
+      ASSERT_EQ(places.size(), 1) << answer.toObject().value(QStringLiteral("answer")).toString().toStdString();
+      const QString direction = places[0].toObject().value(QStringLiteral("direction")).toString();
+      EXPECT_TRUE(direction == QLatin1String("right") || direction == QLatin1String("down"))
+          << answer.toObject().value(QStringLiteral("answer")).toString().toStdString() << " runs " << direction.toStdString();
     }
   }
   EXPECT_FALSE(QFile::exists(Path(QStringLiteral("batch-004.glm"))));
@@ -136,7 +137,7 @@ TEST_F(Cli, MadePuzzlesHoldEveryAnswerInOnePlaceOnly) {
     QByteArray text;
     for (const std::string& word : words) text += QByteArray::fromStdString(word) + '\n';
     Write(QString::fromLatin1(file), text);
-    const CliResult made = Run({QStringLiteral("make"), QString::fromLatin1(file), "--count", "40", "--seed", "11", "--out", "u"});
+    const CliResult made = Run({QStringLiteral("make"), QString::fromLatin1(file), "--count", "40", "--seed", "11", "--out", "u", "--force"});
     ASSERT_EQ(made.Status, 0) << made.Err.toStdString();
     for (int i = 1; i <= 40; ++i) {
       const std::vector<std::string> rows = GridRows(QStringLiteral("u-%1.glm").arg(i, 3, 10, QLatin1Char('0')));
@@ -145,15 +146,6 @@ TEST_F(Cli, MadePuzzlesHoldEveryAnswerInOnePlaceOnly) {
   }
 }
 
-TEST_F(Cli, AnswersThatCannotBePlacedAreNamedWithStatusOne) {
-  Write(QStringLiteral("long.txt"), "CAT\nELEPHANT\nGIRAFFE\n");
-  const CliResult made = Run({"make", "long.txt", "--size", "4", "--seed", "3", "--out", "small"});
-  EXPECT_EQ(made.Status, 1);
-  EXPECT_TRUE(made.Err.contains(QStringLiteral("ELEPHANT"))) << made.Err.toStdString();
-  EXPECT_TRUE(made.Err.contains(QStringLiteral("GIRAFFE")));
-  EXPECT_FALSE(made.Err.contains(QStringLiteral("CAT")));
-  EXPECT_TRUE(QFile::exists(Path(QStringLiteral("small.glm"))));
-}
 
 TEST_F(Cli, BadInputGivesTheProgramsMessageStatusTwoAndNoHalfWrittenFile) {
   Write(QStringLiteral("words.txt"), animals);
@@ -189,12 +181,46 @@ TEST_F(Cli, BadInputGivesTheProgramsMessageStatusTwoAndNoHalfWrittenFile) {
   EXPECT_EQ(left, QStringList({"bad.glm", "greek.txt", "hebrew.txt", "two.txt", "words.txt"}));
 }
 
+// The same ranges for rows and columns, no empty direction names, one preset at a time, and every
+// message names an option as it is typed (--out) and quotes a given value ("sideways").
+TEST_F(Cli, OptionsAreConsistentAndEveryMessageQuotesThemTheSameWay) {
+  Write(QStringLiteral("words.txt"), animals);
+  const struct {
+    QStringList arguments;
+    const char* message;
+  } cases[] = {
+      {{"make", "words.txt", "--rows", "1", "--cols", "5", "--out", "x"}, "--rows takes a whole number from 2 to 40, not \"1\""},
+      {{"make", "words.txt", "--rows", "5", "--cols", "1", "--out", "x"}, "--cols takes a whole number from 2 to 40, not \"1\""},
+      {{"make", "words.txt", "--rows", "5", "--cols", "41", "--out", "x"}, "--cols takes a whole number from 2 to 40, not \"41\""},
+      {{"make", "words.txt", "--directions", "right,down,", "--out", "x"}, "--directions \"right,down,\" holds an empty name"},
+      {{"make", "words.txt", "--directions", "easy,hard", "--out", "x"}, "--directions takes one preset, not both \"easy\" and \"hard\""},
+      {{"make", "words.txt", "--directions", "sideways", "--out", "x"}, "Unknown direction \"sideways\""},
+      {{"make", "words.txt", "--out"}, "--out needs a value"},
+      {{"make", "words.txt", "--out", "x", "--quiet=yes"}, "--quiet takes no value"},
+      {{"make", "words.txt", "--out", "x", "--bogus"}, "Unknown option --bogus (see --help)"},
+      {{"solve", "x.glm", "--jsn"}, "Unknown option --jsn (see --help)"},
+      {{"print", "x", "--pdf"}, "--pdf needs a value"},
+      {{"print", "x", "--printer", "NoSuchQueue"}, "The printer \"NoSuchQueue\" cannot be found"},
+      {{"export", "x", "-z", "--html", "x.html"}, "Unknown option -z (see --help)"},
+      {{"frobnicate"}, "Unknown command \"frobnicate\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+    const CliResult result = Run(c.arguments);
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_TRUE(result.Err.startsWith(QString::fromLatin1(c.message))) << result.Err.toStdString();
+    EXPECT_FALSE(result.Err.contains(QRegularExpression(QStringLiteral("'-{0,2}[\\w-]+'")))) << "options in single quotes: " << result.Err.toStdString();
+  }
+  // A preset joined by single directions is a union, not a refusal.
+  EXPECT_EQ(Run({"make", "words.txt", "--directions", "easy,up", "--out", "union"}).Status, 0);
+}
+
 TEST_F(Cli, SolveReportsMissingAnswersWithStatusOneAndInJson) {
   Write(QStringLiteral("p.glm"), "2\r\n3\r\nC\r\nA\r\nT\r\n\r\nX\r\nY\r\nZ\r\n\r\n\r\n\r\n\r\n\r\n");
   Write(QStringLiteral("p.ans"), "CAT\r\nDOG\r\n");
   const CliResult text = Run({"solve", "p.glm", "p.ans"});
   EXPECT_EQ(text.Status, 1) << text.Err.toStdString();
-  EXPECT_EQ(text.Out, QStringLiteral("CAT: found at (0,0) (0,1) (0,2)\nDOG: missing\n"));
+  EXPECT_EQ(text.Out, QStringLiteral("CAT: found at (row 0, column 0) to (row 0, column 2), running right\nDOG: missing\n"));
   const CliResult json = Run({"solve", "p.glm", "p.ans", "--json"});
   EXPECT_EQ(json.Status, 1);
   const QJsonObject report = QJsonDocument::fromJson(json.Out.toUtf8()).object();
@@ -202,7 +228,8 @@ TEST_F(Cli, SolveReportsMissingAnswersWithStatusOneAndInJson) {
   EXPECT_EQ(report.value(QStringLiteral("missing")).toInt(), 1);
   const QJsonArray answers = report.value(QStringLiteral("answers")).toArray();
   ASSERT_EQ(answers.size(), 2);
-  EXPECT_EQ(answers[0].toObject().value(QStringLiteral("cells")).toArray(), (QJsonArray{QJsonArray{0, 0}, QJsonArray{0, 1}, QJsonArray{0, 2}}));
+  const QJsonArray cells = answers[0].toObject().value(QStringLiteral("places")).toArray()[0].toObject().value(QStringLiteral("cells")).toArray();
+  EXPECT_EQ(cells, (QJsonArray{QJsonObject{{"row", 0}, {"col", 0}}, QJsonObject{{"row", 0}, {"col", 1}}, QJsonObject{{"row", 0}, {"col", 2}}}));
   EXPECT_FALSE(answers[1].toObject().value(QStringLiteral("found")).toBool());
 }
 

@@ -224,6 +224,21 @@ TEST_F(ConstructionTest, AbandonedConstructionSaysSoAndShowsTheGrid) {
   EXPECT_EQ(model.Grid.RowCount(), 2);
 }
 
+// The answers left out are those of the last pass from the one it gave up on; CAT, placed before
+// it, is in the grid. A construction that completes leaves none out.
+TEST_F(ConstructionTest, UnplacedNamesTheAnswersTheLastPassLeftOut) {
+  LoadAnswers({"CAT", "ELEPHANT", "DOG"});
+  Construct({WizardChoice::Size, 4, 4}, 3);
+  EXPECT_FALSE(core.construction.Completed());
+  EXPECT_EQ(core.construction.Unplaced(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(ReadingsOf(Rows(), "CAT"), 1);
+
+  LoadAnswers({"CAT", "DOG", "EMU"});
+  Construct({WizardChoice::Size, 6, 6}, 3);
+  EXPECT_TRUE(core.construction.Completed());
+  EXPECT_TRUE(core.construction.Unplaced().empty());
+}
+
 // In a 5 by 5 grid a five-letter answer fits only right, down or down-right.
 TEST_F(ConstructionTest, FiveLettersInFiveByFiveFitOnlyThreeWays) {
   std::set<std::pair<int, int>> steps;

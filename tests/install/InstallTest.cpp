@@ -253,7 +253,7 @@ TEST_F(InstallTest, TheManualPageFormatsWithoutWarnings) {
     const char* page;
     const char* name;
   } pages[] = {{"share/man/man6/glimmerset.6.gz", "glimmerset - find, play, make and print word search puzzles"},
-               {"share/man/man6/glimmerset-cli.6.gz", "glimmerset-cli - make, solve, print and export word search puzzles from the command line"}};
+               {"share/man/man6/glimmerset-cli.6.gz", "glimmerset-cli - make, solve, print, export and read word search puzzles from the command line"}};
   for (const auto& page : pages) {
     SCOPED_TRACE(page.page);
     const auto result = RunToEnd(man, {QStringLiteral("--warnings"), QStringLiteral("-l"), installed.Path(QLatin1String(page.page))}, environment);

@@ -77,10 +77,12 @@ TEST_F(PrintCommands, PrintGoesThroughCupsAsOneA4PdfPage) {
   PrivateCups cups;
   if (!cups.Start()) GTEST_SKIP() << "A private CUPS print system could not be started: " << cups.Error().toStdString();
 
+  dialogs.PuzzleName = [] { return QStringLiteral("Citys"); };
   Form().PrintClick();  // no Printer Setup: the system's default printer
   EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
   const QStringList jobs = cups.WaitForJobs(1);
   ASSERT_EQ(jobs.size(), 1) << "the queue received no job";
+  EXPECT_EQ(PrivateCups::JobTitle(jobs[0]), QStringLiteral("Glimmerset – Citys")) << "the print queue names the puzzle";
 
   QFile job(jobs[0]);
   ASSERT_TRUE(job.open(QIODevice::ReadOnly));

@@ -94,6 +94,11 @@ class PrivateCups {
     }
     return {};
   }
+  // The title (job name) a kept job had in the queue, from the job file WaitForJobs returned.
+  static QString JobTitle(const QString& job) {
+    QFile title(job.chopped(4) + QStringLiteral(".title"));
+    return title.open(QIODevice::ReadOnly) ? QString::fromUtf8(title.readAll()) : QString();
+  }
   QStringList KeptJobs() const { return QDir(Path(QStringLiteral("jobs"))).entryList({QStringLiteral("*.prn")}, QDir::Files); }
 
   // Points this process's CUPS client (and so Qt's printing) at a server socket.
@@ -116,10 +121,11 @@ class PrivateCups {
     backend.open(QIODevice::WriteOnly);
     backend.write(
         "#!/bin/sh\n"
-        "# keep:/FOLDER - keeps every job as a file in FOLDER.\n"
+        "# keep:/FOLDER - keeps every job as a file in FOLDER, and its title beside it.\n"
         "if [ $# -eq 0 ]; then echo 'file keep \"Unknown\" \"Keep jobs as files\"'; exit 0; fi\n"
         "out=\"${DEVICE_URI#keep:}/job-$(printf %06d \"$1\")\"\n"
         "if [ $# -ge 6 ]; then cat \"$6\" > \"$out.part\"; else cat > \"$out.part\"; fi\n"
+        "printf '%s' \"$3\" > \"$out.title\"\n"
         "mv \"$out.part\" \"$out.prn\"\n");
     backend.close();
     backend.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |

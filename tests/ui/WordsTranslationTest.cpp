@@ -79,7 +79,7 @@ TEST_F(WordsTranslationTest, UnderAnEnglishOrCLocaleEveryTextStaysAsWritten) {
   EXPECT_EQ(MenuBarTexts(form), (QStringList{"&File", "Glimmerset", "&Solve", "&Options", "Answers", "&Help"}));
   const std::vector<std::pair<int, QStringList>> menus = {
       {0, {"&Load Glimmerset Grid ", "L&oad Answer List", "Load Gli&mmerset", "&Save Word Grid", "Save &Answer List",
-           "Save &Glimmerset", "&Capture", "Load &Grid Scan", "Load Answer &Scan", "&Print", "Print Pre&view",
+           "Save &Glimmerset", "&Capture", "Load &Grid Scan", "Load Answer &Scan", "Read Puzzle &Picture…", "&Print", "Print Pre&view",
            "Printer &Setup", "Export P&DF…", "Export &Web Page…", "&Exit"}},
       {1, {"Manual Entry", "Edit", "Scan Grid", "&Hint"}},
       {2, {"Demo", "Answer Font", "Grid Font", "Sound", "Regular", "OCR Software", "Locate Files", "Load Last Glimmerset",
@@ -111,7 +111,8 @@ TEST_F(WordsTranslationTest, UnderAGermanLocaleTheWindowSpeaksGerman) {
   EXPECT_EQ(MenuBarTexts(form), (QStringList{"&Datei", "&Glimmerset", "&Lösen", "&Optionen", "&Antworten", "&Hilfe"}));
   const QStringList file = EntryTexts(form.Menus[0]);
   EXPECT_EQ(file.value(0), "Glimmerset-&Gitter laden");
-  EXPECT_EQ(file.value(9), "&Drucken");
+  EXPECT_EQ(file.value(9), "&Rätsel aus einem Bild lesen …");
+  EXPECT_EQ(file.value(10), "&Drucken");
   EXPECT_EQ(file.last(), "&Beenden");
   EXPECT_EQ(EntryTexts(form.Menus[1]).value(3), "&Tipp");
   EXPECT_EQ(EntryTexts(form.Menus[2]).value(8), "&Erlaubte Fehler");

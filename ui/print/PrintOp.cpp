@@ -14,6 +14,7 @@
 
 #include "page/PageFrame.h"
 #include "page/PrintDate.h"
+#include "page/PrintJobName.h"
 #include "page/PuzzlePage.h"
 
 using namespace glimmerset;
@@ -118,6 +119,7 @@ void TQRForm::PrintClick() {
   BusyScope busy(busy_);
   QPrinter printer(QPrinter::HighResolution);
   if (!PreparePrinter(printer, true)) return;
+  printer.setDocName(page::PrintJobName({dialogs_.PuzzleName ? dialogs_.PuzzleName() : QString()}));
 
   QProgressDialog progress(tr("Printing the puzzle page..."), QString(), 0, 1, window_);
   progress.setWindowTitle(QStringLiteral("Glimmerset"));

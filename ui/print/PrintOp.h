@@ -42,6 +42,7 @@ struct PrintDialogs {
   std::function<int(QPrintPreviewDialog&)> RunPreview;   // empty: exec the dialog
   std::function<void(const QString&)> ShowMessage;       // empty: a message box
   std::function<QDateTime()> Now;                        // empty: the clock
+  std::function<QString()> PuzzleName;                   // names the print job; empty: "Glimmerset"
 };
 
 }  // namespace glimmerset::ui

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -125,6 +126,7 @@ TWordForm::TWordForm(WindowSetup setup, QWidget* parent)
   answersEntry_ = new TAnswersEntry(core_->session, this);
   PrintDialogs printing = std::move(setup.Printing);
   if (!printing.ShowMessage) printing.ShowMessage = [this](const QString& text) { dialogs_->ShowMessage(this, text); };
+  if (!printing.PuzzleName) printing.PuzzleName = [this] { return QFileInfo(settings_.GridFileName).completeBaseName(); };
   QRForm = new TQRForm(Model(), this, std::move(printing));
   startupGrid_ = setup.StartupGrid;
 

@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+// glimmerset-cli read: a puzzle picture read into a pair with its report, and bad inputs refused
+// with their message and status 2, writing nothing.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include "CliRun.h"
+#include "picture/PuzzlePainter.h"
+
+using namespace glimmerset::testing;
+
+namespace {
+
+class CliRead : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+  QString Path(const QString& name) const { return dir.filePath(name); }
+  QString Write(const QString& name, const QByteArray& bytes) {
+    QFile file(Path(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return file.fileName();
+  }
+  QTemporaryDir dir;
+};
+
+// The start of a PNG file that says it is width by height pixels: enough for a reader to learn
+// the size without decoding anything.
+QByteArray PngHeader(quint32 width, quint32 height) {
+  QByteArray png("\x89PNG\r\n\x1a\n", 8);
+  QByteArray ihdr("IHDR", 4);
+  quint32 be[2] = {qToBigEndian(width), qToBigEndian(height)};
+  ihdr.append(reinterpret_cast<const char*>(be), 8);
+  ihdr.append("\x08\x02\x00\x00\x00", 5);
+  const quint32 length = qToBigEndian<quint32>(13);
+  png.append(reinterpret_cast<const char*>(&length), 4).append(ihdr).append(QByteArray(4, '\0'));
+  return png;
+}
+
+TEST_F(CliRead, ReadsAPictureIntoAPairAndReportsIt) {
+  const TestPuzzle puzzle = MakeTestPuzzle(12, 12, {"LION", "TIGER", "ZEBRA", "OTTER", "Curling Iron"}, 21);
+  ASSERT_TRUE(PaintPuzzle(puzzle, PictureLayout{}).save(Path("zoo.png")));
+  const CliResult text = RunCli({"read", "zoo.png", "--out", "zoo"}, dir.path());
+  EXPECT_TRUE(text.Status == 0 || text.Status == 1) << text.Err.toStdString();
+  EXPECT_TRUE(text.Out.startsWith("Grid: 12 rows, 12 columns\nAnswers found in the grid: 5 of 5\n")) << text.Out.toStdString();
+  EXPECT_TRUE(QFile::exists(Path("zoo.glm")));
+  QFile answers(Path("zoo.ans"));
+  ASSERT_TRUE(answers.open(QIODevice::ReadOnly));
+  EXPECT_EQ(answers.readAll(), "LION\r\nTIGER\r\nZEBRA\r\nOTTER\r\nCURLINGIRON\r\n");
+
+  const CliResult json = RunCli({"read", "zoo.png", "--out", "again", "--json"}, dir.path());
+  const QJsonObject report = QJsonDocument::fromJson(json.Out.toUtf8()).object();
+  EXPECT_EQ(report.value("rows").toInt(), 12);
+  EXPECT_EQ(report.value("cols").toInt(), 12);
+  EXPECT_EQ(report.value("found").toInt(), 5);
+  EXPECT_EQ(report.value("missing").toInt(), 0);
+  ASSERT_EQ(report.value("grid").toArray().size(), 12);
+  EXPECT_EQ(report.value("grid").toArray().first().toString().toStdString(), puzzle.Grid.front());
+  EXPECT_EQ(report.value("answers").toArray().at(4).toObject().value("printed").toString(), "Curling Iron");
+  EXPECT_EQ(json.Status, report.value("uncertain").toArray().isEmpty() ? 0 : 1);
+}
+
+TEST_F(CliRead, BadInputIsRefusedWithItsMessageAndWritesNothing) {
+  QImage blank(400, 300, QImage::Format_RGB32);
+  blank.fill(Qt::white);
+  ASSERT_TRUE(blank.save(Path("blank.png")));
+  QFile png(Path("blank.png"));
+  ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+  const QByteArray pngBytes = png.readAll();
+  {
+    QPdfWriter writer(Path("one-page.pdf"));
+    QPainter painter(&writer);
+    painter.drawText(100, 100, "LION");
+  }
+  struct Case {
+    QString file;
+    QStringList extra;
+    QString message;
+  };
+  const Case cases[] = {
+      {Write("list.txt", "LION\nTIGER\n"), {}, "%1 is not a picture Glimmerset can read"},
+      {Write("empty.png", ""), {}, "%1 is not a picture Glimmerset can read"},
+      {Write("damaged.png", pngBytes.left(pngBytes.size() / 2)), {}, "%1 is not a picture Glimmerset can read"},
+      {Write("huge.png", PngHeader(10000, 10000)), {}, "%1 is not a picture Glimmerset can read"},
+      {Path("blank.png"), {}, "No letter grid found in %1"},
+      {Path("one-page.pdf"), {"--page", "2"}, "%1 has no page 2"},
+      {Path("missing.png"), {}, "%1 is not a picture Glimmerset can read"},
+  };
+  for (const Case& c : cases) {
+    const CliResult result = RunCli(QStringList{"read", c.file, "--out", "out"} + c.extra, dir.path());
+    EXPECT_EQ(result.Status, 2) << c.file.toStdString();
+    // The program's message ends standard error (an image library may have noted the damage first).
+    EXPECT_EQ(result.Err.trimmed().split(QLatin1Char('\n')).last(), c.message.arg(c.file)) << c.file.toStdString();
+    EXPECT_TRUE(result.Out.isEmpty());
+    EXPECT_FALSE(QFile::exists(Path("out.glm")));
+    EXPECT_FALSE(QFile::exists(Path("out.ans")));
+  }
+  const CliResult noOut = RunCli({"read", "blank.png"}, dir.path());
+  EXPECT_EQ(noOut.Status, 2);
+  EXPECT_EQ(noOut.Err.trimmed(), "read needs --out NAME for the pair it writes");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
