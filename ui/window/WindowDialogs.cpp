@@ -44,8 +44,10 @@ class FileDialog : public QFileDialog {
       return;
     }
     if (acceptMode() == AcceptSave && !testOption(DontConfirmOverwrite)) {
-      // The question Qt's dialog asks, in Qt's words, with the name as the file system spells it.
-      const QString question = QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
+      // The question Qt's dialog asks, in Qt's words (and Qt's translation), with the name as the
+      // file system spells it.
+      static const char* const kQtQuestion = "%1 already exists.\nDo you want to replace it?";
+      const QString question = QCoreApplication::translate("QFileDialog", kQtQuestion);
       if (QMessageBox::warning(this, windowTitle(), question.arg(ShownFileName(QFileInfo(real).fileName())),
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
