@@ -260,8 +260,9 @@ void MonkeyDriver::PressKeys() {
 }
 
 void MonkeyDriver::StartLongOperation() {
-  // The big puzzle and the huge list in, then Solve, Play or Make over them.
-  switch (Pick({3, 2, 4, 2, 2, 2, 2})) {
+  // The big puzzle and the huge list in, then Solve, Play, Make, the maker, a picture read or the
+  // pages over them.
+  switch (Pick({3, 2, 4, 2, 2, 2, 2, 2})) {
     case 0:
       Note(QStringLiteral("long: load the 40 by 40 grid and its 100 answers"));
       preferredFiles_ = {fixtures_.Folder + QStringLiteral("/big.glm"), fixtures_.Folder + QStringLiteral("/big.ans")};
@@ -287,7 +288,16 @@ void MonkeyDriver::StartLongOperation() {
       window_.LoadAnswerListAction->trigger();
       window_.MakeBtnClick();
       break;
-    case 5: {
+    case 5:
+      // The maker dialog, where the window has it: its own list, shapes and sizes, then Make.
+      if (QAction* maker = window_.findChild<QAction*>(QStringLiteral("PuzzleMaker"))) {
+        Note(QStringLiteral("long: the puzzle maker"));
+        preferredFiles_ = {fixtures_.Folder + QStringLiteral("/make.ans"), fixtures_.Folder + QStringLiteral("/page.png")};
+        maker->trigger();
+        break;
+      }
+      [[fallthrough]];
+    case 6: {
       const QString picture = fixtures_.Folder + (Below(2) ? QStringLiteral("/page.png") : QStringLiteral("/page.pdf"));
       Note(QStringLiteral("long: read the puzzle picture %1").arg(picture));
       preferredFiles_ = {picture};
