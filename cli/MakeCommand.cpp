@@ -182,10 +182,15 @@ int RunMake(const QStringList& arguments) {
   refuseOtherLetters(request->Maker.Bonus);
 
   MakerRequest maker = MakerRequestFor(request->Maker, answers);
-  if (request->WordList != kStandardStream)
-    PrintListNotes(request->WordList, ReadFileLines(request->WordList, kWordListLimit), maker);
-  else
-    PrintListNotes(Cli::tr("standard input"), {}, maker);
+  // A list that no seed can place in the grid is not tried at all (a list of a million words
+  // would take minutes a try), and its notes would speak of a puzzle that is not made.
+  const NoSeedCan hopeless = WhyNoSeedCan(answers, maker.Rows, maker.Cols, request->Directions);
+  if (hopeless.Reason.isEmpty()) {
+    if (request->WordList != kStandardStream)
+      PrintListNotes(request->WordList, ReadFileLines(request->WordList, kWordListLimit), maker);
+    else
+      PrintListNotes(Cli::tr("standard input"), {}, maker);
+  }
   PuzzleMaker puzzleMaker;
   MadePuzzle puzzle;
   const auto attempt = [&](std::uint32_t seed) {
@@ -199,9 +204,6 @@ int RunMake(const QStringList& arguments) {
       if (!puzzle.AnswerPlaces[i]) outcome.Unplaced.push_back(answers[i]);
     return outcome;
   };
-  // A list that no seed can place in the grid is not tried at all (a list of a million words
-  // would take minutes a try).
-  const NoSeedCan hopeless = WhyNoSeedCan(answers, maker.Rows, maker.Cols, request->Directions);
 
   QStringList made, failed;
   std::uint32_t nextSeed = request->Seed;

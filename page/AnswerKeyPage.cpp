@@ -153,16 +153,20 @@ AnswerKeyText MakeAnswerKey(const LetterGrid& grid, const std::vector<AnswerLine
     for (int col = 0; col < grid.ColCount(); ++col) cells.push_back(grid.Text(col, row));
     key.Cells.push_back(std::move(cells));
   }
+  // The key solves and rings only the answers its list prints.
+  const std::size_t printed = PrintedAnswerCount(answers.size());
   std::vector<std::string> texts;
-  for (const AnswerLine& line : answers) texts.push_back(line.Text);
+  for (std::size_t i = 0; i < printed; ++i) texts.push_back(answers[i].Text);
   texts.insert(texts.end(), hidden.Bonus.begin(), hidden.Bonus.end());
   std::vector<AnswerPlace> places = SolvePuzzle(grid, texts);
-  key.Bonus.assign(places.begin() + static_cast<std::ptrdiff_t>(answers.size()), places.end());
-  places.resize(answers.size());
+  key.Bonus.assign(places.begin() + static_cast<std::ptrdiff_t>(printed), places.end());
+  places.resize(printed);
   key.Answers = std::move(places);
   for (const AnswerPlace& answer : key.Answers) key.Entries << KeyEntry(answer);
   for (const AnswerPlace& bonus : key.Bonus)
     key.Entries << QString::fromStdString(bonus.Text) + PageText(kBonusMark) + KeyEntry(bonus).mid(QString::fromStdString(bonus.Text).size());
+  // The note on the answers not printed comes last, after the entries that take colours.
+  if (printed < answers.size()) key.Entries << QString::fromStdString(MoreAnswersNote(answers.size() - printed));
 
   key.Message = QString::fromStdString(hidden.Message);
   std::vector<std::vector<GridPos>> words;

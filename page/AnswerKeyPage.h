@@ -28,7 +28,7 @@ namespace glimmerset::page {
 struct AnswerKeyText {
   PrintPageText Page;                           // the grid lines, as the puzzle page prints them
   std::vector<std::vector<std::string>> Cells;  // the cell texts, row after row
-  std::vector<AnswerPlace> Answers;             // where each answer lies, in list order
+  std::vector<AnswerPlace> Answers;             // where each printed answer lies, in list order
   std::vector<AnswerPlace> Bonus;               // where each bonus word lies
   QString Message;                              // the hidden message, as it was given
   std::vector<GridPos> MessageCells;            // the cells that spell it

@@ -441,6 +441,46 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>Glimmerset cannot make a puzzle from %1 yet: making puzzles takes words of the letters A to Z only</source>
         <translation>Aus %1 kann Glimmerset noch kein Rätsel erstellen: zum Erstellen nimmt es nur Wörter aus den Buchstaben A bis Z</translation>
     </message>
+    <message>
+        <source>Find stopped</source>
+        <translation>Suche abgebrochen</translation>
+    </message>
+    <message>
+        <source>Solve stopped, Found %1 words</source>
+        <translation>Lösen abgebrochen, %1 Wörter gefunden</translation>
+    </message>
+    <message>
+        <source>Play stopped</source>
+        <translation>Spiel abgebrochen</translation>
+    </message>
+    <message>
+        <source>Make stopped</source>
+        <translation>Erstellen abgebrochen</translation>
+    </message>
+    <message>
+        <source>Reading stopped</source>
+        <translation>Lesen abgebrochen</translation>
+    </message>
+    <message>
+        <source>Export stopped</source>
+        <translation>Export abgebrochen</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings in %1: %2</source>
+        <translation>Die Einstellungen lassen sich nicht in %1 speichern: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the new settings could not be written</source>
+        <translation>die neuen Einstellungen ließen sich nicht schreiben</translation>
+    </message>
 </context>
 <context>
     <name>GridViewAccessible</name>
@@ -751,6 +791,10 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>Hidden message: </source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… und %1 weitere</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,46 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>Glimmerset cannot make a puzzle from %1 yet: making puzzles takes words of the letters A to Z only</source>
         <translation>Glimmerset todavía no puede crear una sopa de letras con %1: para crear solo acepta palabras de las letras A a Z</translation>
     </message>
+    <message>
+        <source>Find stopped</source>
+        <translation>Búsqueda interrumpida</translation>
+    </message>
+    <message>
+        <source>Solve stopped, Found %1 words</source>
+        <translation>Resolución interrumpida, %1 palabras encontradas</translation>
+    </message>
+    <message>
+        <source>Play stopped</source>
+        <translation>Partida interrumpida</translation>
+    </message>
+    <message>
+        <source>Make stopped</source>
+        <translation>Creación interrumpida</translation>
+    </message>
+    <message>
+        <source>Reading stopped</source>
+        <translation>Lectura interrumpida</translation>
+    </message>
+    <message>
+        <source>Export stopped</source>
+        <translation>Exportación interrumpida</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings in %1: %2</source>
+        <translation>No se pueden guardar los ajustes en %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the new settings could not be written</source>
+        <translation>no se han podido escribir los ajustes nuevos</translation>
+    </message>
 </context>
 <context>
     <name>GridViewAccessible</name>
@@ -751,6 +791,10 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>Hidden message: </source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… y %1 más</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,46 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>Glimmerset cannot make a puzzle from %1 yet: making puzzles takes words of the letters A to Z only</source>
         <translation>Glimmerset ne sait pas encore créer de grille avec %1 : la création n&apos;accepte que des mots des lettres A à Z</translation>
     </message>
+    <message>
+        <source>Find stopped</source>
+        <translation>Recherche interrompue</translation>
+    </message>
+    <message>
+        <source>Solve stopped, Found %1 words</source>
+        <translation>Résolution interrompue, %1 mots trouvés</translation>
+    </message>
+    <message>
+        <source>Play stopped</source>
+        <translation>Partie interrompue</translation>
+    </message>
+    <message>
+        <source>Make stopped</source>
+        <translation>Création interrompue</translation>
+    </message>
+    <message>
+        <source>Reading stopped</source>
+        <translation>Lecture interrompue</translation>
+    </message>
+    <message>
+        <source>Export stopped</source>
+        <translation>Export interrompu</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings in %1: %2</source>
+        <translation>Impossible d&apos;enregistrer les réglages dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the new settings could not be written</source>
+        <translation>les nouveaux réglages n&apos;ont pas pu être écrits</translation>
+    </message>
 </context>
 <context>
     <name>GridViewAccessible</name>
@@ -751,6 +791,10 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>Hidden message: </source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… et %1 de plus</translation>
     </message>
 </context>
 <context>

@@ -100,7 +100,7 @@ TEST_F(CliMaker, NotesOnTheListGoToStandardError) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Write(QStringLiteral("words.txt"), c.list);
-    const CliResult made = Run({"make", "words.txt", "--seed", "3", "--out", "p"});
+    const CliResult made = Run({"make", "words.txt", "--seed", "3", "--out", "p", "--force", "--quiet"});
     ASSERT_EQ(made.Status, 0) << made.Err.toStdString();
     EXPECT_EQ(made.Err.trimmed().split(QLatin1Char('\n')), c.notes) << made.Err.toStdString();
     const auto rows = GridRows(QStringLiteral("p.glm"));

@@ -14,6 +14,7 @@
 #include "controls/OvalButton.h"
 #include "files/CoreTexts.h"
 #include "files/Translations.h"
+#include "page/PrintPageText.h"
 
 namespace glimmerset::ui::testing {
 namespace {
@@ -132,6 +133,14 @@ TEST_F(WordsTranslationTest, UnderAGermanLocaleTheWindowSpeaksGerman) {
             "Die Datei /a.txt ist zu groß (Wortliste): Glimmerset liest höchstens 32 MB");
   EXPECT_EQ(TranslateCoreText(std::string("Found ÜBER Glimmerset Completed (2 hints used)")),
             "ÜBER gefunden. Glimmerset gelöst (2 Tipps benutzt)");
+  // Operations the user stopped, and a settings file that cannot be saved, its reason too.
+  EXPECT_EQ(TranslateCoreText(std::string("Solve stopped, Found 12 words")), "Lösen abgebrochen, 12 Wörter gefunden");
+  EXPECT_EQ(TranslateCoreText(std::string("Reading stopped")), "Lesen abgebrochen");
+  EXPECT_EQ(TranslateCoreText(std::string("Export stopped")), "Export abgebrochen");
+  EXPECT_EQ(TranslateCoreText(std::string("Cannot save the settings in /home/a/Glimmerset.conf: it is a folder")),
+            "Die Einstellungen lassen sich nicht in /home/a/Glimmerset.conf speichern: es ist ein Ordner");
+  // The printed page's note under a list too long for it.
+  EXPECT_EQ(QString::fromStdString(page::MoreAnswersNote(7)), "… und 7 weitere");
   // A text the program does not know stays as it is.
   EXPECT_EQ(TranslateCoreText(std::string("Something new")), "Something new");
 }
