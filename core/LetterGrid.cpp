@@ -16,6 +16,17 @@ LetterGrid::LetterGrid(int rows, int cols)
       cells_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_)),
       letters_(cells_.size(), kNoLetter) {}
 
+char LetterGrid::LetterOf(const std::string& text) {
+  if (text.size() == 1) return text[0];
+  if (text.empty()) return kNoLetter;
+  const char code = codes_.Add(text);
+  if (code != kNoLetter || !codes_.Full()) return code;
+  // Every code is taken, mostly by letters no cell holds any more: number the cells afresh.
+  codes_.Clear();
+  for (std::size_t i = 0; i < cells_.size(); ++i) letters_[i] = cells_[i].text.size() == 1 ? cells_[i].text[0] : codes_.Add(cells_[i].text);
+  return codes_.Add(text);
+}
+
 void LetterGrid::RebuildLetters() {
   ++revision_;
   letters_.resize(cells_.size());
