@@ -11,28 +11,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <set>
 
-#include "CliRun.h"
+#include "CliFolder.h"
 
 using namespace glimmerset::testing;
 
 namespace {
 
-class CliAlphabets : public ::testing::Test {
+class CliAlphabets : public ::testing::Test, public CliFolder {
  protected:
+  using CliFolder::Run;  // not testing::Test::Run
   void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-  void Write(const QString& name, const QByteArray& bytes) {
-    QFile file(dir.filePath(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-  }
-  QByteArray Read(const QString& name) const {
-    QFile file(dir.filePath(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-  CliResult Run(const QStringList& arguments) { return RunCli(arguments, dir.path()); }
 
   // The grid's cells, row after row, read back from a grid file: counts, then one cell a line.
   std::vector<std::vector<QString>> Cells(const QString& name) const {
@@ -54,8 +44,6 @@ class CliAlphabets : public ::testing::Test {
       places[entry.toObject().value("answer").toString()] = static_cast<int>(entry.toObject().value("places").toArray().size());
     return places;
   }
-
-  QTemporaryDir dir;
 };
 
 struct AlphabetCase {
