@@ -32,6 +32,13 @@ Script ScriptOf(std::string_view character) {
 }  // namespace
 
 FillerLetters::FillerLetters(const std::vector<std::string>& words) {
+  // A list of ASCII letters alone (the usual one) draws A to Z, without looking at its letters.
+  static const std::vector<std::string> kLatin = Characters(kAlphabets[Latin]);
+  if (std::all_of(words.begin(), words.end(), [](const std::string& word) { return IsAscii(word); })) {
+    letters_ = kLatin;
+    alphabetSize_ = static_cast<int>(letters_.size());
+    return;
+  }
   std::vector<std::string> listed;
   std::array<int, ScriptCount> counts{};
   for (const std::string& word : words)
