@@ -215,6 +215,10 @@ TEST(LetterGridCodesTest, OneCodeALetterWhateverItsBytes) {
   EXPECT_FALSE(grid.HoldsLetter(2, 0, grid.Codes("Α")[0]));
   EXPECT_EQ(grid.Codes("Ω"), std::string(1, '\0')) << "a letter no cell holds matches no cell";
   EXPECT_EQ(grid.LetterOfCode(codes[0]), "Ж");
+  // A lone byte that is no UTF-8 is a character of its own, never taken for another letter's code.
+  grid.SetText(2, 0, std::string(1, static_cast<char>(0x80)));
+  EXPECT_FALSE(grid.HoldsLetter(2, 0, codes[0]));
+  EXPECT_TRUE(grid.HoldsLetter(2, 0, grid.Codes(std::string(1, static_cast<char>(0x80)))[0]));
 
   // Far more different letters than codes, one after the other in the same cell.
   for (char32_t c = 0x4E00; c < 0x4E00 + 600; ++c) {
