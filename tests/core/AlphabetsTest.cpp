@@ -16,6 +16,7 @@
 #include "core/Letters.h"
 #include "core/MadeGrid.h"
 #include "core/PuzzleMaker.h"
+#include "core/PuzzleSolution.h"
 #include "core/WordFinder.h"
 
 namespace glimmerset {
@@ -123,6 +124,14 @@ TEST_P(AlphabetTest, MakeReadsEveryAnswerOnceInTheListsAlphabet) {
         spelled += model.Grid.Text(pos.Col, pos.Row);
       }
       EXPECT_EQ(spelled, answer);
+    }
+    // The solution the printed key rings: one set cell a letter, spelling the answer.
+    for (const AnswerPlace& place : SolvePuzzle(model.Grid, c.answers)) {
+      ASSERT_TRUE(place.Present) << place.Text;
+      ASSERT_EQ(static_cast<int>(place.Cells.size()), CharacterCount(place.Text)) << place.Text;
+      std::string spelled;
+      for (const GridPos& cell : place.Cells) spelled += model.Grid.Text(cell.Col, cell.Row);
+      EXPECT_EQ(spelled, place.Text);
     }
   }
 }
