@@ -59,11 +59,12 @@ std::vector<std::vector<CellRepair>> RepairsFor(const std::vector<CellReading>& 
   return lines;
 }
 
-// The letters of the only line of the grid that reads the word with at most most letters
+// The cells of the only line of the grid that reads the word with at most most letters
 // different (none the same line read backwards), or nothing.
-std::string NearestLine(const std::vector<CellReading>& cells, int rows, int cols, const std::string& word, int most) {
+std::vector<GridPos> NearestLine(const std::vector<CellReading>& cells, int rows, int cols, const std::string& word, int most) {
   const int n = static_cast<int>(word.size());
-  std::string best;
+  std::vector<GridPos> best;
+  std::string bestLetters;
   int matches = 0;
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c)
@@ -71,17 +72,21 @@ std::string NearestLine(const std::vector<CellReading>& cells, int rows, int col
         const int endRow = r + step[0] * (n - 1), endCol = c + step[1] * (n - 1);
         if (endRow < 0 || endRow >= rows || endCol < 0 || endCol >= cols) continue;
         std::string line;
+        std::vector<GridPos> places;
         int different = 0;
         for (int k = 0; k < n && different <= most; ++k) {
-          const char letter = cells[static_cast<std::size_t>((r + step[0] * k) * cols + c + step[1] * k)].Letter;
-          line += letter;
+          const int row = r + step[0] * k, col = c + step[1] * k;
+          const char letter = cells[static_cast<std::size_t>(row * cols + col)].Letter;
+          line += letter ? letter : '?';
+          places.push_back({row, col});
           different += letter != word[static_cast<std::size_t>(k)];
         }
         if (different > most) continue;
-        if (line != best) ++matches;
-        best = line;
+        if (line != bestLetters) ++matches;
+        bestLetters = line;
+        best = std::move(places);
       }
-  return matches == 1 ? best : std::string();
+  return matches == 1 ? best : std::vector<GridPos>();
 }
 
 std::string SwappedIL(const std::string& word, unsigned mask, const std::vector<std::size_t>& places) {
@@ -152,10 +157,21 @@ CheckResult CheckAgainstPuzzle(std::vector<CellReading>& cells, int rows, int co
   // most two) different: the list's print was misread where the grid's was not.
   for (std::size_t a = 0; a < answers.size(); ++a) {
     if (found[a] || answers[a].size() < 5) continue;
-    const std::string near = NearestLine(cells, rows, cols, answers[a], std::min<int>(2, static_cast<int>(answers[a].size()) / 4));
-    if (near.empty()) continue;
-    answers[a] = near;
-    found[a] = true;
+    const std::vector<GridPos> line = NearestLine(cells, rows, cols, answers[a], std::min<int>(2, static_cast<int>(answers[a].size()) / 4));
+    if (line.empty()) continue;
+    // Where the grid's cell was read surely, the list's letter was misread; a cell left unread
+    // or in doubt takes the list's letter.
+    auto cellAt = [&](std::size_t k) -> CellReading& { return cells[static_cast<std::size_t>(line[k].Row * cols + line[k].Col)]; };
+    for (std::size_t k = 0; k < line.size(); ++k)
+      if (cellAt(k).Letter && !cellAt(k).Uncertain) answers[a][k] = cellAt(k).Letter;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+      CellReading& cell = cellAt(k);
+      if (cell.Letter == answers[a][k]) continue;
+      result.Repairs.push_back({line[k].Row, line[k].Col, cell.Letter, answers[a][k], answers[a]});
+      cell.RunnerUp = cell.Letter;
+      cell.Letter = answers[a][k];
+    }
+    found = FoundOf(cells, rows, cols, answers);
   }
   // A cell on a found answer reads as the list says: it is no longer in doubt.
   for (const AnswerPlace& place : SolvePuzzle(GridOfCells(cells, rows, cols), answers)) {

@@ -84,4 +84,19 @@ TEST(SelfCheck, MisreadListItemsTakeTheFormInTheGridWhenOnlyOneLineIsClose) {
   EXPECT_EQ(result.Found, (std::vector<bool>{true, false, true, false, true}));
 }
 
+TEST(SelfCheck, AnUnreadOrDoubtfulCellOnTheOnlyNearLineTakesTheListsLetter) {
+  std::vector<CellReading> cells = Cells(kGrid);
+  cells[2 * 5 + 2] = {'\0', '\0', 0, true};  // the B of ZEBRA left unread
+  cells[3 * 5 + 4] = {'P', 'B', 40, true};   // the R of OTTER in doubt, its runner-up no help
+  std::vector<std::string> answers{"ZEBRA", "OTTER", "XTIGF"};
+  const CheckResult result = CheckAgainstPuzzle(cells, 5, 5, answers);
+  EXPECT_EQ(GridRows(cells, 5, 5), kGrid);
+  EXPECT_EQ(answers, (std::vector<std::string>{"ZEBRA", "OTTER", "XTIGE"}));
+  EXPECT_EQ(result.Found, (std::vector<bool>{true, true, true}));
+  ASSERT_EQ(result.Repairs.size(), 2u);
+  EXPECT_EQ(result.Repairs[0].Read, '\0');
+  EXPECT_EQ(result.Repairs[0].Taken, 'B');
+  EXPECT_EQ(result.Repairs[1].Taken, 'R');
+}
+
 }  // namespace
