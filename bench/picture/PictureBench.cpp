@@ -49,6 +49,8 @@ struct Outcome {
   int AnswersFound = 0;
   double Seconds = 0;
   QString Failure;
+  std::map<std::string, int> Confusions;  // "true>read" -> how often
+  std::vector<std::string> ItemsMissed, ItemsExtra_;
   double CellShare() const { return Cells ? static_cast<double>(CellsRight) / Cells : 1; }
 };
 
@@ -95,7 +97,10 @@ Outcome Measure(const Truth& truth) {
     const std::vector<std::string> rows = reading.GridLines();
     if (rows.size() == truth.Grid.size() && !rows.empty() && rows.front().size() == truth.Grid.front().size()) {
       for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < rows[r].size(); ++c) out.CellsRight += rows[r][c] == truth.Grid[r][c];
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+          out.CellsRight += rows[r][c] == truth.Grid[r][c];
+          if (rows[r][c] != truth.Grid[r][c]) ++out.Confusions[std::string{truth.Grid[r][c], '>', rows[r][c]}];
+        }
       out.GridRight = out.CellsRight == out.Cells;
     }
     std::vector<std::string> read = reading.Answers;
@@ -104,8 +109,11 @@ Outcome Measure(const Truth& truth) {
       if (it != read.end()) {
         ++out.ItemsRight;
         read.erase(it);
+      } else {
+        out.ItemsMissed.push_back(answer);
       }
     }
+    out.ItemsExtra_ = read;
     out.ItemsExtra = static_cast<int>(read.size());
     LetterGrid grid(reading.Rows, reading.Cols);
     for (int r = 0; r < reading.Rows; ++r)
@@ -179,9 +187,16 @@ int main(int argc, char** argv) {
     outcomes.push_back(Measure(truth));
     // One line a picture on standard error, so a run stopped early still tells what it found.
     const Outcome& o = outcomes.back();
-    std::fprintf(stderr, "%s\t%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%.3f\t%d\t%zu\t%s\n", QFileInfo(truth.Picture).fileName().toUtf8().constData(),
+    // Then the cells misread (true letter > letter read, and how often), the items missed and the
+    // items read that are none.
+    std::string confusions, missed, extra;
+    for (const auto& [pair, count] : o.Confusions) confusions += pair + "x" + std::to_string(count) + " ";
+    for (const auto& item : o.ItemsMissed) missed += item + " ";
+    for (const auto& item : o.ItemsExtra_) extra += item + " ";
+    std::fprintf(stderr, "%s\t%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%.3f\t%d\t%zu\t%s\t%s\t%s\t%s\n", QFileInfo(truth.Picture).fileName().toUtf8().constData(),
                  truth.Degradation.toUtf8().constData(), o.Cells, o.CellsRight, o.GridRight ? 1 : 0, o.Items, o.ItemsRight, o.ItemsExtra,
-                 o.AnswersFound, o.Seconds, truth.Dpi, truth.Grid.size(), truth.Description.toUtf8().constData());
+                 o.AnswersFound, o.Seconds, truth.Dpi, truth.Grid.size(), truth.Description.toUtf8().constData(), confusions.c_str(),
+                 missed.c_str(), extra.c_str());
   }
   Report(outcomes);
   // The timed picture: a 20 by 20 puzzle at 300 dpi, undegraded when the corpus has one.
