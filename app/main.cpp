@@ -16,6 +16,7 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "QuitOnSignal.h"
+#include "files/FileNames.h"
 #include "files/Translations.h"
 #include "ui/window/words.h"
 
@@ -134,7 +135,8 @@ int main(int argc, char** argv) {
   InstallFontSubstitutes();
 
   glimmerset::ui::WindowSetup setup;
-  setup.StartupGrid = line.GridFile;
+  // Qt decoded the argument; a name with bytes that are not UTF-8 is found again by its bytes.
+  setup.StartupGrid = glimmerset::RealFileName(line.GridFile);
   TWordForm window(std::move(setup));
   glimmerset::app::QuitOnSignal quit([&window] { CloseOnceStarted(window); });
   window.show();

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
-// glimmerset-cli make: new puzzles from a word list, constructed as Make does, saved as pairs.
-// Nothing is replaced without --force, and a puzzle whose answers cannot all be placed is tried
-// with the following seeds and, failing that, not written at all.
+// glimmerset-cli make: new puzzles from a word list, made by the puzzle maker, saved as pairs (with
+// the hidden words file of a puzzle that hides a message or bonus words). Nothing is replaced
+// without --force, and a puzzle whose answers cannot all be placed is tried with the following
+// seeds and, failing that, not written at all.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -11,14 +12,19 @@
 #include "CliSupport.h"
 #include "Commands.h"
 #include "DirectionNames.h"
+#include "MakerOptions.h"
 #include "PuzzleTries.h"
 #include "core/CommandError.h"
 #include "core/Construction.h"
 #include "core/Letters.h"
+#include "core/MadeGrid.h"
+#include "core/PuzzleMaker.h"
 #include "files/CoreTexts.h"
-#include "files/PairFile.h"
+#include "files/HiddenExtras.h"
+#include "files/MakerTexts.h"
 #include "files/SafeFile.h"
 #include "files/SettingsStore.h"
+#include "files/TextFile.h"
 
 namespace glimmerset::cli {
 
@@ -33,6 +39,7 @@ struct MakeRequest {
   std::vector<int> Directions;
   bool Force = false;
   bool Quiet = false;
+  MakerSetup Maker;
 };
 
 // The name of pair i of a batch: NAME, or NAME-001 to NAME-K.
@@ -64,8 +71,9 @@ std::optional<MakeRequest> ReadRequest(const QStringList& arguments) {
       {QStringLiteral("force"), Cli::tr("Replaces pairs that exist already.")},
       {QStringLiteral("quiet"), Cli::tr("Shows no progress bar and no summary; warnings and errors still show.")},
   });
+  AddMakerOptions(parser);
   if (!ParseOrHelp(parser, arguments,
-                   Cli::tr("Makes new puzzles from a word list, as Make does, and saves each as a grid and "
+                   Cli::tr("Makes new puzzles from a word list and saves each as a grid and "
                                                       "answer file pair. A puzzle whose answers cannot all be placed is tried again "
                                                       "with the following seeds, up to 100 tries; if it still fails nothing is "
                                                       "written for it and the exit status is 1.")))
@@ -94,6 +102,7 @@ std::optional<MakeRequest> ReadRequest(const QStringList& arguments) {
                                                                                   : QStringLiteral("hard"));
   request.Force = parser.isSet(QStringLiteral("force"));
   request.Quiet = parser.isSet(QStringLiteral("quiet"));
+  request.Maker = ReadMakerOptions(parser, request.Size, request.Directions);
   return request;
 }
 
@@ -158,33 +167,43 @@ int RunMake(const QStringList& arguments) {
                          .arg(request->WordList == kStandardStream ? Cli::tr("on standard input") : request->WordList)
                          .arg(model.AnswerCount)
                          .arg(MinimumAnswers)};
-  // Construction places the letters A to Z only, for now; a word of other letters would be cut
-  // into pieces of letters, so it is refused with its name.
-  for (const AnswerLine& line : model.Answers)
-    if (!IsAscii(line.Text))
-      throw UsageError{glimmerset::TranslateCoreText("Glimmerset cannot make a puzzle from " + line.Text +
-                                                     " yet: making puzzles takes words of the letters A to Z only")};
-
+  // The maker places the letters A to Z only, for now; a word of other letters would be cut into
+  // pieces of letters, so it is refused with its name (a bonus word too).
   std::vector<std::string> answers;
   answers.reserve(model.Answers.size());
   for (const AnswerLine& line : model.Answers) answers.push_back(line.Text);
+  const auto refuseOtherLetters = [](const std::vector<std::string>& words) {
+    for (const std::string& word : words)
+      if (!IsAscii(word))
+        throw UsageError{glimmerset::TranslateCoreText("Glimmerset cannot make a puzzle from " + word +
+                                                       " yet: making puzzles takes words of the letters A to Z only")};
+  };
+  refuseOtherLetters(answers);
+  refuseOtherLetters(request->Maker.Bonus);
 
-  Construction construction(session);
-  construction.SetDirections(request->Directions);
+  MakerRequest maker = MakerRequestFor(request->Maker, answers);
+  // A list that no seed can place in the grid is not tried at all (a list of a million words
+  // would take minutes a try), and its notes would speak of a puzzle that is not made.
+  const NoSeedCan hopeless = WhyNoSeedCan(answers, maker.Rows, maker.Cols, request->Directions);
+  if (hopeless.Reason.isEmpty()) {
+    if (request->WordList != kStandardStream)
+      PrintListNotes(request->WordList, ReadFileLines(request->WordList, kWordListLimit), maker);
+    else
+      PrintListNotes(Cli::tr("standard input"), {}, maker);
+  }
+  PuzzleMaker puzzleMaker;
+  MadePuzzle puzzle;
   const auto attempt = [&](std::uint32_t seed) {
-    port.ClearMessages();
-    construction.SetSeed(seed);
-    construction.ConstructPuzzle();
-    if (!model.GridPresent) throw CommandError(port.Messages().empty() ? "The puzzle could not be made" : port.Messages().front());
-    TryOutcome outcome{construction.Completed(), {}};
-    for (const int index : construction.Unplaced()) outcome.Unplaced.push_back(answers[static_cast<std::size_t>(index)]);
+    maker.Seed = seed;
+    puzzle = puzzleMaker.Make(maker);
+    // A message the grid cannot hold is a request that cannot be met: nothing is written.
+    if (puzzle.Shortfall == MakerShortfall::MessageTooLong || puzzle.Shortfall == MakerShortfall::MessageSpellsWord)
+      throw UsageError{ShortfallText(puzzle, maker)};
+    TryOutcome outcome{puzzle.Completed, {}};
+    for (std::size_t i = 0; i < answers.size() && i < puzzle.AnswerPlaces.size(); ++i)
+      if (!puzzle.AnswerPlaces[i]) outcome.Unplaced.push_back(answers[i]);
     return outcome;
   };
-  // The grid's size, as the construction will choose it; a list that no seed can place in it is
-  // not tried at all (a list of a million words would take minutes a try).
-  const bool sized = request->Size.Choice == WizardChoice::Size;
-  const NoSeedCan hopeless = WhyNoSeedCan(answers, sized ? request->Size.Horizontal : construction.SuggestedSize(),
-                                          sized ? request->Size.Vertical : construction.SuggestedSize(), request->Directions);
 
   QStringList made, failed;
   std::uint32_t nextSeed = request->Seed;
@@ -194,7 +213,11 @@ int RunMake(const QStringList& arguments) {
       const QString name = PairName(*request, i);
       const PuzzleOutcome outcome = TrySeeds(attempt, nextSeed, hopeless);
       if (outcome.Completed) {
-        WritePuzzlePairQuickly(model.Grid, model.AnswersList, name + QStringLiteral(".glm"), name + QStringLiteral(".ans"));
+        WriteMadePuzzleQuickly(GridOf(puzzle), model.AnswersList, name + QStringLiteral(".glm"), name + QStringLiteral(".ans"),
+                               HiddenExtrasFileOf(name), HiddenExtrasOf(request->Maker, puzzle));
+        for (std::size_t b = 0; b < puzzle.BonusPlaces.size(); ++b)
+          if (!puzzle.BonusPlaces[b])
+            PrintError(QStringLiteral("%1: %2").arg(name, MakerNoteText({MakerNote::BonusNotPlaced, maker.Bonus[b], {}})));
         made << name;
       } else {
         failed << name;

@@ -15,7 +15,9 @@
 
 #include "CliSupport.h"
 #include "Commands.h"
+#include "PaperOption.h"
 #include "core/CommandError.h"
+#include "files/HiddenExtras.h"
 #include "page/AnswerKeyPage.h"
 #include "page/PdfExport.h"
 #include "page/PrintDate.h"
@@ -31,33 +33,40 @@ struct PrintedPair {
   page::AnswerKeyText Key;
 };
 
-// The pages in order; each counts itself on the progress bar once it is drawn.
-std::vector<page::PagePainting> Pages(const std::list<PrintedPair>& pairs, bool withKeys, const QString& date, Progress& progress) {
-  std::vector<page::PagePainting> pages;
-  const auto counted = [&progress](page::PagePainting painting) -> page::PagePainting {
-    return [painting = std::move(painting), &progress](QPainter& painter, const page::PageFrame& frame) {
-      painting(painter, frame);
-      progress.Step();
+// The pages in order, puzzle by puzzle: each puzzle's pages (and each key's) count on the progress
+// bar once drawn, and every page drawn counts in drawnPages.
+std::vector<page::PageSet> Pages(const std::list<PrintedPair>& pairs, bool withKeys, const QString& date, Progress& progress,
+                                 int& drawnPages) {
+  const auto counted = [&progress, &drawnPages](page::PageSet set) -> page::PageSet {
+    return [set = std::move(set), &progress, &drawnPages](const QPaintDevice& device, const page::PageFrame& frame) {
+      std::vector<page::PagePainting> paintings = set(device, frame);
+      for (std::size_t i = 0; i < paintings.size(); ++i)
+        paintings[i] = [painting = std::move(paintings[i]), last = i + 1 == paintings.size(), &progress, &drawnPages](
+                           QPainter& painter, const page::PageFrame& pageFrame) {
+          painting(painter, pageFrame);
+          ++drawnPages;
+          if (last) progress.Step();
+        };
+      return paintings;
     };
   };
-  for (const PrintedPair& pair : pairs)
-    pages.push_back(counted([&pair, date](QPainter& painter, const page::PageFrame& frame) { page::PaintPuzzlePage(painter, frame, pair.Puzzle, date); }));
+  std::vector<page::PageSet> pages;
+  for (const PrintedPair& pair : pairs) pages.push_back(counted(page::PuzzlePageSet(pair.Puzzle, date)));
   if (withKeys)
-    for (const PrintedPair& pair : pairs)
-      pages.push_back(counted([&pair, date](QPainter& painter, const page::PageFrame& frame) { page::PaintAnswerKeyPage(painter, frame, pair.Key, date); }));
+    for (const PrintedPair& pair : pairs) pages.push_back(counted(page::AnswerKeyPageSet(pair.Key, date)));
   return pages;
 }
 
-void PrintOnPrinter(const QString& queue, const QString& jobName, const std::vector<page::PagePainting>& pages) {
+void PrintOnPrinter(const QString& queue, const QString& jobName, const std::vector<page::PageSet>& pages, const QPageSize& paper) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPrinterName(queue);
   printer.setDocName(jobName);
-  page::SetUpA4Page(printer);
-  if (!page::PaintPages(printer, pages)) throw CommandError("The pages could not be sent to the printer \"" + queue.toStdString() + "\"");
+  page::SetUpPage(printer, paper);
+  if (!page::PaintPageSets(printer, pages)) throw CommandError("The pages could not be sent to the printer \"" + queue.toStdString() + "\"");
 }
 
-void WriteToStandardOutput(const QString& title, const std::vector<page::PagePainting>& pages) {
-  const QByteArray document = page::PdfDocument(title, pages);
+void WriteToStandardOutput(const QString& title, const std::vector<page::PageSet>& pages, const QPageSize& paper) {
+  const QByteArray document = page::PdfDocument(title, pages, paper);
   const QString failed = Cli::tr("The PDF could not be written to standard output");
   if (document.isEmpty() || std::fwrite(document.constData(), 1, static_cast<std::size_t>(document.size()), stdout) !=
                                 static_cast<std::size_t>(document.size()) ||
@@ -83,12 +92,14 @@ int RunPrint(const QStringList& arguments) {
   const QCommandLineOption quiet(QStringLiteral("quiet"),
                                  Cli::tr("Shows no progress bar and no summary; errors still show."));
   parser.addOptions({pdf, printerOption, key, quiet});
+  AddPaperOption(parser);
   if (!ParseOrHelp(parser, arguments, Cli::tr("Prints the page of each puzzle pair as the window prints it.")))
     return kDone;
   if (parser.positionalArguments().isEmpty())
     throw UsageError{Cli::tr("print takes at least one puzzle pair (see --help)")};
   if (parser.isSet(pdf) == parser.isSet(printerOption))
     throw UsageError{Cli::tr("print takes either --pdf OUT.pdf or --printer QUEUE")};
+  const QPageSize paper = PaperOf(parser);
   const bool toStandardOutput = parser.isSet(pdf) && parser.value(pdf) == kStandardStream;
   if (toStandardOutput && isatty(STDOUT_FILENO))
     throw UsageError{Cli::tr("--pdf - writes the PDF to standard output, which is a terminal: send it to a "
@@ -109,23 +120,26 @@ int RunPrint(const QStringList& arguments) {
       LoadedPuzzle puzzle;
       LoadPair(puzzle, pair.Grid, pair.Answers);
       printed.push_back({page::FillPrintPage(puzzle.Puzzle.Model),
-                         parser.isSet(key) ? page::MakeAnswerKey(puzzle.Puzzle.Model) : page::AnswerKeyText{}});
+                         parser.isSet(key) ? page::MakeAnswerKey(puzzle.Puzzle.Model.Grid, puzzle.Puzzle.Model.Answers,
+                                                                 ReadHiddenExtras(HiddenExtrasFileOf(pair.Grid)))
+                                           : page::AnswerKeyText{}});
       names << pair.Name;
       progress.Step();
     }
   }
-  const int pageCount = static_cast<int>(printed.size()) * (parser.isSet(key) ? 2 : 1);
+  const int items = static_cast<int>(printed.size()) * (parser.isSet(key) ? 2 : 1);
   const QString jobName = page::PrintJobName(names);
+  int pageCount = 0;
   {
-    Progress progress(Cli::tr("Drawing pages"), pageCount, shown);
-    const std::vector<page::PagePainting> pages =
-        Pages(printed, parser.isSet(key), page::PrintDateText(QDateTime::currentDateTime()), progress);
+    Progress progress(Cli::tr("Drawing pages"), items, shown);
+    const std::vector<page::PageSet> pages =
+        Pages(printed, parser.isSet(key), page::PrintDateText(QDateTime::currentDateTime()), progress, pageCount);
     if (toStandardOutput)
-      WriteToStandardOutput(jobName, pages);
+      WriteToStandardOutput(jobName, pages, paper);
     else if (parser.isSet(pdf))
-      page::WritePdf(parser.value(pdf), pages, jobName);
+      page::WritePdf(parser.value(pdf), pages, paper, jobName);
     else
-      PrintOnPrinter(queue, jobName, pages);
+      PrintOnPrinter(queue, jobName, pages, paper);
   }
   if (shown) {
     const QString where = toStandardOutput        ? Cli::tr("to standard output")

@@ -115,13 +115,15 @@ bool Construction::RunPasses() {
     for (int r = 0; r < rows; ++r)
       for (int c = 0; c < cols; ++c)
         if (Tspec* record = model.Grid.Record(c, r)) record->AnswerNo = 0;
-    board_.Load(model.Grid, model.Answers);
+    LoadBoard();
 
     int col = Random(cols);
     int row = Random(rows);
     int failures = 0;
     std::optional<std::size_t> abandoned;
     for (std::size_t i = 0; i < model.Answers.size() && !abandoned; ++i) {
+      // An answer inside another one is placed with it.
+      if (i < contained_.size() && contained_[i].Container >= 0) continue;
       const int n = static_cast<int>(i) + 1;
       while (!PlaceAnswer(model.Answers[i].Text, col, row, n)) {
         if (++failures > FailuresPerPass) {
@@ -143,7 +145,7 @@ bool Construction::RunPasses() {
 
 bool Construction::PlaceAnswer(const std::string& word, int startCol, int startRow, int n) {
   LetterGrid& grid = session_.Model.Grid;
-  if (!board_.InStep(grid)) board_.Load(grid, session_.Model.Answers);
+  if (!board_.InStep(grid)) LoadBoard();
   const int chosen = directions_[static_cast<std::size_t>(Random(static_cast<int>(directions_.size())))];
   const Direction direction = Directions[static_cast<std::size_t>(chosen)];
   const int length = static_cast<int>(word.size());
@@ -172,7 +174,9 @@ bool Construction::PlaceAnswer(const std::string& word, int startCol, int startR
 
   // No answer may become readable a second time through placed letters.
   const Segment cells{startCol, startRow, direction.ColStep, direction.RowStep, length};
-  if (!board_.Place(word, cells, n)) return false;
+  const bool listed = n >= 1 && static_cast<std::size_t>(n) <= words_.size() && words_[static_cast<std::size_t>(n) - 1] == word;
+  const std::vector<Rider> riders = listed ? RidersOf(contained_, words_, n - 1, cells) : std::vector<Rider>{};
+  if (!board_.Place(word, cells, n, riders)) return false;
 
   for (int k = 0; k < length; ++k) {
     const int col = startCol + k * direction.ColStep;
@@ -190,9 +194,17 @@ void Construction::SetDirections(std::vector<int> allowed) {
   directions_ = allowed.empty() ? std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7} : std::move(allowed);
 }
 
+void Construction::LoadBoard() {
+  const PuzzleModel& model = session_.Model;
+  board_.Load(model.Grid, model.Answers);
+  words_.clear();
+  for (const AnswerLine& line : model.Answers) words_.push_back(line.Text);
+  contained_ = FindContainedAnswers(words_);
+}
+
 void Construction::RedrawSecondReadings() {
   LetterGrid& grid = session_.Model.Grid;
-  if (!board_.InStep(grid)) board_.Load(grid, session_.Model.Answers);
+  if (!board_.InStep(grid)) LoadBoard();
   unresolved_ =
       board_.RedrawSecondReadings([this] { return static_cast<char>('A' + Random(26)); }, MaximumRedrawRounds);
   // Only the redrawn cells differ from the grid's one-letter copy.

@@ -5,7 +5,8 @@
 // or the wizard; answers are written at random places in eight directions, crossing where their
 // letters agree, and every other cell gets a random letter. No answer may be readable in a second
 // place: placements that would spell one through placed letters are refused, and the other
-// letters on a second reading are drawn again once the answers are placed.
+// letters on a second reading are drawn again once the answers are placed. An answer that lies
+// inside another one (or is listed twice) is placed only inside it, so it too is read once.
 
 #include <array>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ContainedAnswers.h"
 #include "ReadingBoard.h"
 #include "Session.h"
 
@@ -46,6 +48,18 @@ class ConstructionRandom {
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
+  }
+  // A whole number from 0 to n - 1, each equally likely.
+  int Below(int n) {
+    if (n <= 1) return 0;
+    // Multiply and shift, drawing again in the rare case that would favour some results.
+    const auto range = static_cast<std::uint32_t>(n);
+    std::uint64_t product = static_cast<std::uint64_t>((*this)()) * range;
+    if (static_cast<std::uint32_t>(product) < range) {
+      const std::uint32_t threshold = (0u - range) % range;
+      while (static_cast<std::uint32_t>(product) < threshold) product = static_cast<std::uint64_t>((*this)()) * range;
+    }
+    return static_cast<int>(product >> 32);
   }
 
  private:
@@ -88,6 +102,8 @@ class Construction {
   bool RunPasses();
   // Gives new letters to the cells outside the placed answers that spell an answer a second time.
   void RedrawSecondReadings();
+  // Takes the grid and the answer list into the board afresh, with which answers lie inside others.
+  void LoadBoard();
 
   Session& session_;
   ConstructionRandom random_;
@@ -97,20 +113,10 @@ class Construction {
   std::vector<int> unplaced_;
   int unresolved_ = 0;
   ReadingBoard board_;
+  std::vector<std::string> words_;         // the answer list as the board took it
+  std::vector<Containment> contained_;     // which of them lie inside another
 };
 
-inline int Construction::Random(int n) {
-  if (n <= 1) return 0;
-  // Multiply and shift, drawing again in the rare case that would favour some results, so every
-  // result from 0 to n - 1 stays equally likely.
-  const auto range = static_cast<std::uint32_t>(n);
-  std::uint64_t product = static_cast<std::uint64_t>(random_()) * range;
-  if (static_cast<std::uint32_t>(product) < range) {
-    const std::uint32_t threshold = (0u - range) % range;
-    while (static_cast<std::uint32_t>(product) < threshold)
-      product = static_cast<std::uint64_t>(random_()) * range;
-  }
-  return static_cast<int>(product >> 32);
-}
+inline int Construction::Random(int n) { return random_.Below(n); }
 
 }  // namespace glimmerset

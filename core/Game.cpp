@@ -70,6 +70,8 @@ void Game::PressCell(int col, int row) {
     return;
   }
   session_.SetStatus(CellPanel, CoordinateText(col, row));
+  // A cell without a letter (outside a shaped puzzle) is neither a hit nor an error.
+  if (model.Grid.Contains(col, row) && model.Grid.Text(col, row).empty()) return;
   if (IsExpectedCell(col, row) || TakeOtherPlace(col, row)) {
     model.MarkFound(col, row, model.CurrentAnswer);
     model.Tracking = true;

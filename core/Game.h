@@ -18,7 +18,8 @@ class Game {
 
   // The Play button.
   void StartGame();
-  // A mouse button went down on the cell (column, row); positions outside the grid never hit.
+  // A mouse button went down on the cell (column, row); positions outside the grid never hit,
+  // and a cell without a letter counts neither way.
   void PressCell(int col, int row);
   // The pointer moved over the cell while Tracking is set.
   void MoveOverCell(int col, int row);

@@ -7,6 +7,7 @@
 // available all live here; the window only mirrors this state and forwards input.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,16 @@ struct AnswerLine {
   std::string Text;
   std::optional<Colour> LineColour;
   bool operator==(const AnswerLine&) const = default;
+};
+
+// What a made puzzle hides beyond its answer list: a message that the cells no answer uses spell
+// in reading order, and bonus words that lie in the grid but are not listed. The answer key
+// shows them.
+struct HiddenExtras {
+  std::string Message;  // as it was given; its letters fill the free cells
+  std::vector<std::string> Bonus;
+  bool Empty() const { return Message.empty() && Bonus.empty(); }
+  bool operator==(const HiddenExtras&) const = default;
 };
 
 // Pixel geometry of the grid view and its panel, and of the word box and answer list.
@@ -78,6 +89,10 @@ struct PuzzleModel {
   PathTable Paths;
   // The answer entry dialog's own copy of the list, which the answer file writers save.
   std::vector<std::string> AnswersList;
+  // What the maker hid in the grid it made; it holds only while the grid is as the maker left
+  // it (HiddenInGrid).
+  HiddenExtras Hidden;
+  std::uint64_t HiddenGridRevision = 0;
 
   // The game.
   int CurrentAnswer = 1;
@@ -130,6 +145,9 @@ struct PuzzleModel {
   void MarkFound(int col, int row, int n);
   // The grid default look.
   Tspec DefaultLook() const;
+  // The maker's hidden message and bonus words while the grid is the one it made; none after
+  // the grid changed or another came in.
+  HiddenExtras HiddenInGrid() const { return Grid.Revision() == HiddenGridRevision ? Hidden : HiddenExtras{}; }
 };
 
 }  // namespace glimmerset

@@ -42,25 +42,42 @@ bool SegmentContains(const Segment& outer, const Segment& inner) {
          OnSegment(outer, inner.Col + last * inner.ColStep, inner.Row + last * inner.RowStep);
 }
 
-void ReadingBoard::Load(const LetterGrid& grid, const std::vector<AnswerLine>& answers) {
-  rows_ = grid.RowCount();
-  cols_ = grid.ColCount();
-  const std::size_t cells = static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_);
-  letters_.assign(grid.Letters(), grid.Letters() + cells);
-  owners_.assign(cells, 0);
-  for (int r = 0; r < rows_; ++r)
-    for (int c = 0; c < cols_; ++c)
-      if (const Tspec* record = grid.Record(c, r)) owners_[Index(c, r)] = record->AnswerNo;
+Segment InnerSegment(const Segment& cells, int offset, int length, bool reversed) {
+  if (!reversed) return {cells.Col + offset * cells.ColStep, cells.Row + offset * cells.RowStep, cells.ColStep, cells.RowStep, length};
+  const int first = offset + length - 1;
+  return {cells.Col + first * cells.ColStep, cells.Row + first * cells.RowStep, -cells.ColStep, -cells.RowStep, length};
+}
 
+void ReadingBoard::Load(const LetterGrid& grid, const std::vector<AnswerLine>& answers) {
+  std::vector<std::string> texts;
+  texts.reserve(answers.size());
+  for (const AnswerLine& line : answers) texts.push_back(line.Text);
+  SetWords(texts);
+  const int rows = grid.RowCount();
+  const int cols = grid.ColCount();
+  const std::size_t cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+  std::vector<int> owners(cells, 0);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c)
+      if (const Tspec* record = grid.Record(c, r))
+        owners[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c)] = record->AnswerNo;
+  SetCells(rows, cols, std::vector<char>(grid.Letters(), grid.Letters() + cells), std::move(owners));
+  revision_ = grid.Revision();
+  loaded_ = true;
+}
+
+void ReadingBoard::SetWords(const std::vector<std::string>& answers, const std::vector<std::string>& avoided) {
   answers_.clear();
   shortest_ = 0;
   std::array<int, 257> counts{};
-  for (const AnswerLine& line : answers) {
-    answers_.push_back({line.Text, IsPalindrome(line.Text)});
-    const int length = static_cast<int>(line.Text.size());
+  const auto add = [&](const std::string& text, bool isAvoided) {
+    answers_.push_back({text, IsPalindrome(text), isAvoided});
+    const int length = static_cast<int>(text.size());
     if (length > 0 && (shortest_ == 0 || length < shortest_)) shortest_ = length;
-    for (char letter : line.Text) ++counts[static_cast<unsigned char>(letter) + 1];
-  }
+    for (char letter : text) ++counts[static_cast<unsigned char>(letter) + 1];
+  };
+  for (const std::string& text : answers) add(text, false);
+  for (const std::string& text : avoided) add(text, true);
   for (std::size_t i = 1; i < counts.size(); ++i) counts[i] += counts[i - 1];
   entryStart_ = counts;
   entries_.assign(static_cast<std::size_t>(counts.back()), {});
@@ -72,11 +89,26 @@ void ReadingBoard::Load(const LetterGrid& grid, const std::vector<AnswerLine>& a
       if (k < answers_[a].Text.size())
         entries_[static_cast<std::size_t>(counts[static_cast<unsigned char>(answers_[a].Text[k])]++)] = {
             static_cast<int>(a), static_cast<int>(k)};
+  startsWord_.assign(256 * 256, 0);
+  oneLetterWords_ = false;
+  for (const Answer& answer : answers_)
+    if (answer.Text.size() == 1)
+      oneLetterWords_ = true;
+    else if (answer.Text.size() >= 2)
+      startsWord_[static_cast<unsigned char>(answer.Text[0]) * 256u + static_cast<unsigned char>(answer.Text[1])] = 1;
   placements_.assign(answers_.size(), std::nullopt);
   placed_.clear();
   early_.clear();
-  revision_ = grid.Revision();
-  loaded_ = true;
+}
+
+void ReadingBoard::SetCells(int rows, int cols, std::vector<char> letters, std::vector<int> owners) {
+  rows_ = rows;
+  cols_ = cols;
+  letters_ = std::move(letters);
+  owners_ = std::move(owners);
+  placements_.assign(answers_.size(), std::nullopt);
+  early_.clear();
+  loaded_ = false;
 }
 
 bool ReadingBoard::ReadsAt(const std::string& text, const Segment& cells) const {
@@ -98,13 +130,28 @@ bool ReadingBoard::Allowed(const Segment& reading, const Segment* extra) const {
   return false;
 }
 
-bool ReadingBoard::Place(const std::string& word, const Segment& cells, int n) {
+bool ReadingBoard::IsRider(int answer) const {
+  if (!riders_) return false;
+  return std::any_of(riders_->begin(), riders_->end(), [answer](const Rider& rider) { return rider.Answer == answer; });
+}
+
+bool ReadingBoard::FixLetter(int col, int row, char letter) {
+  if (!Inside(col, row) || owners_[Index(col, row)] != 0 || letters_[Index(col, row)] == '\0' || letter == '\0') return false;
+  return Place(std::string(1, letter), Segment{col, row, 1, 0, 1}, kFixedLetterOwner);
+}
+
+bool ReadingBoard::Place(const std::string& word, const Segment& cells, int n, const std::vector<Rider>& riders) {
   const int self = n - 1;
-  const bool listed = self >= 0 && static_cast<std::size_t>(self) < answers_.size() && answers_[self].Text == word;
-  // Readings of this answer that other answers' letters spelled before it came to be placed.
-  if (listed)
-    for (const Reading& early : early_)
-      if (early.Answer == self && !Allowed(early.Cells, &cells)) return false;
+  const bool listed = self >= 0 && static_cast<std::size_t>(self) < answers_.size() && !answers_[self].Avoided &&
+                      answers_[self].Text == word;
+  // Readings of this answer, or of one placed with it, that other answers' letters spelled before
+  // it came to be placed.
+  for (const Reading& early : early_) {
+    const bool mine = (listed && early.Answer == self) ||
+                      std::any_of(riders.begin(), riders.end(), [&](const Rider& r) { return r.Answer == early.Answer; });
+    if (mine && !Allowed(early.Cells, &cells)) return false;
+  }
+  riders_ = &riders;
 
   saved_.clear();
   for (int k = 0; k < cells.Length; ++k) {
@@ -131,6 +178,7 @@ bool ReadingBoard::Place(const std::string& word, const Segment& cells, int n) {
       single = NewCellKeepsSingle(cells.Col + k * cells.ColStep, cells.Row + k * cells.RowStep, k, word, cells, self,
                                   listed, backOfWord, aheadOfWord);
 
+  riders_ = nullptr;
   if (!single) {
     for (int k = 0; k < cells.Length; ++k) {
       const std::size_t i = Index(cells.Col + k * cells.ColStep, cells.Row + k * cells.RowStep);
@@ -144,7 +192,11 @@ bool ReadingBoard::Place(const std::string& word, const Segment& cells, int n) {
     if (!placements_[self]) placed_.push_back(self);
     placements_[self] = cells;
   }
-  std::erase_if(early_, [self](const Reading& r) { return r.Answer == self; });
+  for (const Rider& rider : riders)
+    if (rider.Answer >= 0 && static_cast<std::size_t>(rider.Answer) < placements_.size()) placements_[rider.Answer] = rider.Cells;
+  std::erase_if(early_, [&](const Reading& r) {
+    return r.Answer == self || std::any_of(riders.begin(), riders.end(), [&](const Rider& rider) { return rider.Answer == r.Answer; });
+  });
   early_.insert(early_.end(), found_.begin(), found_.end());
   return true;
 }
@@ -178,7 +230,7 @@ bool ReadingBoard::NewCellKeepsSingle(int col, int row, int k, const std::string
       const int rest = static_cast<int>(answer.Text.size()) - 1 - entry.K;
       // Skip an answer that would run off the placed letters either way.
       if ((entry.K > back || rest > ahead) && (entry.K > ahead || rest > back)) continue;
-      const bool mustBeSingle = entry.Answer == self || PlacementOf(entry.Answer) != nullptr;
+      const bool mustBeSingle = entry.Answer == self || Watched(entry.Answer) || IsRider(entry.Answer);
       if (!ReadingsKeepSingle(col, row, dc, dr, back, ahead, entry.Answer, answer.Text, answer.Palindrome, entry.K,
                               mustBeSingle, cells))
         return false;
@@ -221,7 +273,7 @@ void ReadingBoard::ForEachSecondReadingThrough(int col, int row,
   const auto u = static_cast<unsigned char>(letters_[Index(col, row)]);
   for (int e = entryStart_[u]; e < entryStart_[u + 1]; ++e) {
     const Entry entry = entries_[static_cast<std::size_t>(e)];
-    if (!PlacementOf(entry.Answer)) continue;
+    if (!Watched(entry.Answer)) continue;
     const std::string& text = answers_[static_cast<std::size_t>(entry.Answer)].Text;
     const int length = static_cast<int>(text.size());
     for (const auto& [dc, dr] : kSteps) {
@@ -250,20 +302,31 @@ int ReadingBoard::RedrawSecondReadings(const std::function<char()>& newLetter, i
     }
   };
 
-  // Every reading in the grid: each placed answer tried from every cell that holds its first
-  // letter, in the eight directions.
+  // Every reading in the grid: each watched word tried from every cell that holds its first
+  // letter, in the eight directions, where the next cell holds the start of some word.
   for (int r = 0; r < rows_; ++r)
     for (int c = 0; c < cols_; ++c) {
       const auto u = static_cast<unsigned char>(letters_[Index(c, r)]);
-      for (int e = entryStart_[u]; e < entryStart_[u + 1]; ++e) {
-        const Entry entry = entries_[static_cast<std::size_t>(e)];
-        if (entry.K != 0) break;
-        if (!PlacementOf(entry.Answer)) continue;
-        const std::string& text = answers_[static_cast<std::size_t>(entry.Answer)].Text;
-        const int last = static_cast<int>(text.size()) - 1;
-        for (const auto& [dc, dr] : kSteps) {
-          if (!Inside(c + last * dc, r + last * dr)) continue;
-          if (last > 0 && letters_[Index(c + dc, r + dr)] != text[1]) continue;
+      const int firstEntry = entryStart_[u];
+      const int endEntry = entryStart_[u + 1];
+      if (firstEntry == endEntry) continue;
+      if (oneLetterWords_)
+        for (int e = firstEntry; e < endEntry && entries_[static_cast<std::size_t>(e)].K == 0; ++e) {
+          const int answer = entries_[static_cast<std::size_t>(e)].Answer;
+          const Segment reading{c, r, 1, 0, 1};
+          if (answers_[static_cast<std::size_t>(answer)].Text.size() == 1 && Watched(answer) && !Allowed(reading, nullptr))
+            collect(reading);
+        }
+      for (const auto& [dc, dr] : kSteps) {
+        if (!Inside(c + dc, r + dr)) continue;
+        const char next = letters_[Index(c + dc, r + dr)];
+        if (!startsWord_[u * 256u + static_cast<unsigned char>(next)]) continue;
+        for (int e = firstEntry; e < endEntry; ++e) {
+          const Entry entry = entries_[static_cast<std::size_t>(e)];
+          if (entry.K != 0) break;
+          const std::string& text = answers_[static_cast<std::size_t>(entry.Answer)].Text;
+          const int last = static_cast<int>(text.size()) - 1;
+          if (last < 1 || text[1] != next || !Inside(c + last * dc, r + last * dr) || !Watched(entry.Answer)) continue;
           const Segment reading{c, r, dc, dr, last + 1};
           if (ReadsWithin(text, reading) && !Allowed(reading, nullptr)) collect(reading);
         }

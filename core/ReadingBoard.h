@@ -5,7 +5,8 @@
 // each cell of the current pass) together with where each answer of the pass lies. It keeps every
 // answer readable in one place only: a placement that would let an answer be read a second time
 // through placed letters is refused, and once the answers are placed, the other letters that
-// spell a second reading are drawn again.
+// spell a second reading are drawn again. It can also hold words to avoid, which may be read
+// nowhere but inside a placed answer, and answers that lie inside another (placed with it).
 
 #include <array>
 #include <cstdint>
@@ -31,17 +32,39 @@ struct Segment {
 // Whether every cell of inner lies on outer, along the same line.
 bool SegmentContains(const Segment& outer, const Segment& inner);
 
+// The cells of a word that lies inside another one placed along cells: from letter offset of the
+// outer word forwards, or read backwards from letter offset + length - 1.
+Segment InnerSegment(const Segment& cells, int offset, int length, bool reversed);
+
+// An answer placed together with the one that holds it: its index in the list and its cells.
+struct Rider {
+  int Answer;
+  Segment Cells;
+};
+
+// The owner of a cell whose letter is fixed but belongs to no answer (a hidden message).
+inline constexpr int kFixedLetterOwner = -1;
+
 class ReadingBoard {
  public:
   // Takes the letters and answer numbers of the grid and the answers to keep single, and
   // forgets every placement.
   void Load(const LetterGrid& grid, const std::vector<AnswerLine>& answers);
+  // The words the board keeps: the answers to keep single (answer n is entry n - 1) and the
+  // words that may be read nowhere outside a placed answer. Forgets every placement.
+  void SetWords(const std::vector<std::string>& answers, const std::vector<std::string>& avoided = {});
+  // Takes new cells, row after row: the letters ('\0' for a cell that holds no letter, which no
+  // word runs across) and their answer numbers (0 for a free cell). Forgets every placement.
+  void SetCells(int rows, int cols, std::vector<char> letters, std::vector<int> owners);
   // True while the grid has not changed since it was loaded or last written through this board.
   bool InStep(const LetterGrid& grid) const { return loaded_ && revision_ == grid.Revision(); }
   void FollowWrites(const LetterGrid& grid) { revision_ = grid.Revision(); }
 
   char Letter(int col, int row) const { return letters_[Index(col, row)]; }
   int Owner(int col, int row) const { return owners_[Index(col, row)]; }
+  // The letters and owners row after row, for scans that step through many cells.
+  const char* LetterCells() const { return letters_.data(); }
+  const int* OwnerCells() const { return owners_.data(); }
   int Rows() const { return rows_; }
   int Cols() const { return cols_; }
 
@@ -49,20 +72,30 @@ class ReadingBoard {
   // readable only once through placed letters; otherwise changes nothing and returns false.
   // The caller has already checked that the cells lie in the grid and that the word crosses
   // placed answers only where the letters agree.
-  bool Place(const std::string& word, const Segment& cells, int n);
+  // The riders, answers that lie inside word, are placed with it at their cells and must stay
+  // single too.
+  bool Place(const std::string& word, const Segment& cells, int n, const std::vector<Rider>& riders = {});
+  // Fixes the letter of a free cell that belongs to no answer, if that spells no second reading
+  // of a placed answer and no avoided word through placed and fixed letters; otherwise changes
+  // nothing and returns false. Redrawing never changes a fixed letter.
+  bool FixLetter(int col, int row, char letter);
+  // Where answer n - 1 of the list was placed (itself or inside the answer that holds it).
+  const Segment* PlacementOf(int answer) const;
 
   // Draws new letters (from newLetter) for every cell that is not a placed answer letter and
   // lies on a second reading of a placed answer, until no placed answer reads twice. After
   // maxRounds rounds of random letters, the cells still on a second reading are settled one by
   // one with the first letter from A to Z that leaves no second reading through them. Returns
   // the number of cells that are still on a second reading (0 unless a list leaves some cell no
-  // letter that reads no answer a second time).
+  // letter that reads no answer a second time). Avoided words count as second readings wherever
+  // they are read outside a placed answer.
   int RedrawSecondReadings(const std::function<char()>& newLetter, int maxRounds);
 
  private:
   struct Answer {
     std::string Text;
     bool Palindrome;
+    bool Avoided;  // a word to avoid rather than an answer
   };
   struct Entry {  // letter K of answer Answer
     int Answer;
@@ -93,7 +126,10 @@ class ReadingBoard {
   // Whether a reading lies within an answer placed in this pass (its own place, or a part of a
   // longer answer that holds it), or within the extra segment.
   bool Allowed(const Segment& reading, const Segment* extra) const;
-  const Segment* PlacementOf(int answer) const;
+  // Whether every reading of the word outside its place must be refused or redrawn: a placed
+  // answer, or a word to avoid.
+  bool Watched(int answer) const { return answers_[static_cast<std::size_t>(answer)].Avoided || PlacementOf(answer); }
+  bool IsRider(int answer) const;
 
   // Checks of Place, with the word already written: the readings through placed letters that
   // run through the newly written letter k of the word. backOfWord and aheadOfWord count the
@@ -119,12 +155,15 @@ class ReadingBoard {
   int shortest_ = 0;                 // the length of the shortest answer that is not empty
   std::vector<Entry> entries_;       // every letter of every answer, by letter
   std::array<int, 257> entryStart_{};  // where the entries of a letter begin in entries_
+  std::vector<char> startsWord_;       // 256 by 256: some word begins with these two letters
+  bool oneLetterWords_ = false;
   // Where each answer of the list was placed in this pass, by index.
   std::vector<std::optional<Segment>> placements_;
   std::vector<int> placed_;  // the answers that have a placement, so a long list is not walked whole
   // Readings through placed letters of answers not yet placed, found as their letters were placed.
   std::vector<Reading> early_;
   std::vector<Reading> found_;  // scratch of Place
+  const std::vector<Rider>* riders_ = nullptr;  // the riders of the running Place
   struct Saved {
     char Letter;
     int Owner;

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AnswerFile.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 #include "AnswerText.h"
+#include "FileNames.h"
 #include "TextFile.h"
 #include "UnicodeLetters.h"
 #include "core/CommandError.h"
@@ -95,7 +95,7 @@ void CountAnswers(Session& session) {
 }  // namespace
 
 void ReadAnswerFile(Session& session, ProgramSettings& settings, const QString& fileName) {
-  if (QFileInfo::exists(fileName)) FillAnswerList(session, ReadFileLines(fileName, kWordListLimit), fileName);
+  if (FileExists(fileName)) FillAnswerList(session, ReadFileLines(fileName, kWordListLimit), fileName);
   CountAnswers(session);
   settings.AnswerFileName = fileName;
 }

@@ -40,4 +40,26 @@ std::vector<std::string> AnswerWords(const std::vector<std::string>& lines, cons
   return words;
 }
 
+std::vector<CleanedLine> CleanedLines(const std::vector<std::string>& lines) {
+  std::vector<CleanedLine> cleaned;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view text = TrimControl(lines[i]);
+    if (text.empty()) continue;
+    std::vector<std::string> words;
+    CutAnswerLine(text, words);
+    // The line as it would read if every word were kept whole: capitals, one blank between words.
+    std::string plain;
+    for (char ch : UnicodeUpperLetters(text)) {
+      const bool blank = static_cast<unsigned char>(ch) <= 32;
+      if (blank && (plain.empty() || plain.back() == ' ')) continue;
+      plain += blank ? ' ' : ch;
+    }
+    while (!plain.empty() && plain.back() == ' ') plain.pop_back();
+    std::string joined;
+    for (const std::string& word : words) joined += (joined.empty() ? "" : " ") + word;
+    if (joined != plain) cleaned.push_back({static_cast<int>(i) + 1, std::string(text), std::move(words)});
+  }
+  return cleaned;
+}
+
 }  // namespace glimmerset

@@ -19,4 +19,13 @@ void CutAnswerLine(std::string_view line, std::vector<std::string>& words, const
 // The answers of every line, in file order.
 std::vector<std::string> AnswerWords(const std::vector<std::string>& lines, const std::function<void()>& pump = {});
 
+// A line whose answers are not simply its words in capitals: "R2D2" gives RD, "ice-cream" gives
+// ICECREAM, "CAT OX" loses OX, "A" gives nothing.
+struct CleanedLine {
+  int Number;                       // from 1
+  std::string Text;                 // the line without its blanks and control characters at both ends
+  std::vector<std::string> Words;   // what it gives
+};
+std::vector<CleanedLine> CleanedLines(const std::vector<std::string>& lines);
+
 }  // namespace glimmerset

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Demos.h"
 
-#include <QFileInfo>
-
 #include "AnswerFile.h"
+#include "FileNames.h"
 #include "GridFile.h"
 #include "ProgramFolder.h"
+#include "TextFile.h"
 
 namespace glimmerset {
 
@@ -41,7 +41,7 @@ void EnableLoadedPair(Session& session, bool editGrid) {
 
 void LoadCityDemo(Session& session, ProgramSettings& settings) {
   const QString answers = DemoFile("cityans.ans");
-  if (QFileInfo::exists(answers)) {
+  if (FileExists(answers)) {
     const QString remembered = settings.AnswerFileName;
     ReadAnswerFile(session, settings, answers);
     settings.AnswerFileName = remembered;
@@ -49,7 +49,7 @@ void LoadCityDemo(Session& session, ProgramSettings& settings) {
     session.Message("Unable to load Demo Answers");
   }
   const QString grid = DemoFile("citys.glm");
-  if (QFileInfo::exists(grid)) {
+  if (FileExists(grid)) {
     const QString remembered = settings.GridFileName;
     ReadGridFile(session, settings, grid);
     settings.GridFileName = remembered;
@@ -63,16 +63,16 @@ void LoadDemoPair(Session& session, ProgramSettings& settings, int tag) {
   const DemoPair* pair = FindDemoPair(tag);
   if (!pair) return;
   const QString answers = DemoFile(pair->AnswerFile);
-  if (QFileInfo::exists(answers))
+  if (FileExists(answers))
     ReadAnswerFile(session, settings, answers);
   else
-    session.Message("Unable to load Demo Answer List " + answers.toStdString());
+    session.Message("Unable to load Demo Answer List " + DisplayName(answers));
   const QString grid = DemoFile(pair->GridFile);
-  if (QFileInfo::exists(grid)) {
+  if (FileExists(grid)) {
     ReadGridFile(session, settings, grid);
     EnableLoadedPair(session, true);
   } else {
-    session.Message("Unable to load Demo Grid " + grid.toStdString());
+    session.Message("Unable to load Demo Grid " + DisplayName(grid));
   }
 }
 

@@ -11,12 +11,14 @@
 
 #include "AnswerFile.h"
 #include "Demos.h"
+#include "FileNames.h"
 #include "GridFile.h"
 #include "GridText.h"
 #include "PairFile.h"
 #include "ProgramFolder.h"
 #include "SafeFile.h"
 #include "ScanImport.h"
+#include "TextFile.h"
 #include "TextLines.h"
 
 namespace glimmerset {
@@ -26,7 +28,7 @@ const QString kGridFilter = QStringLiteral("Glimmerset files|*.glm|All files|*.*
 const QString kAnswerFilter = QStringLiteral("ASCII [*.txt]|*.txt|Answer Files [*.ans]|*.ans|All Files [*.*]|*.*");
 const QString kScanFilter = QStringLiteral("Scanned Grid File [*.txt]|*.txt|All Files [*.*]|*.*");
 
-bool IsFile(const QString& name) { return !name.isEmpty() && QFileInfo(name).isFile(); }
+bool IsFile(const QString& name) { return IsRegularFile(name); }
 }  // namespace
 
 QString WithExtension(const QString& fileName, const QString& extension) {
@@ -106,13 +108,13 @@ void FileCommands::LoadGlimmersetClick() {
   if (IsFile(answers))
     ReadAnswerFile(session_, settings_, answers);
   else
-    session_.Message("Unable to load Answer file " + settings_.AnswerFileName.toStdString());
+    session_.Message("Unable to load Answer file " + DisplayName(settings_.AnswerFileName));
   const QString grid = ResolveFileCase(settings_.GridFileName);
   if (IsFile(grid)) {
     ReadGridFile(session_, settings_, grid);
     EnableGridCommands(false);
   } else {
-    session_.Message("Unable to load Glimmerset " + settings_.GridFileName.toStdString());
+    session_.Message("Unable to load Glimmerset " + DisplayName(settings_.GridFileName));
   }
 }
 
@@ -172,7 +174,7 @@ void FileCommands::LoadGivenPuzzle(const QString& gridFile) {
     ReadGridFile(session_, settings_, grid);
     EnableGridCommands(false);
   } else {
-    session_.Message("Unable to load Glimmerset " + gridFile.toStdString());
+    session_.Message("Unable to load Glimmerset " + DisplayName(gridFile));
   }
 }
 

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "FileNames.h"
+
 namespace glimmerset {
 
 namespace {
@@ -73,7 +75,7 @@ QString MapWindowsPath(const QString& path) {
 }
 
 QString ResolveFileCase(const QString& path) {
-  if (path.isEmpty() || QFileInfo::exists(path)) return path;
+  if (path.isEmpty() || FileExists(path)) return path;
   const QFileInfo info(path);
   const QString parent = info.path();
   const QString name = info.fileName();

@@ -2,14 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SafeFile.h"
 
+#include <QFile>
 #include <QFileDevice>
-#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "FileNames.h"
 #include "TextFile.h"
 #include "core/CommandError.h"
 
@@ -45,12 +47,12 @@ bool SyncToDisk(QFileDevice& file) {
 }
 
 std::optional<std::string> OldContent(const QString& fileName) {
-  const QFileInfo info(fileName);
-  if (!info.isFile() || info.size() > kMaxKeptBytes) return std::nullopt;
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QFile file;
+  if (!OpenRegularFile(file, fileName)) return std::nullopt;
+  const qint64 size = file.size();
+  if (size > kMaxKeptBytes) return std::nullopt;
   const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError || bytes.size() != info.size()) return std::nullopt;
+  if (file.error() != QFileDevice::NoError || bytes.size() != size) return std::nullopt;
   return bytes.toStdString();
 }
 
@@ -58,9 +60,56 @@ std::optional<std::string> OldContent(const QString& fileName) {
 // (or a link to one), or nothing. A device, a pipe, a socket or a folder there would be replaced
 // by a regular file, so it is refused and left as it is.
 void RefuseSpecialTarget(const QString& fileName) {
-  const QFileInfo target(fileName);
-  if (target.isDir()) CannotCreate(fileName, QStringLiteral("it is a folder"));
-  if (target.exists() && !target.isFile()) CannotCreate(fileName, QStringLiteral("it is not a regular file"));
+  const FileKind kind = KindOf(fileName);
+  if (kind == FileKind::Folder) CannotCreate(fileName, QStringLiteral("it is a folder"));
+  if (kind == FileKind::Other) CannotCreate(fileName, QStringLiteral("it is not a regular file"));
+}
+
+bool RemoveFile(const QString& fileName) {
+#ifdef Q_OS_UNIX
+  return ::unlink(FileNameBytes(fileName).constData()) == 0;
+#else
+  return QFile::remove(fileName);
+#endif
+}
+
+bool RenameFile(const QString& from, const QString& to, QString& reason) {
+  std::error_code failed;
+  std::filesystem::rename(FileNameBytes(from).toStdString(), FileNameBytes(to).toStdString(), failed);
+  if (failed) reason = QString::fromStdString(failed.message());
+  return !failed;
+}
+
+// Where the new content of a file is written before it takes the file's place. Qt's file
+// functions cannot spell a name holding bytes that are not UTF-8: such a file's new content is
+// written under a plain name beside it and renamed to the name's own bytes at the end.
+QString WrittenName(const QString& fileName) {
+  if (!HasRawBytes(fileName)) return fileName;
+  const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
+  const QString folder = fileName.left(slash + 1);
+  if (HasRawBytes(folder)) CannotCreate(fileName, QStringLiteral("the name of its folder is not UTF-8"));
+  return folder + QStringLiteral(".glimmerset-%1.new").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+}
+
+// Creates a file that must not exist yet, by the bytes of its name; false with the system's
+// reason when it cannot.
+bool CreateNewFile(QFile& file, const QString& fileName, QString& reason) {
+#ifdef Q_OS_UNIX
+  const int handle = ::open(FileNameBytes(fileName).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (handle < 0) {
+    reason = SystemReason(errno);
+    return false;
+  }
+  if (file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) return true;
+  reason = file.errorString();
+  ::close(handle);
+  return false;
+#else
+  file.setFileName(fileName);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::NewOnly)) return true;
+  reason = file.errorString();
+  return false;
+#endif
 }
 
 }  // namespace
@@ -81,9 +130,10 @@ bool WriteAllBytes(QIODevice& device, std::string_view bytes, bool waitForDisk) 
   return true;
 }
 
-PendingFile::PendingFile(const QString& fileName, std::string_view bytes)
-    : fileName_(fileName), file_(std::make_unique<QSaveFile>(fileName)) {
+PendingFile::PendingFile(const QString& fileName, std::string_view bytes) : fileName_(fileName) {
   RefuseSpecialTarget(fileName);
+  writtenName_ = WrittenName(fileName);
+  file_ = std::make_unique<QSaveFile>(writtenName_);
   file_->setDirectWriteFallback(false);
   if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) CannotCreate(fileName, file_->errorString());
   errno = 0;
@@ -95,7 +145,7 @@ PendingFile::PendingFile(const QString& fileName, std::string_view bytes)
 }
 
 void PendingFile::KeepOldContent() {
-  existed_ = QFileInfo::exists(fileName_);
+  existed_ = FileExists(fileName_);
   oldBytes_ = OldContent(fileName_);
 }
 
@@ -110,10 +160,16 @@ void PendingFile::Commit() {
   }
   RefuseSpecialTarget(fileName_);  // something else may have taken the name since
   if (!file_->commit()) CannotCreate(fileName_, file_->errorString());
+  if (writtenName_ == fileName_) return;
+  QString reason;
+  if (!RenameFile(writtenName_, fileName_, reason)) {
+    RemoveFile(writtenName_);
+    CannotCreate(fileName_, reason);
+  }
 }
 
 bool PendingFile::Restore() {
-  if (!existed_) return QFile::remove(fileName_);
+  if (!existed_) return RemoveFile(fileName_);
   if (!oldBytes_) return false;
   try {
     ReplaceFile(fileName_, *oldBytes_);
@@ -144,22 +200,22 @@ void PlaceFilesQuickly(const std::vector<std::pair<QString, std::string>>& files
   // there is no moment without either.
   std::vector<QString> written;
   const auto removeWritten = [&written] {
-    for (const QString& file : written) QFile::remove(file);
+    for (const QString& file : written) RemoveFile(file);
   };
   for (const auto& [fileName, bytes] : files) {
-    const QFileInfo target(fileName);
     try {
       RefuseSpecialTarget(fileName);
     } catch (const CommandError&) {
       removeWritten();
       throw;
     }
-    const QString place = target.exists() ? fileName + QStringLiteral(".part") : fileName;
-    QFile file(place);
-    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::NewOnly);
+    const QString place = FileExists(fileName) ? fileName + QStringLiteral(".part") : fileName;
+    QFile file;
+    QString reason;
+    const bool opened = CreateNewFile(file, place, reason);
     if (opened) written.push_back(place);
     if (!opened || !WriteAllBytes(file, bytes, false)) {
-      const QString reason = file.errorString();
+      if (opened) reason = file.errorString();
       file.close();
       removeWritten();
       CannotCreate(fileName, reason);
@@ -167,18 +223,17 @@ void PlaceFilesQuickly(const std::vector<std::pair<QString, std::string>>& files
   }
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (written[i] == files[i].first) continue;
-    std::error_code failed;
-    std::filesystem::rename(QFile::encodeName(written[i]).toStdString(), QFile::encodeName(files[i].first).toStdString(), failed);
-    if (failed) {
+    QString reason;
+    if (!RenameFile(written[i], files[i].first, reason)) {
       removeWritten();
-      CannotCreate(files[i].first, QString::fromStdString(failed.message()));
+      CannotCreate(files[i].first, reason);
     }
   }
 }
 
 bool SyncFolder(const QString& folder) {
 #ifdef Q_OS_UNIX
-  const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int handle = ::open(FileNameBytes(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (handle < 0) return false;
   const bool synced = ::syncfs(handle) == 0;
   ::close(handle);

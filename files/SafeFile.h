@@ -60,6 +60,7 @@ class PendingFile {
 
  private:
   QString fileName_;
+  QString writtenName_;  // what the new content is written as: the name itself, or a plain one beside it
   std::unique_ptr<QSaveFile> file_;
   std::optional<std::string> oldBytes_;  // the old content, kept to undo a commit
   bool existed_ = true;  // until KeepOldContent knows better, a restore cannot remove the file

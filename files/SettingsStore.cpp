@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsStore.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,8 +12,10 @@
 #include <optional>
 #include <string_view>
 
+#include "FileNames.h"
 #include "ProgramFolder.h"
 #include "SafeFile.h"
+#include "TextFile.h"
 #include "core/CommandError.h"
 #include "stringutils.h"
 
@@ -57,7 +58,8 @@ QString ReadPath(QSettings& store, const QString& name, const QString& fallback)
 #ifdef Q_OS_WIN
   return *text;
 #else
-  return MapWindowsPath(*text);
+  // A name whose bytes are not UTF-8 is kept as ShownFileName spells it (\xE9 for each such byte).
+  return FileNameFromShown(MapWindowsPath(*text));
 #endif
 }
 
@@ -124,8 +126,8 @@ void LoadSettings(QSettings& store, PuzzleModel& model, ProgramSettings& setting
 
 std::vector<std::pair<QString, QString>> SettingsValues(const PuzzleModel& model, const ProgramSettings& settings) {
   return {
-      {"SoundDir", settings.SoundFolder},
-      {"Ocr", settings.OcrProgram},
+      {"SoundDir", ShownFileName(settings.SoundFolder)},
+      {"Ocr", ShownFileName(settings.OcrProgram)},
       {"Sound", SwitchText(settings.SoundOn)},
       {"Load Last", SwitchText(settings.LoadLast)},
       {"GFont", QString::fromStdString(model.Look.GFont)},
@@ -134,9 +136,9 @@ std::vector<std::pair<QString, QString>> SettingsValues(const PuzzleModel& model
       {"AFont", QString::fromStdString(model.Look.AFont)},
       {"AFCol", ColourText(model.Look.AFCol)},
       {"Regular", SwitchText(settings.Regular)},
-      {"Asci Dir", settings.AsciDir},
-      {"answerfile", settings.AnswerFileName},
-      {"gridfile", settings.GridFileName},
+      {"Asci Dir", ShownFileName(settings.AsciDir)},
+      {"answerfile", ShownFileName(settings.AnswerFileName)},
+      {"gridfile", ShownFileName(settings.GridFileName)},
       {"Show Status", SwitchText(settings.ShowStatus)},
       {"Show Menu", SwitchText(settings.ShowMenu)},
       {"Allowed", NumberText(model.AllowedErrors)},
@@ -151,9 +153,7 @@ namespace {
 
 // A store kept in a file names that file and what the system said.
 [[noreturn]] void CannotSaveFile(const QString& file, const QString& reason) {
-  throw CommandError(QCoreApplication::translate("SettingsStore", "Cannot save the settings in %1: %2")
-                         .arg(QDir::toNativeSeparators(file), reason)
-                         .toStdString());
+  throw CommandError("Cannot save the settings in " + DisplayName(QDir::toNativeSeparators(file)) + ": " + reason.toStdString());
 }
 
 // QSettings says only that a write failed; writing a block of the same place ourselves gives the

@@ -2,18 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // AnswerKeyPage: the answer key of a puzzle, a page beside the printed puzzle page. It shows the
-// same grid with each answer ringed along its line in the answer's highlight colour, the filler
-// letters lighter than the answer letters, and the answer list with each answer's colour; answers
-// that are not in the grid are listed as missing.
+// same grid with each answer ringed along its line in the answer's highlight colour (every ring
+// with a dark edge, so the palest colour shows on white), the filler letters lighter than the
+// answer letters, and the answer list with each answer's colour, the row and column of its first
+// letter and its direction, so a print in grey can still be read; answers that are not in the
+// grid are listed as missing. A made puzzle's bonus words are ringed and listed too, and its
+// hidden message is written under the title with its cells ringed in grey.
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "PageFrame.h"
 #include "PrintPageText.h"
+#include "PuzzlePage.h"
 #include "core/PuzzleSolution.h"
 
 class QPainter;
@@ -23,17 +28,27 @@ namespace glimmerset::page {
 struct AnswerKeyText {
   PrintPageText Page;                           // the grid lines, as the puzzle page prints them
   std::vector<std::vector<std::string>> Cells;  // the cell texts, row after row
-  std::vector<AnswerPlace> Answers;             // where each answer lies, in list order
-  std::array<std::vector<std::string>, 4> Columns;  // the answer list as the key prints it
+  std::vector<AnswerPlace> Answers;             // where each printed answer lies, in list order
+  std::vector<AnswerPlace> Bonus;               // where each bonus word lies
+  QString Message;                              // the hidden message, as it was given
+  std::vector<GridPos> MessageCells;            // the cells that spell it
+  QStringList Entries;                          // the list as the key prints it: answers, then bonus words
 };
 
-// Solves the puzzle on a copy and lays out its key.
-AnswerKeyText MakeAnswerKey(const LetterGrid& grid, const std::vector<AnswerLine>& answers);
-inline AnswerKeyText MakeAnswerKey(const PuzzleModel& model) { return MakeAnswerKey(model.Grid, model.Answers); }
+// Solves the puzzle on a copy and lays out its key, with what the maker hid in it.
+AnswerKeyText MakeAnswerKey(const LetterGrid& grid, const std::vector<AnswerLine>& answers, const HiddenExtras& hidden = {});
+inline AnswerKeyText MakeAnswerKey(const PuzzleModel& model) { return MakeAnswerKey(model.Grid, model.Answers, model.HiddenInGrid()); }
+
+// How the key lists a word: "PARIS r3 c7 ↗" (the row and column of its first letter, from 1, and
+// its direction), "EMU (missing)".
+QString KeyEntry(const AnswerPlace& place);
 
 // The colour of answer n's ring (n from 1): its highlight colour.
 QColor RingColour(int n);
 
+// Paints the key's own page (and the first part of a list too long for it).
 void PaintAnswerKeyPage(QPainter& painter, const PageFrame& frame, const AnswerKeyText& key, const QString& dateText);
+// The key's page and the continuation pages its list needs.
+PageSet AnswerKeyPageSet(const AnswerKeyText& key, const QString& dateText);
 
 }  // namespace glimmerset::page

@@ -20,7 +20,6 @@ using namespace layout;
 
 namespace {
 
-constexpr int kUsualColumnLines = 11;
 const QColor kTitleBlue(0, 0, 255);
 
 // The title pictures, loaded once: every page then paints the same image, which a PDF file
@@ -77,38 +76,11 @@ void PaintTitleBand(QPainter& painter, const PageFrame& frame, const QString& ti
   painter.drawText(frame.Box(0, kTitleBandTop + kTitleTop, kBandWidth, kTitleHeight), Qt::AlignCenter | Qt::TextSingleLine, title);
 }
 
-AnswerColumnsLayout LayoutAnswerColumns(const std::array<std::vector<std::string>, 4>& columns) {
-  std::size_t longest = 0;
-  for (const auto& column : columns) longest = std::max(longest, column.size());
-  const int lines = std::max(kUsualColumnLines, static_cast<int>(longest));
-  return {kAnswerPoints * kUsualColumnLines / lines, kAnswersHeight / lines};
-}
-
-void PaintAnswerColumns(QPainter& painter, const PageFrame& frame, const std::array<std::vector<std::string>, 4>& columns,
-                        const LineShown& shown) {
-  const AnswerColumnsLayout look = LayoutAnswerColumns(columns);
-  const QFont font = Sized(AnswerFont(), look.Points);
-  const QPaintDevice& device = *painter.device();
-  painter.setFont(frame.Font(font, look.Points));
-  for (std::size_t c = 0; c < columns.size(); ++c) {
-    const double width = WidestMm(columns[c], font, device);
-    const Qt::Alignment align = (kAnswerCentred[c] ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-    for (std::size_t i = 0; i < columns[c].size(); ++i) {
-      const QRectF line = frame.Box(kAnswerLefts[c], kGridBandTop + kAnswersTop + look.LineHeightMm * static_cast<double>(i), width,
-                                    look.LineHeightMm);
-      QRectF drawn;
-      painter.setPen(Qt::black);
-      painter.drawText(line, align | Qt::TextSingleLine | Qt::TextDontClip, QString::fromStdString(columns[c][i]), &drawn);
-      if (shown) shown(c, i, drawn);
-    }
-  }
-}
-
 void PaintFooter(QPainter& painter, const PageFrame& frame, const QString& dateText, const QString& note) {
   painter.setFont(frame.Font(AnswerFont(), kFooterPoints));
   painter.setPen(Qt::black);
   const auto text = [&](double left, double top, const QString& content) {
-    const QPointF at = frame.Point(left, kFooterTop + top);
+    const QPointF at = frame.Point(left, frame.FooterTopMm() + top);
     painter.drawText(QRectF(at, QSizeF(frame.Length(kBandWidth - left), frame.Length(kFooterHeight - top))),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, content);
   };

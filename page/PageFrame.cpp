@@ -15,10 +15,13 @@ constexpr double kFullSizeTolerance = 0.01;
 }  // namespace
 
 PageFrame::PageFrame(double pxPerMm, double printableWidthMm, double printableHeightMm) : pxPerMm_(pxPerMm) {
-  const double fit = std::min(printableWidthMm / layout::kBandWidth, printableHeightMm / layout::kBodyHeight);
+  const double fit = std::min(printableWidthMm / layout::kBandWidth, printableHeightMm / layout::kMinimumBodyHeight);
   scale_ = fit >= 1.0 - kFullSizeTolerance ? 1.0 : fit;
   offsetXmm_ = std::max(0.0, (printableWidthMm - layout::kBandWidth * scale_) / 2.0);
+  bodyHeightMm_ = printableHeightMm / scale_;
 }
+
+double PageFrame::FooterTopMm() const { return bodyHeightMm_ - layout::kFooterHeight; }
 
 PageFrame PageFrame::Of(const QPagedPaintDevice& device) {
   const QRectF printable = device.pageLayout().paintRect(QPageLayout::Millimeter);
@@ -38,9 +41,19 @@ QFont PageFrame::Font(QFont font, double points) const {
   return font;
 }
 
-void SetUpA4Page(QPagedPaintDevice& device, QPageLayout::Orientation orientation) {
+void SetUpPage(QPagedPaintDevice& device, const QPageSize& paper, QPageLayout::Orientation orientation) {
   const QMarginsF margins(layout::kMarginLeft, layout::kMarginTop, layout::kMarginRight, layout::kMarginBottom);
-  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, margins, QPageLayout::Millimeter));
+  device.setPageLayout(QPageLayout(paper, orientation, margins, QPageLayout::Millimeter));
+}
+
+void SetUpA4Page(QPagedPaintDevice& device, QPageLayout::Orientation orientation) {
+  SetUpPage(device, QPageSize(QPageSize::A4), orientation);
+}
+
+std::optional<QPageSize> PaperNamed(const QString& name) {
+  if (name.compare(QLatin1String("a4"), Qt::CaseInsensitive) == 0) return QPageSize(QPageSize::A4);
+  if (name.compare(QLatin1String("letter"), Qt::CaseInsensitive) == 0) return QPageSize(QPageSize::Letter);
+  return std::nullopt;
 }
 
 }  // namespace glimmerset::page

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// PageLayout: where everything sits on the printed A4 page, in millimetres. Positions inside a
-// band are measured from the band's top left corner; bands span the width between the margins.
+// PageLayout: where everything sits on the printed page, in millimetres, as drawn for A4. Positions
+// inside a band are measured from the band's top left corner; bands span the width between the
+// margins. On other paper the same layout is centred across the sheet and the footer keeps to the
+// foot of the page (PageFrame).
 
 #include <array>
 
@@ -23,6 +25,9 @@ inline constexpr double kMarginLeft = 10.0;
 inline constexpr double kMarginRight = 10.0;
 inline constexpr double kBandWidth = 190.1;
 inline constexpr double kBodyHeight = kPaperHeight - kMarginTop - kMarginBottom;
+// The shortest page body the layout is printed on at full size: US Letter's (279.4 mm less the
+// margins). A taller sheet (A4) puts its footer further down; a shorter one is scaled to fit.
+inline constexpr double kMinimumBodyHeight = 279.4 - kMarginTop - kMarginBottom;
 
 // One unit of the page's design scale (60 % of the printed size at 96 pixels an inch).
 inline constexpr double kDesignUnitMm = 7.5 / 17.0;
@@ -49,8 +54,14 @@ inline constexpr std::array<double, 4> kAnswerLefts = {13.2, 66.1, 106.7, 154.3}
 inline constexpr std::array<bool, 4> kAnswerCentred = {true, true, false, false};
 // A large grid shrinks to end this far above the answer columns.
 inline constexpr double kGridGapAboveAnswers = 2.6;
+// The answer columns: never a type smaller than 8 pt, and at least this much room between an
+// answer and the next column.
+inline constexpr double kMinimumAnswerPoints = 8.0;
+inline constexpr double kAnswerGap = 1.5;
+// A list too long for its page goes on below the title band of a page of its own.
+inline constexpr double kContinuationTop = kGridBandTop + kGridTop;
 
-// Band 3: the footer at the bottom of the page.
+// Band 3: the footer at the bottom of the page (on A4; on other paper at the foot of its body).
 inline constexpr double kFooterHeight = 11.5;
 inline constexpr double kFooterTop = kBodyHeight - kFooterHeight;
 inline constexpr double kCreatedLeft = 15.0;

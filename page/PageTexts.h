@@ -17,6 +17,8 @@ inline constexpr const char* kFooterNote = QT_TRANSLATE_NOOP("PageTexts", "Find 
 inline constexpr const char* kKeyTitle = QT_TRANSLATE_NOOP("PageTexts", "Answer Key");
 inline constexpr const char* kKeyNote = QT_TRANSLATE_NOOP("PageTexts", "Every answer ringed in its colour");
 inline constexpr const char* kMissingMark = QT_TRANSLATE_NOOP("PageTexts", " (missing)");
+inline constexpr const char* kBonusMark = QT_TRANSLATE_NOOP("PageTexts", " (bonus)");
+inline constexpr const char* kMessageLabel = QT_TRANSLATE_NOOP("PageTexts", "Hidden message: ");
 
 // One of the texts above in the user's language.
 inline QString PageText(const char* english) { return QCoreApplication::translate("PageTexts", english); }

@@ -20,7 +20,7 @@ namespace {
 
 }  // namespace
 
-QByteArray PdfDocument(const QString& title, const std::vector<PagePainting>& pages) {
+QByteArray PdfDocument(const QString& title, const std::vector<PageSet>& pages, const QPageSize& paper) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   {
@@ -28,21 +28,20 @@ QByteArray PdfDocument(const QString& title, const std::vector<PagePainting>& pa
     pdf.setResolution(1200);
     pdf.setTitle(title);
     pdf.setCreator(QStringLiteral("Glimmerset"));
-    SetUpA4Page(pdf);
-    if (!PaintPages(pdf, pages)) return {};
+    SetUpPage(pdf, paper);
+    if (!PaintPageSets(pdf, pages)) return {};
   }
   return buffer.data();
 }
 
-void WritePdf(const QString& fileName, const std::vector<PagePainting>& pages, const QString& title) {
-  const QByteArray document = PdfDocument(title, pages);
+void WritePdf(const QString& fileName, const std::vector<PageSet>& pages, const QPageSize& paper, const QString& title) {
+  const QByteArray document = PdfDocument(title, pages, paper);
   if (document.isEmpty()) CannotCreate(fileName);
   ReplaceFile(fileName, std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
 }
 
-std::vector<PagePainting> PuzzleAndKeyPages(const PrintPageText& puzzle, const AnswerKeyText& key, const QString& dateText) {
-  return {[&puzzle, dateText](QPainter& painter, const PageFrame& frame) { PaintPuzzlePage(painter, frame, puzzle, dateText); },
-          [&key, dateText](QPainter& painter, const PageFrame& frame) { PaintAnswerKeyPage(painter, frame, key, dateText); }};
+std::vector<PageSet> PuzzleAndKeyPages(const PrintPageText& puzzle, const AnswerKeyText& key, const QString& dateText) {
+  return {PuzzlePageSet(puzzle, dateText), AnswerKeyPageSet(key, dateText)};
 }
 
 }  // namespace glimmerset::page

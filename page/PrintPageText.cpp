@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrintPageText.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 
 namespace glimmerset::page {
@@ -13,6 +15,17 @@ std::string PrintedRow(const LetterGrid& grid, int row) {
     line += ' ';
   }
   return line;
+}
+
+std::size_t PrintedAnswerCount(std::size_t count) {
+  constexpr auto most = static_cast<std::size_t>(kMostAnswerLines);
+  return count <= most ? count : most - 1;
+}
+
+std::string MoreAnswersNote(std::size_t notPrinted) {
+  return QCoreApplication::translate("PageTexts", "… and %1 more")
+      .arg(QLocale().toString(static_cast<qulonglong>(notPrinted)))
+      .toStdString();
 }
 
 std::array<std::vector<std::string>, 4> SplitAnswers(const std::vector<std::string>& answers) {
@@ -37,9 +50,12 @@ PrintPageText FillPrintPage(const LetterGrid& grid, const std::vector<AnswerLine
   for (int row = 0; row < grid.RowCount(); ++row) page.GridLines.push_back(PrintedRow(grid, row));
   page.GridHeightMm = kGridLineHeightMm * static_cast<double>(page.GridLines.size());
 
+  // Only the answers the page can print are copied: a word list may hold millions.
+  const std::size_t printed = PrintedAnswerCount(answers.size());
   std::vector<std::string> texts;
-  texts.reserve(answers.size());
-  for (const AnswerLine& line : answers) texts.push_back(line.Text);
+  texts.reserve(printed + 1);
+  for (std::size_t i = 0; i < printed; ++i) texts.push_back(answers[i].Text);
+  if (printed < answers.size()) texts.push_back(MoreAnswersNote(answers.size() - printed));
   page.AnswerColumns = SplitAnswers(texts);
   return page;
 }

@@ -17,6 +17,9 @@ namespace glimmerset::page {
 // How many answers the four columns hold at the page's usual size: 11, then 10, 10 and 10.
 inline constexpr std::array<int, 4> kColumnCapacity = {11, 10, 10, 10};
 inline constexpr int kUsualAnswerCapacity = 41;
+// The most answer lines the pages print: a few pages at the smallest type. A longer list (a
+// dictionary loaded as the answer list) would take hundreds of pages and minutes to draw.
+inline constexpr int kMostAnswerLines = 1000;
 // Each grid line takes 7.5 mm of the page (17 pixels at the 60 % design scale, 96 pixels an inch).
 inline constexpr double kGridLineHeightMm = 7.5;
 
@@ -31,9 +34,15 @@ struct PrintPageText {
 // adds just its blank.
 std::string PrintedRow(const LetterGrid& grid, int row);
 
+// How many answers of a list of `count` the pages print: all up to kMostAnswerLines; of a longer
+// list one line fewer, the last line being MoreAnswersNote for the rest.
+std::size_t PrintedAnswerCount(std::size_t count);
+// The line that ends a list too long for the page: "… and 99,893 more" in the user's language.
+std::string MoreAnswersNote(std::size_t notPrinted);
+
 // Shares the answers out over the four columns in list order. Up to 41 answers fill the columns
 // as 11, 10, 10 and 10; a longer list is shared evenly (the first columns one more where it does
-// not divide), so every answer is printed.
+// not divide).
 std::array<std::vector<std::string>, 4> SplitAnswers(const std::vector<std::string>& answers);
 
 // Fills the page from the grid and the answer list, whether or not a grid is present.

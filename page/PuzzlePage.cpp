@@ -60,15 +60,43 @@ void PaintGridFrame(QPainter& painter, const PageFrame& frame, const GridBlockLa
   painter.drawRect(frame.Box(block.LeftMm, kGridBandTop + block.TopMm, block.WidthMm, block.HeightMm));
 }
 
-void PaintPuzzlePage(QPainter& painter, const PageFrame& frame, const PrintPageText& text, const QString& dateText) {
+QStringList AnswerEntries(const PrintPageText& text) {
+  QStringList entries;
+  for (const auto& column : text.AnswerColumns)
+    for (const std::string& answer : column) entries << QString::fromStdString(answer);
+  return entries;
+}
+
+namespace {
+
+void PaintFirstPage(QPainter& painter, const PageFrame& frame, const PrintPageText& text, const AnswerBlock& block,
+                    const QStringList& entries, const QString& dateText) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   PaintTitleBand(painter, frame, PageText(kPageTitle));
-  const GridBlockLayout block = LayoutGridBlock(text.GridLines, *painter.device());
-  PaintGridLines(painter, frame, text.GridLines, block);
-  PaintGridFrame(painter, frame, block);
-  PaintAnswerColumns(painter, frame, text.AnswerColumns);
+  const GridBlockLayout grid = LayoutGridBlock(text.GridLines, *painter.device());
+  PaintGridLines(painter, frame, text.GridLines, grid);
+  PaintGridFrame(painter, frame, grid);
+  PaintAnswerBlock(painter, frame, block, entries);
   PaintFooter(painter, frame, dateText, PageText(kFooterNote));
+  painter.restore();
+}
+
+}  // namespace
+
+void PaintPuzzlePage(QPainter& painter, const PageFrame& frame, const PrintPageText& text, const QString& dateText) {
+  const QStringList entries = AnswerEntries(text);
+  const std::vector<AnswerBlock> blocks = LayoutAnswers(entries, *painter.device(), frame);
+  PaintFirstPage(painter, frame, text, blocks.front(), entries, dateText);
+}
+
+void PaintContinuationPage(QPainter& painter, const PageFrame& frame, const QString& title, const AnswerBlock& block,
+                           const QStringList& entries, const QString& dateText, const QString& note, const EntryShown& shown) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  PaintTitleBand(painter, frame, title);
+  PaintAnswerBlock(painter, frame, block, entries, shown);
+  PaintFooter(painter, frame, dateText, note);
   painter.restore();
 }
 
@@ -86,12 +114,35 @@ bool PaintPages(QPagedPaintDevice& device, const std::vector<PagePainting>& page
   return painter.end();
 }
 
+bool PaintPageSets(QPagedPaintDevice& device, const std::vector<PageSet>& sets) {
+  const PageFrame frame = PageFrame::Of(device);
+  std::vector<PagePainting> pages;
+  for (const PageSet& set : sets)
+    for (PagePainting& page : set(device, frame)) pages.push_back(std::move(page));
+  return PaintPages(device, pages);
+}
+
+PageSet PuzzlePageSet(const PrintPageText& text, const QString& dateText) {
+  return [text, dateText](const QPaintDevice& device, const PageFrame& frame) {
+    const QStringList entries = AnswerEntries(text);
+    const std::vector<AnswerBlock> blocks = LayoutAnswers(entries, device, frame);
+    std::vector<PagePainting> pages;
+    pages.push_back([text, block = blocks.front(), entries, dateText](QPainter& painter, const PageFrame& f) {
+      PaintFirstPage(painter, f, text, block, entries, dateText);
+    });
+    for (std::size_t i = 1; i < blocks.size(); ++i)
+      pages.push_back([block = blocks[i], entries, dateText](QPainter& painter, const PageFrame& f) {
+        PaintContinuationPage(painter, f, PageText(kPageTitle), block, entries, dateText, PageText(kFooterNote));
+      });
+    return pages;
+  };
+}
+
 bool PaintPuzzlePages(QPagedPaintDevice& device, const std::vector<PrintPageText>& pages, const QString& dateText) {
-  std::vector<PagePainting> paintings;
-  paintings.reserve(pages.size());
-  for (const PrintPageText& page : pages)
-    paintings.push_back([&page, &dateText](QPainter& painter, const PageFrame& frame) { PaintPuzzlePage(painter, frame, page, dateText); });
-  return PaintPages(device, paintings);
+  std::vector<PageSet> sets;
+  sets.reserve(pages.size());
+  for (const PrintPageText& page : pages) sets.push_back(PuzzlePageSet(page, dateText));
+  return PaintPageSets(device, sets);
 }
 
 }  // namespace glimmerset::page

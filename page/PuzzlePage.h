@@ -3,13 +3,16 @@
 #pragma once
 // PuzzlePage: paints the printed puzzle page (title band, framed grid block, four answer
 // columns, footer) onto any paged paint device, a printer or a PDF file, and works out how a
-// grid too large for the page shrinks to fit it.
+// grid too large for the page shrinks to fit it. A list too long for the page goes on on
+// continuation pages, each headed by the title band like the first.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "AnswerLayout.h"
 #include "PageBands.h"
 #include "PageFrame.h"
 #include "PrintPageText.h"
@@ -36,7 +39,8 @@ GridBlockLayout LayoutGridBlock(const std::vector<std::string>& lines, const QPa
 // The grid block's frame, 2 design units wide.
 void PaintGridFrame(QPainter& painter, const PageFrame& frame, const GridBlockLayout& block);
 
-// Paints one page with the painter, which is open on a device set up by SetUpA4Page.
+// Paints the puzzle's own page with the painter, which is open on a device set up by SetUpPage
+// (the first part of a list too long for it).
 void PaintPuzzlePage(QPainter& painter, const PageFrame& frame, const PrintPageText& text, const QString& dateText);
 
 // Paints pages in order on the device, each with its own painting; false when the device cannot
@@ -44,7 +48,22 @@ void PaintPuzzlePage(QPainter& painter, const PageFrame& frame, const PrintPageT
 using PagePainting = std::function<void(QPainter&, const PageFrame&)>;
 bool PaintPages(QPagedPaintDevice& device, const std::vector<PagePainting>& pages);
 
-// The puzzle pages of the texts, one page each.
+// A printed item that takes one page or more, as many as it needs once laid out on the device.
+using PageSet = std::function<std::vector<PagePainting>(const QPaintDevice&, const PageFrame&)>;
+bool PaintPageSets(QPagedPaintDevice& device, const std::vector<PageSet>& sets);
+
+// The puzzle's page and the continuation pages its list needs.
+PageSet PuzzlePageSet(const PrintPageText& text, const QString& dateText);
+
+// The puzzle pages of the texts, each with its continuation pages.
 bool PaintPuzzlePages(QPagedPaintDevice& device, const std::vector<PrintPageText>& pages, const QString& dateText);
+
+// The entries of the page's answer list, in list order.
+QStringList AnswerEntries(const PrintPageText& text);
+
+// A continuation page: the title band, one block of the list, the footer.
+void PaintContinuationPage(QPainter& painter, const PageFrame& frame, const QString& title, const AnswerBlock& block,
+                           const QStringList& entries, const QString& dateText, const QString& note,
+                           const EntryShown& shown = {});
 
 }  // namespace glimmerset::page

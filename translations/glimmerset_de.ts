@@ -441,6 +441,46 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>Glimmerset cannot make a puzzle from %1 yet: making puzzles takes words of the letters A to Z only</source>
         <translation>Aus %1 kann Glimmerset noch kein Rätsel erstellen: zum Erstellen nimmt es nur Wörter aus den Buchstaben A bis Z</translation>
     </message>
+    <message>
+        <source>Find stopped</source>
+        <translation>Suche abgebrochen</translation>
+    </message>
+    <message>
+        <source>Solve stopped, Found %1 words</source>
+        <translation>Lösen abgebrochen, %1 Wörter gefunden</translation>
+    </message>
+    <message>
+        <source>Play stopped</source>
+        <translation>Spiel abgebrochen</translation>
+    </message>
+    <message>
+        <source>Make stopped</source>
+        <translation>Erstellen abgebrochen</translation>
+    </message>
+    <message>
+        <source>Reading stopped</source>
+        <translation>Lesen abgebrochen</translation>
+    </message>
+    <message>
+        <source>Export stopped</source>
+        <translation>Export abgebrochen</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings in %1: %2</source>
+        <translation>Die Einstellungen lassen sich nicht in %1 speichern: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the new settings could not be written</source>
+        <translation>die neuen Einstellungen ließen sich nicht schreiben</translation>
+    </message>
 </context>
 <context>
     <name>GridViewAccessible</name>
@@ -643,6 +683,80 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>Read Puzzle &amp;Picture…</source>
         <translation>&amp;Rätsel aus einem Bild lesen …</translation>
     </message>
+    <message>
+        <source>Puzzle &amp;Maker…</source>
+        <translation>&amp;Rätselmacher …</translation>
+    </message>
+</context>
+<context>
+    <name>MakerOptions</name>
+    <message>
+        <source>Lays the puzzle out in a shape: circle, heart, star, diamond, triangle, cross or tree, or FILE, a picture (its dark part is the shape) or a text of # (inside) and . (outside).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hides TEXT in the cells no answer uses: read in order, they spell its letters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never spells the words of this list, as the program&apos;s own list of offensive words is never spelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MakerTexts</name>
+    <message>
+        <source>%1 is listed more than once: it is placed once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lies inside %2: it is placed only there, so it is read once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lies more than once inside %2: it can be read in more than one place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lies inside %2: it can be read in more than one place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a word to avoid: it is placed all the same</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bonus word %1 found no place in the grid and is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; gives no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is read as %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not placed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message has %1 letters, but the puzzle leaves only %2 cells free: shorten the message or make the grid larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message could not be hidden without spelling an answer a second time or a word to avoid: change the message or the size of the grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some letters could not be chosen without spelling an answer a second time or a word to avoid</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PageTexts</name>
@@ -669,6 +783,18 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source> (missing)</source>
         <translation> (fehlt)</translation>
+    </message>
+    <message>
+        <source> (bonus)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden message: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… und %1 weitere</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1369,18 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
         <source>All Files</source>
         <translation>Alle Dateien</translation>
     </message>
+    <message>
+        <source>Choose a Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures and shape texts (*.png *.jpg *.jpeg *.bmp *.gif *.svg *.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not every answer could be placed in the grid. A larger grid may help: open the Puzzle Maker again and choose a bigger size</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WindowDialogs</name>
@@ -1430,27 +1568,6 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
-
-Commands:
-  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-       [--force] [--quiet]
-                 make puzzles from a word list (- for standard input) and save them as NAME.glm and NAME.ans
-  solve PAIR [--json]
-                 solve a puzzle and name every place of every answer
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
-                 print puzzle pages, with their answer keys after them (--pdf - writes to standard output)
-  export PAIR... --html OUT.html [--no-answers] [--quiet]
-                 write puzzles as one web page to play in any browser
-  read PICTURE --out NAME [--page N] [--json]
-                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
-
-A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
-Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unknown command %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1476,10 +1593,6 @@ Each command answers --help. Exit status: 0 done, 1 some answers not placed or m
     </message>
     <message>
         <source>Replaces pairs that exist already.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Makes new puzzles from a word list, as Make does, and saves each as a grid and answer file pair. A puzzle whose answers cannot all be placed is tried again with the following seeds, up to 100 tries; if it still fails nothing is written for it and the exit status is 1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1662,6 +1775,55 @@ Each command answers --help. Exit status: 0 done, 1 some answers not placed or m
         <source>; also at %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
+
+Commands:
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+       [--force] [--quiet]
+                 make puzzles from a word list (- for standard input) and save them as NAME.glm and NAME.ans
+  solve PAIR [--json]
+                 solve a puzzle and name every place of every answer
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
+                 print puzzle pages, with their answer keys after them (--pdf - writes to standard output)
+  export PAIR... --html OUT.html [--no-answers] [--quiet]
+                 write puzzles as one web page to play in any browser
+  read PICTURE --out NAME [--page N] [--force] [--json]
+                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
+
+A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
+Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makes new puzzles from a word list and saves each as a grid and answer file pair. A puzzle whose answers cannot all be placed is tried again with the following seeds, up to 100 tries; if it still fails nothing is written for it and the exit status is 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hides the words of this list too, without printing them in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--shape takes circle, heart, star, diamond, triangle, cross, tree or a file, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--message takes a text with letters A to Z in it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The paper the pages are laid out on: a4 (the default) or letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--paper takes a4 or letter, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replaces a pair that exists already.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>glimmerset::ui::AnswerListView</name>
@@ -1725,6 +1887,224 @@ Each command answers --help. Exit status: 0 done, 1 some answers not placed or m
     <message>
         <source>Picture read</source>
         <translation>Gelesenes Bild</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::TMakerForm</name>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down and right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down and left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up and left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up and right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzle Maker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers (%1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished">Zeilen</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Easy (right and down)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium (the four forward ones)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard (all eight)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Directions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From a file…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;hape:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spelled by the letters no answer uses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden m&amp;essage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden in the grid, but not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bonus words:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words to avoid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never spelled in the grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avoid the offensive words of the program&apos;s list too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words to a&amp;void:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same puzzle every time, from &amp;seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>Bonus words, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::TShapePreview</name>
+    <message>
+        <source>Shape preview</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -11,7 +11,23 @@
 
 namespace glimmerset::web {
 
-WebPuzzle MakeWebPuzzle(const PuzzleModel& model, std::string title) {
+namespace {
+
+// A quiet port whose event pump is the caller's.
+class PumpingPort : public QuietPort {
+ public:
+  explicit PumpingPort(const std::function<void()>& pump) : pump_(pump) {}
+  void PumpEvents() override {
+    if (pump_) pump_();
+  }
+
+ private:
+  const std::function<void()>& pump_;
+};
+
+}  // namespace
+
+WebPuzzle MakeWebPuzzle(const PuzzleModel& model, std::string title, const std::function<void()>& pump) {
   WebPuzzle puzzle;
   puzzle.Title = std::move(title);
   for (int row = 0; row < model.Grid.RowCount(); ++row) {
@@ -20,7 +36,7 @@ WebPuzzle MakeWebPuzzle(const PuzzleModel& model, std::string title) {
     puzzle.Rows.push_back(std::move(cells));
   }
 
-  QuietPort port;
+  PumpingPort port(pump);
   Session copy(port);
   copy.Model.Grid = model.Grid;
   copy.Model.GridPresent = true;

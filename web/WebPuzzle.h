@@ -6,6 +6,7 @@
 // letters), found by the program's own solver on a copy of the puzzle, so the puzzle the window
 // holds stays as it is.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,7 +33,8 @@ struct WebPuzzle {
 };
 
 // The puzzle of a model: its grid and its answer list (the lines the answer count covers),
-// solved on a copy.
-WebPuzzle MakeWebPuzzle(const PuzzleModel& model, std::string title);
+// solved on a copy. The search calls pump, when given, as often as the window's own Solve lets
+// events run; what pump throws ends the making.
+WebPuzzle MakeWebPuzzle(const PuzzleModel& model, std::string title, const std::function<void()>& pump = {});
 
 }  // namespace glimmerset::web

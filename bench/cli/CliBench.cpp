@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
-// glimmerset-cli timed as a user runs it: make --count 1000 from the twenty capitals, make from a
-// list of a million random words (which no grid can hold: it must be refused at once, naming 20 of
-// them), and print of 100 pairs with their keys (200 pages) into one PDF file. Wall time of the
-// whole process.
+// glimmerset-cli timed as a user runs it: make --count 1000 from the twenty capitals (with the
+// program's block list, as make always avoids it), the same in a heart with a hidden message, make
+// from a list of a million random words (which no grid can hold: it must be refused at once,
+// naming 20 of them), and print of 100 pairs with their keys (200 pages) into one PDF file. Wall
+// time of the whole process.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -33,13 +34,29 @@ void WriteCapitals(const QTemporaryDir& dir) {
   list.write(kCapitals);
 }
 
-void MakeAThousand(benchmark::State& state) {
+// Each run writes its batch into a new folder, as a user makes a new batch (replacing the files of
+// an earlier batch costs the file system more than writing new ones).
+void MakeABatch(benchmark::State& state, const QStringList& options) {
   QTemporaryDir dir;
   WriteCapitals(dir);
-  for (auto _ : state)
-    if (!Run({"make", "capitals.txt", "--count", "1000", "--seed", "1", "--force", "--quiet", "--out", "capitals"}, dir.path())) state.SkipWithError("make failed");
+  int run = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const QString out = QStringLiteral("run%1/capitals").arg(++run);
+    QDir(dir.path()).mkdir(QStringLiteral("run%1").arg(run));
+    state.ResumeTiming();
+    if (!Run(QStringList{"make", "capitals.txt", "--count", "1000", "--seed", "1", "--quiet", "--out", out} + options, dir.path()))
+      state.SkipWithError("make failed");
+  }
 }
+
+void MakeAThousand(benchmark::State& state) { MakeABatch(state, {}); }
 BENCHMARK(MakeAThousand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void MakeAThousandHeartsWithAMessage(benchmark::State& state) {
+  MakeABatch(state, {"--shape", "heart", "--message", "Happy Valentines Day"});
+}
+BENCHMARK(MakeAThousandHeartsWithAMessage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // A million words of 3 to 8 random letters, from a fixed generator.
 void MakeFromAMillionWords(benchmark::State& state) {

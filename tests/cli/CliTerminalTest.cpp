@@ -42,7 +42,7 @@ TEST_P(CliTerminal, TheBarIsOneLineThatFitsAndTheSummaryFollowsIt) {
   const int width = GetParam();
   TmuxPane pane(width, 40);
   if (!pane.Available()) GTEST_SKIP() << "tmux is not installed (Debian package tmux)";
-  Write(QStringLiteral("words.txt"), "CAT DOG SUN HAT BED CUP PEN BOX EGG MAP\n");
+  Write(QStringLiteral("words.txt"), "CAT\nDOG\nSUN\nHAT\nBED\nCUP\nPEN\nBOX\nEGG\nMAP\n");
   ASSERT_TRUE(pane.Start(Cli() + QStringLiteral(" make words.txt --count 3000 --seed 1 --out b"), dir.path()));
   pane.Go();
 

@@ -80,7 +80,8 @@ TEST_F(Cli, MakeThenSolveFindsEveryAnswerAndASeedRepeatsThePuzzle) {
   Write(QStringLiteral("words.txt"), animals);
   const CliResult made = Run({"make", "words.txt", "--seed", "7", "--out", "puzzle"});
   ASSERT_EQ(made.Status, 0) << made.Err.toStdString();
-  EXPECT_EQ(made.Err, QStringLiteral("made 1 puzzle: puzzle\n"));
+  // The note on the punctuation that cleaning took out of the first line, then the summary.
+  EXPECT_EQ(made.Err, QStringLiteral("words.txt: line 1: \"Cat, dog; SUN\" is read as CAT, DOG, SUN\nmade 1 puzzle: puzzle\n"));
   EXPECT_TRUE(made.Out.isEmpty()) << made.Out.toStdString();
   // The answer file holds the cleaned words, as Save Glimmerset writes them.
   EXPECT_EQ(Read(QStringLiteral("puzzle.ans")), QByteArray("CAT\r\nDOG\r\nSUN\r\nHAT\r\nBED\r\nCUP\r\nPEN\r\nBOX\r\nEGG\r\nMAP\r\n"));

@@ -358,20 +358,31 @@ TEST_F(ConstructionTest, EveryAnswerReadsOnce) {
   }
 }
 
-// An answer that is part of a longer one can always be read inside it as well; such a list can
-// still be made, and no answer is read anywhere else.
-TEST_F(ConstructionTest, AnswerInsideALongerAnswerCanStillBeMade) {
-  LoadAnswers({"CAT", "CATS", "DOG", "EMU"});
-  int completed = 0;
-  for (std::uint32_t seed = 1; seed <= 50; ++seed) {
-    Construct({WizardChoice::Size, 8, 8}, seed);
-    if (!core.construction.Completed()) continue;
-    ++completed;
-    const auto rows = Rows();
-    EXPECT_EQ(ReadingsOf(rows, "CAT"), 2) << seed;
-    for (const char* answer : {"CATS", "DOG", "EMU"}) EXPECT_EQ(ReadingsOf(rows, answer), 1) << seed << " " << answer;
+// An answer that lies inside another one (forwards or backwards), and a line listed twice, are
+// placed only inside the answer that holds them: every answer is still read in one place.
+TEST_F(ConstructionTest, AnswersInsideOthersAreReadOnce) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> answers;
+  };
+  const std::vector<Case> cases = {
+      {"Inside", {"CAT", "CATS", "DOG", "EMU"}},
+      {"Backwards", {"TAC", "DOG", "CATS", "EMU"}},
+      {"ListedTwice", {"CAT", "DOG", "CAT", "EMU"}},
+      {"Chain", {"CAT", "CATSUP", "CATS", "OWL"}},
+  };
+  for (const Case& c : cases) {
+    LoadAnswers(c.answers);
+    int completed = 0;
+    for (std::uint32_t seed = 1; seed <= 50; ++seed) {
+      Construct({WizardChoice::Size, 8, 8}, seed);
+      if (!core.construction.Completed()) continue;
+      ++completed;
+      const auto rows = Rows();
+      for (const std::string& answer : c.answers) EXPECT_EQ(ReadingsOf(rows, answer), 1) << c.name << " " << seed << " " << answer;
+    }
+    EXPECT_GE(completed, 48) << c.name;
   }
-  EXPECT_GE(completed, 48);
 }
 
 }  // namespace

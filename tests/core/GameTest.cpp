@@ -241,6 +241,30 @@ TEST_F(GameTest, PressesAndMovesOutsideTheGridNeverHit) {
   EXPECT_EQ(MarkedCells(), 0);
 }
 
+// A cell without a letter (outside a shaped puzzle) is neither a hit nor an error, in the middle
+// of a trace or before it; the trace goes on past it.
+TEST_F(GameTest, ACellWithoutALetterCountsNeitherWay) {
+  LoadGrid({"CATD", "XXXO", "XXXG", "XDOG"});
+  model.Grid.SetText(1, 1, "");
+  model.Grid.SetText(0, 3, "");
+  LoadAnswers({"CAT", "DOG"});
+  Start();
+  for (const auto& [col, row] : std::vector<std::pair<int, int>>{{1, 1}, {0, 3}}) {
+    core.game.PressCell(col, row);
+    EXPECT_EQ(model.ErrorCount, 0);
+    EXPECT_FALSE(model.Tracking);
+    EXPECT_TRUE(port.sounds.empty());
+  }
+  core.game.PressCell(0, 0);
+  core.game.PressCell(1, 1);
+  EXPECT_EQ(model.ErrorCount, 0);
+  EXPECT_TRUE(model.Tracking);
+  EXPECT_EQ(model.CurrentLetter, 1);
+  Trace(kCat);
+  EXPECT_EQ(model.FoundCount, 1);
+  EXPECT_EQ(MarkedCells(), 3);
+}
+
 TEST_F(GameTest, PickingDuringAGameSwitchesTheTrace) {
   LoadPuzzle({"CAT", "DOG"});
   Start();

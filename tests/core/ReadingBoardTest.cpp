@@ -170,5 +170,85 @@ TEST(ReadingBoardTest, CellWithNoGoodLetterIsReported) {
   EXPECT_EQ(Rows(board)[0].substr(0, 26), row) << "placed letters are never redrawn";
 }
 
+// Words to avoid may be read nowhere but inside a placed answer: a placement that spells one
+// through placed letters is refused, and redrawing takes them out of the other letters.
+TEST(ReadingBoardTest, WordsToAvoidAreReadOnlyInsideAnswers) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows, answers, avoided;
+    std::vector<Placing> placings;
+  };
+  const std::vector<Case> cases = {
+      // TAX under RUG would read RA down the diagonal from R; one cell to the right it reads none.
+      {"SpelledAcrossTwoAnswers", {"QQQQ", "QQQQ"}, {"RUG", "TAX"}, {"RA"},
+       {{"RUG", {0, 0, 1, 0, 3}, 1, true}, {"TAX", {0, 1, 1, 0, 3}, 2, false}, {"TAX", {1, 1, 1, 0, 3}, 2, true}}},
+      // An answer that holds a word to avoid is placed, the word read inside it only; SHE under
+      // the R would read RH down column 1.
+      {"InsideAnAnswer", {"QQQQQ", "QQQQQ"}, {"GRASS", "SHE"}, {"ASS", "RH"},
+       {{"GRASS", {0, 0, 1, 0, 5}, 1, true}, {"SHE", {0, 1, 1, 0, 3}, 2, false}, {"SHE", {2, 1, 1, 0, 3}, 2, true}}},
+  };
+  for (const Case& c : cases) {
+    const LetterGrid grid = Grid(c.rows);
+    ReadingBoard board;
+    board.SetWords(c.answers, c.avoided);
+    board.SetCells(grid.RowCount(), grid.ColCount(), std::vector<char>(grid.Letters(), grid.Letters() + grid.RowCount() * grid.ColCount()),
+                   std::vector<int>(static_cast<std::size_t>(grid.RowCount() * grid.ColCount()), 0));
+    for (const Placing& p : c.placings)
+      EXPECT_EQ(board.Place(p.word, p.cells, p.n), p.placed) << c.name << " " << p.word;
+  }
+
+  // Free letters that spell a word to avoid are drawn again, even with no answer placed.
+  ReadingBoard board;
+  board.SetWords({"CAT"}, {"BUM"});
+  board.SetCells(1, 5, {'Q', 'M', 'U', 'B', 'Q'}, std::vector<int>(5, 0));
+  std::size_t drawn = 0;
+  EXPECT_EQ(board.RedrawSecondReadings([&] { return "XYZ"[drawn++ % 3]; }, 100), 0);
+  EXPECT_EQ(drawn, 3u);
+  EXPECT_EQ(board.Letter(0, 0), 'Q');
+  EXPECT_EQ(board.Letter(4, 0), 'Q');
+}
+
+// An answer placed with the one that holds it takes its cells there, and a second reading of it
+// elsewhere is refused as for any placed answer.
+TEST(ReadingBoardTest, RidersArePlacedWithTheirContainer) {
+  ReadingBoard board;
+  board.SetWords({"SUNSET", "SUN", "SET", "BUY", "ANT"});
+  board.SetCells(3, 6, std::vector<char>(18, 'Q'), std::vector<int>(18, 0));
+  const Segment sunset{0, 0, 1, 0, 6};
+  ASSERT_TRUE(board.Place("SUNSET", sunset, 1, {{1, {0, 0, 1, 0, 3}}, {2, {3, 0, 1, 0, 3}}}));
+  ASSERT_TRUE(board.PlacementOf(1));
+  EXPECT_EQ(board.PlacementOf(2)->Col, 3);
+  ASSERT_TRUE(board.Place("BUY", {0, 1, 1, 0, 3}, 4));
+  // ANT under BUY would read S, U, N down the diagonal from the first S: a second SUN.
+  EXPECT_FALSE(board.Place("ANT", {1, 2, 1, 0, 3}, 5));
+  EXPECT_TRUE(board.Place("ANT", {3, 2, 1, 0, 3}, 5));
+
+  // Free letters that spell a rider again are drawn anew.
+  board.SetCells(2, 6, {'Q', 'Q', 'Q', 'Q', 'Q', 'Q', 'N', 'U', 'S', 'Q', 'Q', 'Q'}, std::vector<int>(12, 0));
+  ASSERT_TRUE(board.Place("SUNSET", sunset, 1, {{1, {0, 0, 1, 0, 3}}}));
+  std::size_t drawn = 0;
+  EXPECT_EQ(board.RedrawSecondReadings([&] { return "XYZ"[drawn++ % 3]; }, 100), 0);
+  EXPECT_EQ(drawn, 3u) << "the free SUN read backwards in row 1 is drawn again";
+}
+
+// Fixed letters (a hidden message) are checked like placed ones and never redrawn.
+TEST(ReadingBoardTest, FixedLettersKeepEveryAnswerSingle) {
+  ReadingBoard board;
+  board.SetWords({"CAT"}, {"BUM"});
+  board.SetCells(2, 4, {'Q', 'Q', 'Q', 'Q', 'Q', 'Q', 'Q', '\0'}, std::vector<int>(8, 0));
+  ASSERT_TRUE(board.Place("CAT", {0, 0, 1, 0, 3}, 1));
+  EXPECT_TRUE(board.FixLetter(0, 1, 'C'));
+  EXPECT_TRUE(board.FixLetter(1, 1, 'A'));
+  EXPECT_FALSE(board.FixLetter(2, 1, 'T')) << "a second CAT";
+  EXPECT_FALSE(board.FixLetter(0, 0, 'X')) << "an answer's cell";
+  EXPECT_FALSE(board.FixLetter(3, 1, 'X')) << "a cell without a letter";
+  EXPECT_TRUE(board.FixLetter(2, 1, 'B'));
+  EXPECT_EQ(board.Owner(1, 1), kFixedLetterOwner);
+  std::size_t drawn = 0;
+  EXPECT_EQ(board.RedrawSecondReadings([&] { return "XYZ"[drawn++ % 3]; }, 100), 0);
+  EXPECT_EQ(drawn, 0u);
+  EXPECT_EQ(board.Letter(2, 1), 'B');
+}
+
 }  // namespace
 }  // namespace glimmerset

@@ -60,6 +60,16 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"FailedWalkLeavesItsLetters", {"CAX"}, "CAT", false, {{0, 0}, {0, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A cell without a letter (outside a shaped puzzle) ends every line that meets it: the letters on
+// either side do not join up.
+TEST_F(WordFinderTest, ACellWithoutALetterIsNeverReadAcross) {
+  LoadGrid({"CQT", "QQQ", "TQC"});
+  for (const auto& [col, row] : std::vector<std::pair<int, int>>{{1, 0}, {1, 1}}) model.Grid.SetText(col, row, "");
+  WordFinder finder(core.session);
+  for (const char* word : {"CT", "TC", "CC", "TT"}) EXPECT_FALSE(finder.FindWord(word, 1, false)) << word;
+  EXPECT_TRUE(finder.FindWord("CQT", 1, false)) << "down the first column";
+}
+
 TEST_F(WordFinderTest, EmptyWordScansNothing) {
   LoadGrid({"AB", "CD"});
   WordFinder finder(core.session);

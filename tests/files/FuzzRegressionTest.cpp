@@ -8,6 +8,7 @@
 #include "FileTestSupport.h"
 #include "files/AnswerFile.h"
 #include "files/GridFile.h"
+#include "files/HiddenExtras.h"
 #include "files/ScanImport.h"
 #include "files/UnicodeLetters.h"
 #include "files/stringutils.h"
@@ -94,6 +95,24 @@ TEST_F(FuzzRegressionTest, ScannedGrids) {
         ExpectUnchangedGrid();
       }
     }
+  }
+}
+
+// Hidden words files: read as the other text files are (UTF-8, or else Windows-1252), every bonus
+// word letters only, the message valid UTF-8 on one line.
+TEST_F(FuzzRegressionTest, HiddenWordsFiles) {
+  const QStringList files = Fixtures("hidden");
+  ASSERT_GE(files.size(), 2);
+  for (const QString& file : files) {
+    const HiddenExtras extras = ReadHiddenExtras(file);
+    EXPECT_TRUE(IsValidUtf8(extras.Message)) << file.toStdString();
+    EXPECT_EQ(extras.Message.find_first_of("\r\n"), std::string::npos) << file.toStdString();
+    for (const std::string& word : extras.Bonus) {
+      EXPECT_TRUE(IsValidUtf8(word)) << file.toStdString();
+      EXPECT_GE(CharacterCount(word), 2);
+      EXPECT_EQ(LettersOnly(word), word);
+    }
+    EXPECT_EQ(ParseHiddenExtras(HiddenExtrasText(extras)), extras) << file.toStdString();
   }
 }
 

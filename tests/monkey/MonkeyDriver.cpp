@@ -3,6 +3,7 @@
 #include "MonkeyDriver.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <chrono>
@@ -140,7 +142,7 @@ void MonkeyDriver::Act() {
     return;
   }
   answering_ = nullptr;
-  switch (Pick({26, 20, 12, 12, 12, 8, 6, 4})) {
+  switch (Pick({26, 16, 12, 12, 12, 8, 6, 6, 4})) {
     case 0: ClickButton(); break;
     case 1: PlayGrid(); break;
     case 2: TypeInWordBox(); break;
@@ -148,6 +150,7 @@ void MonkeyDriver::Act() {
     case 4: TriggerMenuCommand(); break;
     case 5: PressKeys(); break;
     case 6: StartLongOperation(); break;
+    case 7: PlayByKeyboard(); break;
     default:
       Note(QStringLiteral("Escape in the window"));
       QTest::keyClick(window_.GridPan()->view(), Qt::Key_Escape);
@@ -188,6 +191,23 @@ void MonkeyDriver::PlayGrid() {
     }
   }
   QTest::mouseRelease(grid, Qt::LeftButton, {}, centre(col, row));
+}
+
+void MonkeyDriver::PlayByKeyboard() {
+  // The grid view's own keys: the cursor's steps, Space or Return to press a letter, Escape to
+  // drop a half trace, H for a hint.
+  static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Home, Qt::Key_End,
+                                 Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_H,      Qt::Key_PageUp};
+  ui::GridView* grid = window_.GridPan()->view();
+  grid->setFocus(Qt::TabFocusReason);
+  QString pressed;
+  for (int n = 1 + Below(6); n > 0; --n) {
+    const Qt::Key key = keys[Below(static_cast<int>(std::size(keys)))];
+    const Qt::KeyboardModifiers modifiers = Below(8) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
+    pressed += QLatin1Char(' ') + QKeySequence(key | modifiers).toString();
+    QTest::keyClick(grid, key, modifiers);
+  }
+  Note(QStringLiteral("keyboard play:%1").arg(pressed));
 }
 
 void MonkeyDriver::TypeInWordBox() {
@@ -240,8 +260,9 @@ void MonkeyDriver::PressKeys() {
 }
 
 void MonkeyDriver::StartLongOperation() {
-  // The big puzzle and the huge list in, then Solve, Play or Make over them.
-  switch (Pick({3, 2, 4, 2, 2})) {
+  // The big puzzle and the huge list in, then Solve, Play, Make, the maker, a picture read or the
+  // pages over them.
+  switch (Pick({3, 2, 4, 2, 2, 2, 2, 2})) {
     case 0:
       Note(QStringLiteral("long: load the 40 by 40 grid and its 100 answers"));
       preferredFiles_ = {fixtures_.Folder + QStringLiteral("/big.glm"), fixtures_.Folder + QStringLiteral("/big.ans")};
@@ -261,12 +282,36 @@ void MonkeyDriver::StartLongOperation() {
       Note(QStringLiteral("long: Play"));
       QTest::mouseClick(window_.GameBtn, Qt::LeftButton, {}, window_.GameBtn->rect().center());
       break;
-    default:
+    case 4:
       Note(QStringLiteral("long: Make"));
       preferredFiles_ = {fixtures_.Folder + QStringLiteral("/make.ans")};
       window_.LoadAnswerListAction->trigger();
       window_.MakeBtnClick();
       break;
+    case 5:
+      // The maker dialog, where the window has it: its own list, shapes and sizes, then Make.
+      if (QAction* maker = window_.findChild<QAction*>(QStringLiteral("PuzzleMaker"))) {
+        Note(QStringLiteral("long: the puzzle maker"));
+        preferredFiles_ = {fixtures_.Folder + QStringLiteral("/make.ans"), fixtures_.Folder + QStringLiteral("/page.png")};
+        maker->trigger();
+        break;
+      }
+      [[fallthrough]];
+    case 6: {
+      const QString picture = fixtures_.Folder + (Below(2) ? QStringLiteral("/page.png") : QStringLiteral("/page.pdf"));
+      Note(QStringLiteral("long: read the puzzle picture %1").arg(picture));
+      preferredFiles_ = {picture};
+      window_.ReadPictureAction->trigger();
+      break;
+    }
+    default: {
+      // The page and the web page of whatever puzzle is in, the huge list's too.
+      QAction* const pages[] = {window_.PrintPreviewAction, window_.PrintAction, window_.ExportPdfAction, window_.ExportWebAction};
+      QAction* page = pages[Below(static_cast<int>(std::size(pages)))];
+      Note(QStringLiteral("long: %1").arg(page->text()));
+      page->trigger();
+      break;
+    }
   }
 }
 
@@ -304,7 +349,7 @@ void MonkeyDriver::AnswerModal(QWidget* modal) {
     }
     return;
   }
-  switch (Pick({30, 30, 10, 15, 15})) {
+  switch (Pick({30, 30, 10, 15, 15, 10})) {
     case 0: {
       std::vector<QAbstractButton*> buttons;
       for (QAbstractButton* button : Shown<QAbstractButton>(*dialog))
@@ -336,11 +381,45 @@ void MonkeyDriver::AnswerModal(QWidget* modal) {
       Note(QStringLiteral("%1: Return").arg(kind));
       QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Return);
       return;
+    case 4:
+      break;
     default:
+      if (EditInDialog(*dialog, kind)) return;
       break;
   }
   Note(QStringLiteral("%1: Escape").arg(kind));
   QTest::keyClick(dialog, Qt::Key_Escape);
+}
+
+bool MonkeyDriver::EditInDialog(QDialog& dialog, const QString& kind) {
+  // A table of cells (the letters read off a picture): a click on a cell, then a key.
+  const std::vector<QAbstractItemView*> tables = Shown<QAbstractItemView>(dialog);
+  const std::vector<QPlainTextEdit*> texts = Shown<QPlainTextEdit>(dialog);
+  if (!tables.empty() && (texts.empty() || Below(2) == 0)) {
+    QAbstractItemView* table = tables[static_cast<std::size_t>(Below(static_cast<int>(tables.size())))];
+    const QAbstractItemModel* model = table->model();
+    if (!model || model->rowCount() == 0 || model->columnCount() == 0) return false;
+    const QModelIndex cell = model->index(Below(model->rowCount()), Below(model->columnCount()));
+    const QRect place = table->visualRect(cell);
+    const QString key = Below(4) == 0 ? QStringLiteral("Delete") : RandomLetters(1, 1);
+    Note(QStringLiteral("%1: cell %2,%3 then %4").arg(kind).arg(cell.row()).arg(cell.column()).arg(key));
+    if (place.isValid()) QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, place.center());
+    if (key == QStringLiteral("Delete"))
+      QTest::keyClick(table, Qt::Key_Delete);
+    else
+      QTest::keyClicks(table, key);
+    return true;
+  }
+  if (texts.empty()) return false;
+  // A text of many lines (the word list read off a picture): lines typed, or all of it replaced.
+  QPlainTextEdit* text = texts[static_cast<std::size_t>(Below(static_cast<int>(texts.size())))];
+  text->setFocus();
+  if (Below(4) == 0) QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+  QString typed;
+  for (int n = 1 + Below(3); n > 0; --n) typed += RandomLetters(0, 9) + QLatin1Char('\n');
+  Note(QStringLiteral("%1: lines %2").arg(kind, typed.simplified()));
+  QTest::keyClicks(text, typed);
+  return true;
 }
 
 void MonkeyDriver::AnswerFileDialog(QDialog& dialog) {

@@ -4,8 +4,9 @@
 // MonkeyDriver: plays the window the way a careless user would, from one seed. Every few
 // milliseconds, from whatever event loop is running (the main one, a dialog's, or the event
 // pump inside a search, a file read or a construction), it takes one action: a click weighted
-// toward the buttons, the grid, the word box and the answer list, typing, a menu command, or an
-// answer to the open message box or dialog (file dialogs get the fixtures' files). So commands
+// toward the buttons, the grid, the word box and the answer list, typing, keyboard play in the
+// grid, a menu command, or an answer to the open message box or dialog (file dialogs get the
+// fixtures' files; the picture review gets its cells and list edited). So commands
 // run nested inside long operations, as they would for a user who does not wait. At the end it
 // closes the window in one of the ways a user does (Exit, the window's close, a stop request),
 // often while a long operation runs.
@@ -64,8 +65,10 @@ class MonkeyDriver : public QObject {
 
   void AnswerModal(QWidget* modal);
   void AnswerFileDialog(QDialog& dialog);
+  bool EditInDialog(QDialog& dialog, const QString& kind);
   void ClickButton();
   void PlayGrid();
+  void PlayByKeyboard();
   void TypeInWordBox();
   void PickListLine();
   void TriggerMenuCommand();

@@ -3,8 +3,8 @@
 #pragma once
 // MonkeyFixtures: the files the monkey hands to the window's file dialogs: puzzles that make the
 // long operations long (a 40 by 40 grid with 100 answers, a 100,000-line word list, a list to
-// make puzzles from), files that are wrong in every way a reader refuses, and names that hold a
-// pipe or a device, where a save must refuse to write.
+// make puzzles from), pictures of a printed puzzle to read, files that are wrong in every way a
+// reader refuses, and names that hold a pipe or a device, where a save must refuse to write.
 
 #include <QString>
 #include <QStringList>

@@ -91,6 +91,11 @@ int main(int argc, char** argv) {
     QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &links, "Open");
 
   QTemporaryDir folder;
+  // MONKEY_KEEP_FILES keeps the files of a run, to look at after a failure.
+  if (qEnvironmentVariableIsSet("MONKEY_KEEP_FILES")) {
+    folder.setAutoRemove(false);
+    std::printf("monkey: the files are in %s\n", qPrintable(folder.path()));
+  }
   std::mt19937_64 fixtureRandom(options.Seed);
   const MonkeyFixtures fixtures(folder.path(), fixtureRandom);
 

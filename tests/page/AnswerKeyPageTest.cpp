@@ -56,9 +56,24 @@ TEST_F(AnswerKey, ListsEveryAnswerWithItsPlaceAndTheMissingOnesAsMissing) {
   EXPECT_TRUE(key.Answers[0].Present);
   EXPECT_EQ(key.Answers[1].Cells.front(), (GridPos{0, 4}));
   EXPECT_FALSE(key.Answers[2].Present);
-  EXPECT_EQ(key.Columns[0], (std::vector<std::string>{"CAT", "DOG", "EMU (missing)"}));
+  // Each answer with the row and column of its first letter and its direction, for a print in grey.
+  EXPECT_EQ(key.Entries, (QStringList{QStringLiteral("CAT r1 c1 \u2192"), QStringLiteral("DOG r1 c5 \u2193"), QStringLiteral("EMU (missing)")}));
   EXPECT_EQ(key.Page.GridLines, FillPrintPage(GridOf(kRows), Lines(kAnswers)).GridLines);
   EXPECT_EQ(key.Cells[2][4], "G");
+}
+
+// The key of a list too long for the page solves and lists only what it prints, then the note.
+TEST_F(AnswerKey, ATooLongListIsSolvedAsFarAsItIsPrinted) {
+  std::vector<std::string> answers;
+  for (int i = 0; i < 5000; ++i) answers.push_back(i % 2 ? "CAT" : "EMU");
+  const AnswerKeyText key = MakeAnswerKey(GridOf(kRows), Lines(answers));
+  ASSERT_EQ(key.Answers.size(), 999u);
+  EXPECT_TRUE(key.Answers[1].Present);
+  EXPECT_FALSE(key.Answers[998].Present);
+  ASSERT_EQ(key.Entries.size(), 1000);
+  EXPECT_EQ(key.Entries[0], QStringLiteral("EMU (missing)"));
+  EXPECT_TRUE(key.Entries[1].startsWith(QStringLiteral("CAT r"))) << key.Entries[1].toStdString();
+  EXPECT_EQ(key.Entries.back(), QString::fromStdString(MoreAnswersNote(5000 - 999)));
 }
 
 TEST_F(AnswerKey, PdfHoldsThePuzzlePageThenTheKeyPage) {

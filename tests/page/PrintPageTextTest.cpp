@@ -3,6 +3,7 @@
 // The texts of the printed page: grid lines, the share of the answers over the four columns.
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <numeric>
 
 #include "tests/page/PageTestSupport.h"
@@ -63,6 +64,32 @@ TEST(PrintPageText, AnswersFillTheColumnsInListOrderAndNoneIsLeftOut) {
     ASSERT_EQ(printed.size(), list.size());
     for (std::size_t i = 0; i < list.size(); ++i) EXPECT_EQ(printed[i], list[i].Text);
   }
+}
+
+// A list longer than the columns hold at their smallest size prints its first answers and a last
+// line saying how many more the list holds; the page stays readable however long the list is.
+TEST(PrintPageText, AListTooLongForThePageEndsWithANoteOfTheRest) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+  struct Case {
+    int answers;
+    std::size_t printed;
+    std::string note;
+  };
+  const Case cases[] = {{1000, 1000, ""}, {1001, 999, "\u2026 and 2 more"}, {100000, 999, "\u2026 and 99,001 more"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answers);
+    const std::vector<AnswerLine> list = Answers(c.answers);
+    const PrintPageText page = FillPrintPage(GridOf({"AB"}), list);
+    std::vector<std::string> printed;
+    for (const auto& column : page.AnswerColumns) printed.insert(printed.end(), column.begin(), column.end());
+    ASSERT_EQ(printed.size(), 1000u);
+    for (std::size_t i = 0; i < c.printed; ++i) ASSERT_EQ(printed[i], list[i].Text);
+    if (!c.note.empty()) {
+      EXPECT_EQ(printed.back(), c.note);
+    }
+  }
+  QLocale::setDefault(before);
 }
 
 TEST(PrintPageText, AnswersArePrintedAsTheyStandInTheList) {

@@ -215,6 +215,23 @@ TEST_F(PuzzlePage, FortyByFortyWithFiftyAnswersPrintsEveryRowAndAnswerOnThePage)
   EXPECT_LE(thirteenth[0].Bottom, Pt(layout::kMarginTop + layout::kGridBandTop + layout::kAnswersTop + layout::kAnswersHeight) + 0.5);
 }
 
+// A word list of 100,000 lines prints its first answers on a few pages at no less than 8 pt, then
+// a note of the rest.
+TEST_F(PuzzlePage, AHugeListPrintsAFewReadablePagesAndANoteOfTheRest) {
+  const QString path = Write(FillPrintPage(AlphabetGrid(40), Numbered(100000)));
+  const int pages = PdfPageCount(path);
+  EXPECT_GT(pages, 1);
+  EXPECT_LE(pages, 8);
+  const std::vector<PdfWord> words = PdfWords(path);
+  for (const char* shown : {"WORD01", "WORD500", "WORD999"}) EXPECT_EQ(WordsReading(words, QString::fromLatin1(shown)).size(), 1u) << shown;
+  EXPECT_TRUE(WordsReading(words, QStringLiteral("WORD1000")).empty());
+  EXPECT_TRUE(PdfText(path).simplified().contains(QString::fromStdString(MoreAnswersNote(100000 - 999))));
+  const auto first = WordsReading(words, QStringLiteral("WORD01")), second = WordsReading(words, QStringLiteral("WORD02"));
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(second.empty());
+  EXPECT_GE(second[0].Top - first[0].Top, Pt(layout::kAnswersHeight / 11 * 0.8) - 0.2);
+}
+
 TEST_F(PuzzlePage, LandscapePrintsTheWholePageScaledOntoTheTurnedSheet) {
   const QString path = Write(FillPrintPage(GridOf({"CAT", "DOG", "EMU"}), Numbered(41)), QPageLayout::Landscape);
   EXPECT_EQ(PdfPageCount(path), 1);

@@ -162,6 +162,21 @@ TEST(GridViewPaint, ButtonFaceShowsBelowAOneRowGrid) {
   EXPECT_EQ(image.pixelColor(cell(3, 0).bottomRight()).rgb(), QColor(0, 0, 255).rgb());
 }
 
+// A cell without a letter (outside a shaped puzzle) is left blank in the button face, whatever
+// its record; its neighbours keep their look.
+TEST(GridViewPaint, ACellWithoutALetterIsBlank) {
+  PuzzleModel model = lettered(2, 3);
+  model.Grid.SetText(1, 0, "");
+  model.Grid.SetText(2, 1, "");
+  const QImage image = paint(model);
+  const QColor face = buttonFace();
+  for (const auto& [col, row] : std::vector<std::pair<int, int>>{{1, 0}, {2, 1}}) {
+    EXPECT_FALSE(inkIn(image, cell(col, row), face).has_value()) << col << "," << row;
+  }
+  EXPECT_EQ(image.pixelColor(cell(0, 0).topLeft()).rgb(), QColor(0, 0, 255).rgb());
+  EXPECT_EQ(image.pixelColor(cell(2, 0).topLeft()).rgb(), QColor(0, 0, 255).rgb());
+}
+
 TEST(GridViewPaint, LargestGridIsClippedAt500Pixels) {
   const PuzzleModel model = lettered(40, 40);
   const QImage image = paint(model);

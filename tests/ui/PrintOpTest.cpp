@@ -9,7 +9,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QWidget>
 
 #include "PrivateCups.h"
@@ -147,6 +149,65 @@ TEST_F(PrintCommands, PrinterSetupToAPdfFileThenPrintWritesThePage) {
   EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
   EXPECT_EQ(PdfPageCount(path), 1);
   EXPECT_TRUE(PdfText(path).contains(QStringLiteral("C A T")));
+}
+
+// The paper chosen in Printer Setup is the paper the page is laid out on: US Letter stays Letter.
+TEST_F(PrintCommands, PrinterSetupsPaperSizeIsHonoured) {
+  const QString path = dir.filePath(QStringLiteral("letter.pdf"));
+  setup = [path](QPrintDialog& dialog) {
+    EXPECT_EQ(dialog.printer()->pageLayout().pageSize().id(), QPageSize::A4);  // A4 until another is chosen
+    dialog.printer()->setOutputFileName(path);
+    dialog.printer()->setPageSize(QPageSize(QPageSize::Letter));
+    return int(QDialog::Accepted);
+  };
+  Form().PrinterSetup1Click();
+  EXPECT_EQ(Form().Choice().Paper.id(), QPageSize::Letter);
+  Form().PrintClick();
+  const QSizeF size = PdfPageSize(path);
+  EXPECT_NEAR(size.width(), 612, 1);
+  EXPECT_NEAR(size.height(), 792, 1);
+  const auto created = WordsReading(PdfWords(path), QStringLiteral("Created"));
+  ASSERT_EQ(created.size(), 1u);
+  EXPECT_LT(created[0].Bottom, 792 - MmToPoints(5));
+  setup = [](QPrintDialog& dialog) {
+    EXPECT_EQ(dialog.printer()->pageLayout().pageSize().id(), QPageSize::Letter);  // preset with the kept paper
+    return int(QDialog::Rejected);
+  };
+  Form().PrinterSetup1Click();
+}
+
+// The preview opens nearly as large as the screen, with the whole page in view at a good size
+// and every button of its tool bar showing.
+TEST_F(PrintCommands, PreviewOpensLargeEnoughToReadThePage) {
+  QSize opened;
+  QRect room;
+  double pageHeight = 0;
+  bool everyButtonShows = true;
+  preview = [&](QPrintPreviewDialog& preview) {
+    opened = preview.size();
+    room = preview.screen()->availableGeometry();
+    preview.show();
+    QApplication::processEvents();
+    auto* widget = preview.findChild<QPrintPreviewWidget*>();
+    EXPECT_NE(widget, nullptr);
+    if (!widget) return int(QDialog::Rejected);
+    widget->updatePreview();
+    QApplication::processEvents();
+    EXPECT_EQ(widget->zoomMode(), QPrintPreviewWidget::FitInView);
+    // The page as shown: its height in points times the zoom, at the screen's pixels a point.
+    pageHeight = widget->zoomFactor() * 842 * widget->logicalDpiY() / 72.0;
+    for (const QToolBar* bar : preview.findChildren<QToolBar*>())
+      for (QAction* action : bar->actions())
+        if (QWidget* button = bar->widgetForAction(action); button && action->isVisible())
+          everyButtonShows = everyButtonShows && button->isVisible() && bar->rect().contains(button->geometry());
+    preview.close();
+    return int(QDialog::Rejected);
+  };
+  Form().PrintPreview1Click();
+  EXPECT_GE(opened.width(), room.width() * 9 / 10);
+  EXPECT_GE(opened.height(), room.height() * 9 / 10);
+  EXPECT_GE(pageHeight, room.height() * 0.7) << "the whole page, at least seven tenths of the screen's height";
+  EXPECT_TRUE(everyButtonShows);
 }
 
 TEST_F(PrintCommands, PrinterSetupCancelledChangesNothing) {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Find, Solve, Clear and picks in the answer list, driven through the window's own controls.
+#include <new>
 #include <QAction>
 
 #include "WordsFixture.h"
@@ -121,7 +122,13 @@ TEST_F(WordsCommandsTest, AnAllocationFailureEndsTheCommandWithAMessage) {
   TWordForm& form = Open();
   LoadPuzzle(CapitalsPuzzle());
   dialogs->messages.clear();
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer ends the process on an allocation this size instead of throwing, so the
+  // command throws what the allocator would have.
+  form.RunCommand([] { throw std::bad_alloc(); });
+#else
   form.RunCommand([&form] { form.Model().Grid.SetSize(1 << 21, 1 << 21); });
+#endif
   EXPECT_EQ(dialogs->messages, QStringList{QString::fromLatin1(TWordForm::kOutOfMemoryText)});
   EXPECT_EQ(form.Model().Grid.RowCount(), 6);
   EXPECT_EQ(form.Model().Grid.RowText(1), "ZROMEKL");

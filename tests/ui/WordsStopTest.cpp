@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Long operations the user does not wait for: Escape stops a Solve, a list read and a Make,
-// leaving the model as before or consistently partial; closing the window stops the operation
-// and then closes; clicks made on greyed commands while an operation ends are dropped, not run
-// afterwards; a shutdown request closes the window even while a dialog is open; Options >
-// Maximise keeps the framed window inside the screen's free area.
+// Long operations the user does not wait for: Escape stops a Solve, a list read, a Make and a
+// web export's search, leaving the model as before or consistently partial; closing the window
+// stops the operation and then closes; clicks made on greyed commands while an operation ends
+// are dropped, not run afterwards; a shutdown request closes the window even while a dialog is
+// open; Options > Maximise keeps the framed window inside the screen's free area.
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -103,6 +103,25 @@ TEST_F(WordsStopTest, EscapeStopsAMakeAndPutsTheOldGridBack) {
   EXPECT_EQ(Panel(1), sizeBefore);
   EXPECT_TRUE(form.Model().GridPresent);
   EXPECT_TRUE(dialogs->messages.isEmpty()) << dialogs->messages.join('|').toStdString();
+}
+
+TEST_F(WordsStopTest, EscapeStopsAWebExportWritingNothingAndTheNextOneRunsToItsEnd) {
+  TWordForm& form = Open();
+  form.show();
+  LoadPuzzle(LongPuzzle());
+  const QString exported = QDir(folder.path()).filePath(QStringLiteral("long.html"));
+  dialogs->files.push_back(exported);
+  EscapeOnceBusy();
+  form.ExportWebAction->trigger();
+  ASSERT_TRUE(stoppedWhileBusy);
+  EXPECT_EQ(Panel(0), QStringLiteral("Export stopped"));
+  EXPECT_FALSE(QFile::exists(exported));
+  EXPECT_FALSE(form.Model().Busy);
+  EXPECT_TRUE(dialogs->messages.isEmpty()) << dialogs->messages.join('|').toStdString();
+
+  dialogs->files.push_back(exported);
+  form.ExportWebAction->trigger();
+  EXPECT_TRUE(QFile::exists(exported));
 }
 
 TEST_F(WordsStopTest, ClosingTheWindowDuringASolveStopsItThenClosesAndSaves) {

@@ -14,6 +14,7 @@
 #include "controls/OvalButton.h"
 #include "files/CoreTexts.h"
 #include "files/Translations.h"
+#include "page/PrintPageText.h"
 
 namespace glimmerset::ui::testing {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(WordsTranslationTest, UnderAnEnglishOrCLocaleEveryTextStaysAsWritten) {
       {0, {"&Load Glimmerset Grid ", "L&oad Answer List", "Load Gli&mmerset", "&Save Word Grid", "Save &Answer List",
            "Save &Glimmerset", "&Capture", "Load &Grid Scan", "Load Answer &Scan", "Read Puzzle &Picture…", "&Print", "Print Pre&view",
            "Printer &Setup", "Export P&DF…", "Export &Web Page…", "&Exit"}},
-      {1, {"Manual Entry", "Edit", "Scan Grid", "&Hint"}},
+      {1, {"Manual Entry", "Edit", "Scan Grid", "Puzzle &Maker…", "&Hint"}},
       {2, {"Demo", "Answer Font", "Grid Font", "Sound", "Regular", "OCR Software", "Locate Files", "Load Last Glimmerset",
            "Allowed Errors", "Maximise"}},
       {3, {"Manual Entry", "Scan Answers", "Search Words Help"}},
@@ -113,7 +114,8 @@ TEST_F(WordsTranslationTest, UnderAGermanLocaleTheWindowSpeaksGerman) {
   EXPECT_EQ(file.value(9), "&Rätsel aus einem Bild lesen …");
   EXPECT_EQ(file.value(10), "&Drucken");
   EXPECT_EQ(file.last(), "&Beenden");
-  EXPECT_EQ(EntryTexts(form.Menus[1]).value(3), "&Tipp");
+  EXPECT_EQ(EntryTexts(form.Menus[1]).value(3), "&Rätselmacher …");
+  EXPECT_EQ(EntryTexts(form.Menus[1]).value(4), "&Tipp");
   EXPECT_EQ(EntryTexts(form.Menus[2]).value(8), "&Erlaubte Fehler");
   EXPECT_EQ(form.ExitBtn->caption(), "Beenden");
   EXPECT_EQ(form.ScanAll->caption(), "Lösen");
@@ -131,6 +133,14 @@ TEST_F(WordsTranslationTest, UnderAGermanLocaleTheWindowSpeaksGerman) {
             "Die Datei /a.txt ist zu groß (Wortliste): Glimmerset liest höchstens 32 MB");
   EXPECT_EQ(TranslateCoreText(std::string("Found ÜBER Glimmerset Completed (2 hints used)")),
             "ÜBER gefunden. Glimmerset gelöst (2 Tipps benutzt)");
+  // Operations the user stopped, and a settings file that cannot be saved, its reason too.
+  EXPECT_EQ(TranslateCoreText(std::string("Solve stopped, Found 12 words")), "Lösen abgebrochen, 12 Wörter gefunden");
+  EXPECT_EQ(TranslateCoreText(std::string("Reading stopped")), "Lesen abgebrochen");
+  EXPECT_EQ(TranslateCoreText(std::string("Export stopped")), "Export abgebrochen");
+  EXPECT_EQ(TranslateCoreText(std::string("Cannot save the settings in /home/a/Glimmerset.conf: it is a folder")),
+            "Die Einstellungen lassen sich nicht in /home/a/Glimmerset.conf speichern: es ist ein Ordner");
+  // The printed page's note under a list too long for it.
+  EXPECT_EQ(QString::fromStdString(page::MoreAnswersNote(7)), "… und 7 weitere");
   // A text the program does not know stays as it is.
   EXPECT_EQ(TranslateCoreText(std::string("Something new")), "Something new");
 }

@@ -6,7 +6,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPrintDialog>
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -49,6 +52,18 @@ const char* const kPrintFailed = QT_TRANSLATE_NOOP(
     "The puzzle page could not be sent to %1, so nothing was printed.\n"
     "Check the printer and try again, or choose File > Printer Setup and print to a PDF file.");
 
+// The preview opens nearly as large as the screen, with the whole page in view and room for every
+// button of its tool bar (Qt's own size shows a page at little more than a third of its size).
+void FitPreviewToScreen(QPrintPreviewDialog& preview) {
+  const QScreen* screen = preview.screen() ? preview.screen() : QGuiApplication::primaryScreen();
+  const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  // Room for the window frame the desktop adds.
+  const QSize size(room.width() - 16, room.height() - 40);
+  preview.resize(size.expandedTo(preview.minimumSizeHint()));
+  preview.move(room.left() + (room.width() - preview.width()) / 2, room.top() + 8);
+  if (auto* view = preview.findChild<QPrintPreviewWidget*>()) view->setZoomMode(QPrintPreviewWidget::FitInView);
+}
+
 }  // namespace
 
 TQRForm::TQRForm(const PuzzleModel& model, QWidget* window, PrintDialogs dialogs)
@@ -77,7 +92,7 @@ void TQRForm::PresetPrinter(QPrinter& printer) const {
   }
   printer.setCopyCount(choice_.Copies);
   if (choice_.ColourMode) printer.setColorMode(*choice_.ColourMode);
-  page::SetUpA4Page(printer, choice_.Orientation);
+  page::SetUpPage(printer, choice_.Paper, choice_.Orientation);
   if (choice_.FirstPage == 0) {
     printer.setPrintRange(QPrinter::AllPages);
   } else {
@@ -99,9 +114,9 @@ bool TQRForm::PreparePrinter(QPrinter& printer, bool needPrinter) {
   const bool available = !name.isEmpty() && !QPrinterInfo::printerInfo(name).isNull();
   if (available) return true;
   if (!needPrinter) {
-    // The preview needs no printer: it shows the page as it would print on A4 paper.
+    // The preview needs no printer: it shows the page as it would print on the chosen paper.
     printer.setOutputFormat(QPrinter::PdfFormat);
-    page::SetUpA4Page(printer, choice_.Orientation);
+    page::SetUpPage(printer, choice_.Paper, choice_.Orientation);
     return true;
   }
   Tell(choice_.PrinterName.isEmpty() ? tr(kNoPrinter) : tr(kPrinterGone).arg(choice_.PrinterName));
@@ -144,6 +159,7 @@ void TQRForm::PrintPreview1Click() {
   QPrintPreviewDialog preview(&printer, window_);
   preview.setWindowTitle(tr("Print Preview"));
   connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [this](QPrinter* target) { PaintPage(*target); });
+  FitPreviewToScreen(preview);
   if (dialogs_.RunPreview)
     dialogs_.RunPreview(preview);
   else
@@ -169,6 +185,7 @@ void TQRForm::PrinterSetup1Click() {
   choice_.PrinterName = toFile ? QString() : printer.printerName();
   choice_.Copies = printer.copyCount();
   choice_.Orientation = printer.pageLayout().orientation();
+  choice_.Paper = printer.pageLayout().pageSize();
   choice_.ColourMode = printer.colorMode();
   if (printer.printRange() == QPrinter::PageRange) {
     choice_.FirstPage = printer.fromPage();

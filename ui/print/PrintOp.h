@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 #include <QPrinter>
 #include <functional>
@@ -31,6 +32,7 @@ struct PrinterChoice {
   QString OutputFile;
   int Copies = 1;
   QPageLayout::Orientation Orientation = QPageLayout::Portrait;
+  QPageSize Paper = QPageSize(QPageSize::A4);  // the paper chosen in Printer Setup
   int FirstPage = 1;
   int LastPage = 1;
   std::optional<QPrinter::ColorMode> ColourMode;

@@ -205,6 +205,8 @@ void GridView::paintEvent(QPaintEvent* event) {
   CellPainter cells(painter, CellPitch);
   for (int row = firstRow; row <= lastRow; ++row)
     for (int col = firstCol; col <= lastCol; ++col) {
+      // A cell without a letter (outside a shaped puzzle) stays blank in the view's own colour.
+      if (model_.Grid.Text(col, row).empty()) continue;
       const Tspec* record = model_.Grid.Record(col, row);
       const Tspec& look = record ? *record : FallbackLook;
       // A flash shows the complement on its first phase and every other one after it.

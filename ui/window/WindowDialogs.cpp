@@ -7,9 +7,12 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QLabel>
 #include <QMessageBox>
+
+#include "files/FileNames.h"
 
 namespace glimmerset::ui {
 
@@ -18,8 +21,47 @@ namespace {
 // Messages carry a bare carriage return as their line break; Qt breaks lines on '\n'.
 QString ForDisplay(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n'); }
 
-QFileDialog* MakeFileDialog(QWidget* parent, const FileRequest& request) {
-  auto* dialog = new QFileDialog(parent, request.Title, request.Folder);
+// Qt reads a file name that is not UTF-8 with U+FFFD in place of the bytes it cannot read, and
+// then cannot find the file it lists. Such a name is taken as the file it means (RealFileName):
+// the one entry of its folder that Qt lists that way.
+class FileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  std::optional<QString> Chosen() const {
+    if (result() != QDialog::Accepted) return std::nullopt;
+    if (real_) return real_;
+    const QStringList names = selectedFiles();
+    if (names.isEmpty()) return std::nullopt;
+    return RealFileName(names.front());  // a platform's own dialog gives Qt's reading too
+  }
+
+  void accept() override {
+    const QStringList names = selectedFiles();
+    const QString real = names.size() == 1 ? RealFileName(names.front()) : QString();
+    if (real.isEmpty() || real == names.front()) {
+      QFileDialog::accept();
+      return;
+    }
+    if (acceptMode() == AcceptSave && !testOption(DontConfirmOverwrite)) {
+      // The question Qt's dialog asks, in Qt's words (and Qt's translation), with the name as the
+      // file system spells it.
+      static const char* const kQtQuestion = "%1 already exists.\nDo you want to replace it?";
+      const QString question = QCoreApplication::translate("QFileDialog", kQtQuestion);
+      if (QMessageBox::warning(this, windowTitle(), question.arg(ShownFileName(QFileInfo(real).fileName())),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    }
+    real_ = real;
+    QDialog::accept();
+  }
+
+ private:
+  std::optional<QString> real_;
+};
+
+FileDialog* MakeFileDialog(QWidget* parent, const FileRequest& request) {
+  auto* dialog = new FileDialog(parent, request.Title, request.Folder);
   if (!request.Filter.isEmpty()) dialog->setNameFilter(request.Filter);
   if (!request.SelectedFilter.isEmpty()) dialog->selectNameFilter(request.SelectedFilter);
   dialog->setOption(QFileDialog::DontConfirmOverwrite, !request.ConfirmOverwrite);
@@ -30,9 +72,9 @@ QFileDialog* MakeFileDialog(QWidget* parent, const FileRequest& request) {
   return dialog;
 }
 
-std::optional<QString> RunFileDialog(QFileDialog* dialog) {
-  std::optional<QString> chosen;
-  if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) chosen = dialog->selectedFiles().first();
+std::optional<QString> RunFileDialog(FileDialog* dialog) {
+  dialog->exec();
+  const std::optional<QString> chosen = dialog->Chosen();
   delete dialog;
   return chosen;
 }
@@ -70,14 +112,14 @@ bool QtWindowDialogs::AskOkAbort(QWidget* parent, const QString& text) {
 }
 
 std::optional<QString> QtWindowDialogs::OpenFile(QWidget* parent, const FileRequest& request) {
-  QFileDialog* dialog = MakeFileDialog(parent, request);
+  FileDialog* dialog = MakeFileDialog(parent, request);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFile);
   return RunFileDialog(dialog);
 }
 
 std::optional<QString> QtWindowDialogs::SaveFile(QWidget* parent, const FileRequest& request) {
-  QFileDialog* dialog = MakeFileDialog(parent, request);
+  FileDialog* dialog = MakeFileDialog(parent, request);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
   return RunFileDialog(dialog);

@@ -161,6 +161,8 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   void EditGridClick();
   void ManualEntry2Click();
   void MakeBtnClick();
+  // Glimmerset > "Puzzle &Maker…": the maker dialog; its puzzle takes the grid's place as Make's does.
+  void PuzzleMakerClick();
   void DemoBtnClick();
   void AllowedErrors1Click();
   // The file commands of the File and Options menus.
@@ -327,6 +329,7 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   QAction* ManualEntryAction = nullptr;
   QAction* EditMenuItem = nullptr;
   QAction* ScanGridAction = nullptr;
+  QAction* PuzzleMakerAction = nullptr;  // Glimmerset > "Puzzle &Maker…"
   QAction* HintAction = nullptr;  // Glimmerset > "&Hint", H in the grid
   QAction* DemoAction = nullptr;
   QAction* AnswerFontAction = nullptr;

@@ -10,7 +10,14 @@
 #include "ui/window/GridView.h"
 #include "ui/window/WindowBackground.h"
 
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "core/Construction.h"
+#include "core/MadeGrid.h"
+#include "files/MakerSettings.h"
 #include "ui/dialogs/AnswerEntry.h"
+#include "ui/dialogs/MakerDialog.h"
 #include "ui/dialogs/EditUnit.h"
 #include "ui/dialogs/aerros.h"
 #include "core/AnswerEntry.h"
@@ -71,6 +78,42 @@ void TWordForm::MakeBtnClick() {
         return;
       }
     Core().construction.ConstructPuzzle();
+  });
+}
+
+void TWordForm::PuzzleMakerClick() {
+  RunCommand([this] {
+    PuzzleModel& model = Model();
+    if (model.AnswerCount < MinimumAnswers) {
+      session().Message("You need to enter at least 3 answers before a new game can be constructed");
+      return;
+    }
+    // The maker places the letters A to Z only, for now, as Make does.
+    std::vector<std::string> answers;
+    for (const AnswerLine& line : model.Answers) {
+      if (!IsAscii(line.Text)) {
+        session().Message("Glimmerset cannot make a puzzle from " + line.Text +
+                          " yet: making puzzles takes words of the letters A to Z only");
+        return;
+      }
+      answers.push_back(line.Text);
+    }
+    std::unique_ptr<QSettings> store = settingsStore_();
+    const auto chooseShape = [this]() -> std::optional<QString> {
+      ui::FileRequest request;
+      request.Title = tr("Choose a Shape");
+      request.Folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+      request.Filter = tr("Pictures and shape texts (*.png *.jpg *.jpeg *.bmp *.gif *.svg *.txt);;All files (*)");
+      return dialogs_->OpenFile(this, request);
+    };
+    ui::TMakerForm maker(answers, LoadMakerSettings(*store), chooseShape, this);
+    if (RunDialog(maker) != QDialog::Accepted || !maker.Made()) return;
+    SaveMakerSettings(*store, maker.Settings());
+    PresentMadePuzzle(session(), *maker.Made(), maker.Hidden());
+    if (!maker.Made()->Completed)
+      session().Message(tr("Not every answer could be placed in the grid. A larger grid may help: open the Puzzle Maker "
+                           "again and choose a bigger size")
+                            .toStdString());
   });
 }
 

@@ -73,6 +73,7 @@ void TWordForm::BuildMenus() {
   ManualEntryAction = AddEntry(glimmerset, QT_TRANSLATE_NOOP("MainMenu", "Manual Entry"), "ManualEntry");
   EditMenuItem = AddEntry(glimmerset, QT_TRANSLATE_NOOP("MainMenu", "Edit"), "EditMenuItem");
   ScanGridAction = AddEntry(glimmerset, QT_TRANSLATE_NOOP("MainMenu", "Scan Grid"), "ScanGrid");
+  PuzzleMakerAction = AddEntry(glimmerset, QT_TRANSLATE_NOOP("MainMenu", "Puzzle &Maker…"), "PuzzleMaker");
   glimmerset->addSeparator();
   // H gives a hint while the grid has the focus; elsewhere H is just a letter to type.
   HintAction = glimmerset->addAction(MenuText(QT_TRANSLATE_NOOP("MainMenu", "&Hint")));
@@ -197,6 +198,7 @@ void TWordForm::ConnectCommands() {
   onChoose(ManualEntryAction, &TWordForm::EnterGridClick);
   onChoose(EditMenuItem, &TWordForm::EditGridClick);
   onChoose(ScanGridAction, &TWordForm::CaptureClick);
+  onChoose(PuzzleMakerAction, &TWordForm::PuzzleMakerClick);
   onChoose(SolveMenu, &TWordForm::ScanbtnClick);
   onChoose(DemoAction, &TWordForm::Demo1Click);
   onChoose(AnswerFontAction, &TWordForm::AnswerFont1Click);

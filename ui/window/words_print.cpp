@@ -40,7 +40,8 @@ void TWordForm::ExportPdfClick() {
         if (!file) return;
         QRForm->FillPrintPage();
         const page::AnswerKeyText key = page::MakeAnswerKey(Model());
-        page::WritePdf(*file, page::PuzzleAndKeyPages(QRForm->Page(), key, page::PrintDateText(QDateTime::currentDateTime())));
+        page::WritePdf(*file, page::PuzzleAndKeyPages(QRForm->Page(), key, page::PrintDateText(QDateTime::currentDateTime())),
+                       QRForm->Choice().Paper);
       },
       false);
 }
@@ -61,7 +62,20 @@ void TWordForm::ExportWebClick() {
         if (!file) return;
         web::WebPageOptions options;
         options.CreatedDate = QLocale::c().toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
-        web::WriteWebPage(*file, {web::MakeWebPuzzle(Model(), title.toStdString())}, options);
+        std::optional<web::WebPuzzle> puzzle;
+        {
+          // The search over a long list lets events run like Solve's, and Escape stops it.
+          Session::BusyScope busy(session());
+          try {
+            puzzle = web::MakeWebPuzzle(Model(), title.toStdString(), [this] { session().PumpOrStop(); });
+          } catch (const OperationStopped&) {
+          }
+        }
+        if (!puzzle) {
+          session().SetStatus(MessagePanel, "Export stopped");
+          return;
+        }
+        web::WriteWebPage(*file, {*puzzle}, options);
       },
       false);
 }

@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MakerOptions.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "CliSupport.h"
+#include "core/CommandError.h"
+#include "core/Letters.h"
+#include "files/CoreTexts.h"
+#include "core/Construction.h"
+#include "files/AnswerText.h"
+#include "files/AvoidList.h"
+#include "files/MakerTexts.h"
+#include "files/TextFile.h"
+
+namespace glimmerset::cli {
+
+namespace {
+
+std::vector<std::string> WordsOfFile(const QString& fileName) {
+  if (!QFileInfo(fileName).isFile()) throw CommandError("Cannot open file " + fileName.toStdString());
+  return AnswerWords(ReadFileLines(fileName, kWordListLimit));
+}
+
+}  // namespace
+
+void AddMakerOptions(QCommandLineParser& parser) {
+  parser.addOptions({
+      {QStringLiteral("shape"),
+       QCoreApplication::translate("MakerOptions",
+                                   "Lays the puzzle out in a shape: circle, heart, star, diamond, triangle, cross or tree, or "
+                                   "FILE, a picture (its dark part is the shape) or a text of # (inside) and . (outside)."),
+       QStringLiteral("NAME|FILE")},
+      {QStringLiteral("message"),
+       QCoreApplication::translate("MakerOptions",
+                                   "Hides TEXT in the cells no answer uses: read in order, they spell its letters."),
+       QStringLiteral("TEXT")},
+      {QStringLiteral("bonus"),
+       Cli::tr("Hides the words of this list too, without printing them in the list."),
+       QStringLiteral("LIST")},
+      {QStringLiteral("avoid"),
+       QCoreApplication::translate("MakerOptions",
+                                   "Never spells the words of this list, as the program's own list of offensive words "
+                                   "is never spelled."),
+       QStringLiteral("FILE")},
+  });
+}
+
+MakerSetup ReadMakerOptions(const QCommandLineParser& parser, const SizeAnswer& size, const std::vector<int>& directions) {
+  MakerSetup setup;
+  setup.Size = size;
+  setup.Directions = directions;
+  if (parser.isSet(QStringLiteral("shape"))) {
+    const QString shape = parser.value(QStringLiteral("shape"));
+    if (IsShapeName(shape.toLower().toStdString()))
+      setup.ShapeName = shape.toLower().toStdString();
+    else if (QFileInfo(shape).isFile())
+      setup.ShapeFile = ReadShapeFile(shape);
+    else
+      throw UsageError{Cli::tr("--shape takes circle, heart, star, diamond, triangle, cross, tree or a file, not \"%1\"")
+                           .arg(shape)};
+  }
+  if (parser.isSet(QStringLiteral("message"))) {
+    setup.Message = parser.value(QStringLiteral("message")).trimmed();
+    const std::string letters = MessageLetters(setup.Message);
+    if (letters.empty()) throw UsageError{Cli::tr("--message takes a text with letters A to Z in it")};
+    // The maker places the letters A to Z only, for now.
+    if (!IsAscii(letters))
+      throw UsageError{TranslateCoreText("Glimmerset cannot make a puzzle from " + letters +
+                                         " yet: making puzzles takes words of the letters A to Z only")};
+  }
+  if (parser.isSet(QStringLiteral("bonus"))) setup.Bonus = WordsOfFile(parser.value(QStringLiteral("bonus")));
+  setup.Avoided = ShippedBlockList();
+  if (parser.isSet(QStringLiteral("avoid"))) {
+    const QString file = parser.value(QStringLiteral("avoid"));
+    if (!QFileInfo(file).isFile()) throw CommandError("Cannot open file " + file.toStdString());
+    const std::vector<std::string> own = ReadAvoidList(file);
+    setup.Avoided.insert(setup.Avoided.end(), own.begin(), own.end());
+  }
+  return setup;
+}
+
+void PrintListNotes(const QString& listName, const std::vector<std::string>& lines, const MakerRequest& request) {
+  for (const CleanedLine& line : CleanedLines(lines)) PrintError(listName + QStringLiteral(": ") + CleanedLineText(line));
+  for (const MakerNote& note : PuzzleMaker::NotesOn(request)) PrintError(listName + QStringLiteral(": ") + MakerNoteText(note));
+}
+
+}  // namespace glimmerset::cli

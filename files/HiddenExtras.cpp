@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "HiddenExtras.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+
+#include "GridText.h"
+#include "SafeFile.h"
+#include "TextEncoding.h"
+#include "TextFile.h"
+#include "TextLines.h"
+#include "core/CommandError.h"
+#include "stringutils.h"
+
+namespace glimmerset {
+
+namespace {
+// A message and bonus words for one grid: a few hundred bytes; 1 MB is far beyond any.
+constexpr FileLimit kHiddenExtrasLimit{"hidden words file", 1LL << 20};
+}  // namespace
+
+QString HiddenExtrasFileOf(const QString& pair) {
+  QString base = pair;
+  for (const char* suffix : {".glm", ".ans", ".hidden"})
+    if (base.endsWith(QLatin1String(suffix), Qt::CaseInsensitive)) {
+      base.chop(static_cast<int>(std::strlen(suffix)));
+      break;
+    }
+  return base + QStringLiteral(".hidden");
+}
+
+void WriteHiddenExtras(const QString& fileName, const HiddenExtras& extras) {
+  if (extras.Empty()) {
+    if (QFileInfo(fileName).isFile() && !QFile::remove(fileName))
+      throw CommandError("Cannot create file " + DisplayName(fileName));
+    return;
+  }
+  WriteFileLines(fileName, SplitTextLines(HiddenExtrasText(extras)));
+}
+
+void WriteMadePuzzleQuickly(const LetterGrid& grid, const std::vector<std::string>& answers, const QString& gridFile,
+                            const QString& answerFile, const QString& hiddenFile, const HiddenExtras& extras) {
+  std::vector<std::pair<QString, std::string>> files;
+  if (grid.RowCount() >= 2) files.emplace_back(gridFile, JoinTextLines(GridFileLines(grid)));
+  files.emplace_back(answerFile, JoinTextLines(answers));
+  if (!extras.Empty()) files.emplace_back(hiddenFile, HiddenExtrasText(extras));
+  PlaceFilesQuickly(files);
+  if (extras.Empty() && QFileInfo::exists(hiddenFile) && !QFile::remove(hiddenFile))
+    throw CommandError("Cannot create file " + DisplayName(hiddenFile));
+}
+
+HiddenExtras ReadHiddenExtras(const QString& fileName) {
+  if (!QFileInfo::exists(fileName)) return {};
+  // Read as the other text files are: UTF-8, or else Windows-1252.
+  return ParseHiddenExtras(DecodeFileText(ReadFileBytes(fileName, kHiddenExtrasLimit)));
+}
+
+}  // namespace glimmerset

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// HiddenExtras file: what a made puzzle hides beyond its answer list, kept beside the puzzle pair
+// as NAME.hidden so that its answer key can show it (see HiddenExtrasText.h for its text).
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "core/LetterGrid.h"
+
+#include "HiddenExtrasText.h"
+
+namespace glimmerset {
+
+// NAME, NAME.glm or NAME.ans: the extras file beside the pair, NAME.hidden.
+QString HiddenExtrasFileOf(const QString& pair);
+// Writes the file safely, or removes an old one when nothing is hidden. Throws CommandError
+// "Cannot create file %s".
+void WriteHiddenExtras(const QString& fileName, const HiddenExtras& extras);
+// A made puzzle for a batch: its pair and, when it hides anything, its hidden words file, written
+// as WritePuzzlePairQuickly writes a pair (an old hidden words file of that name is removed when
+// nothing is hidden). Throws CommandError "Cannot create file %s".
+void WriteMadePuzzleQuickly(const LetterGrid& grid, const std::vector<std::string>& answers, const QString& gridFile,
+                            const QString& answerFile, const QString& hiddenFile, const HiddenExtras& extras);
+// The extras of the file; none when there is no such file. Throws CommandError "Cannot open file
+// %s" for a file that cannot be read, and the size refusal for one larger than 1 MB.
+HiddenExtras ReadHiddenExtras(const QString& fileName);
+
+}  // namespace glimmerset

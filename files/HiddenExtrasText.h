@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// HiddenExtrasText: the text of a puzzle's hidden-words file: one item a line, "Message: HAPPY
+// VALENTINES DAY" and "Bonus: MOON". Other lines are passed over.
+
+#include <string>
+#include <string_view>
+
+#include "core/PuzzleModel.h"
+
+namespace glimmerset {
+
+// The file's text, each line ended by CR LF.
+std::string HiddenExtrasText(const HiddenExtras& extras);
+// The extras a text (UTF-8, as the file readers decode it) holds: the first message line, every bonus word of two letters or more
+// (capitals, letters only, as an answer list's words), in order.
+HiddenExtras ParseHiddenExtras(std::string_view text);
+
+}  // namespace glimmerset

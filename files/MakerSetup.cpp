@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MakerSetup.h"
+
+#include <QStringList>
+
+#include "AvoidList.h"
+#include "UnicodeLetters.h"
+#include "stringutils.h"
+
+namespace glimmerset {
+
+std::string MessageLetters(const QString& message) { return LettersOnly(UnicodeUpperLetters(message.toStdString())); }
+
+MakerRequest MakerRequestFor(const MakerSetup& setup, const std::vector<std::string>& answers, std::uint32_t seed) {
+  MakerRequest request;
+  request.Answers = answers;
+  request.Bonus = setup.Bonus;
+  request.Avoided = setup.Avoided;
+  request.Directions = setup.Directions;
+  request.Message = MessageLetters(setup.Message);
+  request.Seed = seed;
+
+  double coverage = 1.0;
+  if (!setup.ShapeName.empty()) coverage = DrawShape(setup.ShapeName, 20, 20)->Coverage();
+  if (setup.ShapeFile) coverage = setup.ShapeFile->Coverage();
+  if (setup.Size.Choice == WizardChoice::Size) {
+    request.Rows = setup.Size.Horizontal;
+    request.Cols = setup.Size.Vertical;
+  } else if (setup.ShapeFile && setup.ShapeFile->OwnSize()) {
+    request.Rows = setup.ShapeFile->OwnSize()->first;
+    request.Cols = setup.ShapeFile->OwnSize()->second;
+  } else {
+    request.Rows = request.Cols = PuzzleMaker::SuggestedSize(answers, request.Bonus, request.Message, coverage);
+  }
+  if (!setup.ShapeName.empty()) request.Outline = DrawShape(setup.ShapeName, request.Rows, request.Cols);
+  if (setup.ShapeFile) request.Outline = setup.ShapeFile->OnGrid(request.Rows, request.Cols);
+  return request;
+}
+
+HiddenExtras HiddenExtrasOf(const MakerSetup& setup, const MadePuzzle& made) {
+  HiddenExtras hidden;
+  if (!MessageLetters(setup.Message).empty()) hidden.Message = setup.Message.trimmed().toUpper().toStdString();
+  for (std::size_t i = 0; i < setup.Bonus.size() && i < made.BonusPlaces.size(); ++i)
+    if (made.BonusPlaces[i]) hidden.Bonus.push_back(setup.Bonus[i]);
+  return hidden;
+}
+
+std::vector<std::string> TypedWords(const QString& text) {
+  std::vector<std::string> lines;
+  for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
+  return AvoidWords(lines);
+}
+
+MakerSetup SetupFromSettings(const MakerSettings& settings) {
+  MakerSetup setup;
+  if (settings.Rows > 0 && settings.Cols > 0) setup.Size = {WizardChoice::Size, settings.Rows, settings.Cols};
+  setup.Directions = DirectionsNamed(settings.Directions).value_or(std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7});
+  const QString shape = settings.Shape.trimmed();
+  if (IsShapeName(shape.toLower().toStdString()))
+    setup.ShapeName = shape.toLower().toStdString();
+  else if (!shape.isEmpty())
+    setup.ShapeFile = ReadShapeFile(shape);
+  setup.Message = settings.Message.trimmed();
+  setup.Bonus = TypedWords(settings.Bonus);
+  if (settings.BlockList) setup.Avoided = ShippedBlockList();
+  const std::vector<std::string> own = TypedWords(settings.Avoid);
+  setup.Avoided.insert(setup.Avoided.end(), own.begin(), own.end());
+  return setup;
+}
+
+}  // namespace glimmerset

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// ShapeFile: a puzzle shape the user draws: a text of '#' (inside) and '.' (outside) at the
+// grid's own size, or any picture whose dark pixels are inside, laid on the grid at whatever
+// size it is made.
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Shape.h"
+
+namespace glimmerset {
+
+struct ShapeSource {
+  std::optional<Shape> Outline;     // a text's outline at its own size
+  std::vector<std::uint8_t> Grey;   // a picture's grey levels, row after row
+  int Width = 0;
+  int Height = 0;
+
+  // The outline laid on a rows by cols grid.
+  Shape OnGrid(int rows, int cols) const;
+  // The share of the grid the outline covers (a picture's as laid on a 20 by 20 grid).
+  double Coverage() const;
+  // The size a shape text gives the grid: its rows and columns; none for a picture.
+  std::optional<std::pair<int, int>> OwnSize() const;
+};
+
+// A shape from a file's bytes: a picture in any format the program reads, or else a plain text
+// of '#' and '.'. Throws CommandError naming the file when it is neither, or a text that is no
+// shape ("Shape file %s: the shape holds no # cell").
+ShapeSource ShapeFromBytes(const std::string& bytes, const QString& fileName);
+// Reads the file (at most 16 MB) and takes its shape. Throws CommandError "Cannot open file %s"
+// and the refusals above.
+ShapeSource ReadShapeFile(const QString& fileName);
+
+}  // namespace glimmerset

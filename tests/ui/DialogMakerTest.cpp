@@ -1,0 +1,183 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Puzzle Maker dialog as the main window opens it: a shaped puzzle with a message made into
+// the model and shown as Make shows a grid, its choices remembered, Cancel changing nothing, a
+// message too long for the grid refused in the dialog, and too short a list refused before it.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "WordsFixture.h"
+#include "core/Shape.h"
+#include "core/WordFinder.h"
+#include "files/MakerSettings.h"
+#include "ui/dialogs/MakerDialog.h"
+#include "ui/dialogs/ShapePreview.h"
+
+namespace glimmerset::ui::testing {
+namespace {
+
+const std::vector<std::string> kCapitals = {"PARIS", "LONDON", "ROME", "MADRID", "BERLIN", "VIENNA", "LISBON", "ATHENS", "OSLO", "CAIRO"};
+
+class DialogMakerTest : public WordsWindowFixture {
+ public:
+  void LoadCapitals() {
+    LoadPuzzle({{"AB", "CD"}, kCapitals});
+    window->Model().GridPresent = false;
+  }
+  // Scripts the dialog: the choices made by the script, then Make.
+  void ScriptMaker(const std::function<void(TMakerForm&)>& choose, bool make = true) {
+    dialogs->dialogScripts.push_back([choose, make](QDialog& dialog) {
+      auto& maker = dynamic_cast<TMakerForm&>(dialog);
+      choose(maker);
+      (make ? maker.MakeButton : maker.CancelButton)->click();
+    });
+  }
+  static void Choose(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+  }
+  static int ShapeIndex(const char* name) {
+    const auto& names = ShapeNames();
+    return static_cast<int>(std::find(names.begin(), names.end(), std::string(name)) - names.begin()) + 1;
+  }
+};
+
+TEST_F(DialogMakerTest, MakesAShapedPuzzleWithAMessageIntoTheModel) {
+  Open();
+  LoadCapitals();
+  window->Model().Commands = CommandState{false, false, false, false};
+  ScriptMaker([](TMakerForm& maker) {
+    EXPECT_EQ(maker.AnswerList->count(), static_cast<int>(kCapitals.size()));
+    maker.AutoSize->setChecked(false);
+    maker.Rows->setValue(16);
+    maker.Cols->setValue(16);
+    Choose(maker.ShapeChoice, ShapeIndex("heart"));
+    EXPECT_EQ(maker.Preview->Shown()->Picture(), DrawShape("heart", 16, 16)->Picture());
+    maker.Message->setText(QStringLiteral("Be mine"));
+    maker.Bonus->setPlainText(QStringLiteral("ROSE"));
+    maker.SameSeed->setChecked(true);
+    maker.Seed->setValue(9);
+  });
+  window->PuzzleMakerAction->trigger();
+  ASSERT_EQ(dialogs->dialogTitles, QStringList{"Puzzle Maker"});
+
+  const PuzzleModel& model = window->Model();
+  ASSERT_EQ(model.Grid.RowCount(), 16);
+  ASSERT_EQ(model.Grid.ColCount(), 16);
+  const Shape heart = *DrawShape("heart", 16, 16);
+  for (int r = 0; r < 16; ++r)
+    for (int c = 0; c < 16; ++c) EXPECT_EQ(model.Grid.Text(c, r).empty(), !heart.Inside(c, r)) << c << "," << r;
+  EXPECT_TRUE(model.GridPresent);
+  EXPECT_TRUE(model.CellsReady);
+  EXPECT_TRUE(model.Commands.PlayEnabled && model.Commands.SolveEnabled && model.Commands.FindEnabled && model.Commands.EditGridEnabled);
+  EXPECT_EQ(model.Status[SizePanel], " ROWS: 16 COLS: 16");
+  EXPECT_EQ(model.Layout.GridWidth, 16 * 22);
+  EXPECT_TRUE(Grid().isVisibleTo(window.get()));
+  EXPECT_EQ(model.HiddenInGrid(), (HiddenExtras{"BE MINE", {"ROSE"}}));
+  EXPECT_TRUE(dialogs->messages.isEmpty()) << dialogs->messages.join(QStringLiteral(" | ")).toStdString();
+  WordFinder finder(window->session());
+  for (const std::string& answer : kCapitals) EXPECT_TRUE(finder.FindWord(answer, 1, false)) << answer;
+
+  // The choices are remembered for the next time.
+  QSettings store(settingsFile, QSettings::IniFormat);
+  const MakerSettings remembered = LoadMakerSettings(store);
+  EXPECT_EQ(remembered.Rows, 16);
+  EXPECT_EQ(remembered.Shape, QStringLiteral("heart"));
+  EXPECT_EQ(remembered.Message, QStringLiteral("Be mine"));
+  EXPECT_EQ(remembered.Seed, std::optional<quint32>(9));
+  ScriptMaker(
+      [](TMakerForm& maker) {
+        EXPECT_FALSE(maker.AutoSize->isChecked());
+        EXPECT_EQ(maker.ShapeChoice->currentIndex(), ShapeIndex("heart"));
+        EXPECT_EQ(maker.Message->text(), QStringLiteral("Be mine"));
+        EXPECT_EQ(maker.Seed->value(), 9);
+      },
+      false);
+  window->PuzzleMakerAction->trigger();
+}
+
+// A shape drawn by the user: a text of # and . chosen through the file dialog gives the grid its
+// own size and outline.
+TEST_F(DialogMakerTest, AShapeFromAFileGivesTheGridItsOutline) {
+  Open();
+  LoadCapitals();
+  const QString shape = QDir(folder.path()).filePath(QStringLiteral("steps.txt"));
+  {
+    QFile file(shape);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("########........\n########........\n");
+    for (int r = 0; r < 12; ++r) file.write("################\n");
+  }
+  dialogs->files.push_back(shape);
+  ScriptMaker([](TMakerForm& maker) {
+    Choose(maker.ShapeChoice, maker.ShapeChoice->count() - 1);
+    EXPECT_EQ(maker.ShapeFileLabel->text(), QStringLiteral("steps.txt"));
+    EXPECT_EQ(maker.Preview->Shown()->Rows(), 14);
+  });
+  window->PuzzleMakerAction->trigger();
+  const PuzzleModel& model = window->Model();
+  ASSERT_EQ(model.Grid.RowCount(), 14);
+  ASSERT_EQ(model.Grid.ColCount(), 16);
+  EXPECT_EQ(model.Grid.Text(15, 0), "");
+  EXPECT_EQ(model.Grid.Text(15, 2).size(), 1u);
+  QSettings store(settingsFile, QSettings::IniFormat);
+  EXPECT_EQ(LoadMakerSettings(store).Shape, shape);
+}
+
+TEST_F(DialogMakerTest, CancelChangesNothing) {
+  Open();
+  LoadPuzzle({{"CATX", "DOGX"}, kCapitals});
+  ScriptMaker([](TMakerForm& maker) { Choose(maker.ShapeChoice, ShapeIndex("star")); }, false);
+  window->PuzzleMakerAction->trigger();
+  EXPECT_EQ(window->Model().Grid.RowText(0), "CATX");
+  EXPECT_EQ(window->Model().Grid.RowCount(), 2);
+  QSettings store(settingsFile, QSettings::IniFormat);
+  EXPECT_FALSE(store.contains(QStringLiteral("Maker Shape")));
+}
+
+// A message the grid cannot hold is told in the dialog, which stays open for another choice.
+TEST_F(DialogMakerTest, AMessageTooLongIsRefusedInTheDialog) {
+  Open();
+  LoadPuzzle({{"CATX", "DOGX"}, kCapitals});
+  QString note;
+  bool stillOpen = false;
+  ScriptMaker([&](TMakerForm& maker) {
+    maker.AutoSize->setChecked(false);
+    maker.Rows->setValue(10);
+    maker.Cols->setValue(10);
+    maker.Message->setText(QString(80, QLatin1Char('Z')));
+    maker.MakeButton->click();
+    stillOpen = maker.result() != QDialog::Accepted;
+    note = maker.Notes->count() ? maker.Notes->item(0)->text() : QString();
+  }, false);
+  window->PuzzleMakerAction->trigger();
+  EXPECT_TRUE(stillOpen);
+  EXPECT_TRUE(note.startsWith(QStringLiteral("The message has 80 letters, but the puzzle leaves only"))) << note.toStdString();
+  EXPECT_EQ(window->Model().Grid.RowText(0), "CATX");
+}
+
+TEST_F(DialogMakerTest, NotesNameRepeatsAndAListTooShortIsRefused) {
+  Open();
+  LoadPuzzle({{"CATX", "DOGX"}, {"SUN", "SUNFLOWER", "DOG", "DOG"}});
+  QStringList notes;
+  ScriptMaker([&](TMakerForm& maker) {
+    for (int i = 0; i < maker.Notes->count(); ++i) notes << maker.Notes->item(i)->text();
+  }, false);
+  window->PuzzleMakerAction->trigger();
+  EXPECT_EQ(notes, QStringList({"\"SUN\" lies inside \"SUNFLOWER\": it is placed only there, so it is read once",
+                                "\"DOG\" is listed more than once: it is placed once"}));
+
+  LoadPuzzle({{"CATX", "DOGX"}, {"CAT", "DOG"}});
+  dialogs->dialogTitles.clear();
+  window->PuzzleMakerAction->trigger();
+  EXPECT_TRUE(dialogs->dialogTitles.isEmpty());
+  EXPECT_EQ(dialogs->messages.back(), QStringLiteral("You need to enter at least 3 answers before a new game can be constructed"));
+}
+
+}  // namespace
+}  // namespace glimmerset::ui::testing

@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// TMakerForm: the Puzzle Maker dialog. It shows the current answer list and lets the user choose
+// the grid's size, the directions, a shape (with a preview), a hidden message, bonus words, words
+// to avoid and the seed; Make runs the puzzle maker and closes with the made puzzle, which the
+// window then puts in place as Make does. The dialog lists what the maker notes about the words
+// and keeps itself open when a message cannot be hidden. Cancel changes nothing.
+
+#include <QDialog>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/PuzzleMaker.h"
+#include "files/MakerSettings.h"
+#include "files/MakerSetup.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace glimmerset::ui {
+
+class TShapePreview;
+
+class TMakerForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  // chooseShapeFile asks the user for a picture or shape text; nothing when cancelled.
+  TMakerForm(std::vector<std::string> answers, const MakerSettings& remembered,
+             std::function<std::optional<QString>()> chooseShapeFile, QWidget* parent = nullptr);
+
+  // The choices as the dialog shows them, to be remembered.
+  MakerSettings Settings() const;
+  // After Make: the puzzle, and what it hides beyond the list.
+  const std::optional<MadePuzzle>& Made() const { return made_; }
+  const HiddenExtras& Hidden() const { return hidden_; }
+
+  QListWidget* AnswerList;
+  QCheckBox* AutoSize;
+  QSpinBox* Rows;
+  QSpinBox* Cols;
+  QComboBox* DirectionPreset;  // Easy, Medium, Hard, Chosen
+  std::vector<QCheckBox*> DirectionBoxes;  // the eight directions, in the construction's order
+  QComboBox* ShapeChoice;  // None, the named shapes, From a file
+  QLabel* ShapeFileLabel;
+  TShapePreview* Preview;
+  QLineEdit* Message;
+  QPlainTextEdit* Bonus;
+  QPlainTextEdit* Avoid;
+  QCheckBox* BlockList;
+  QCheckBox* SameSeed;
+  QSpinBox* Seed;
+  QListWidget* Notes;
+  QPushButton* MakeButton;
+  QPushButton* CancelButton;
+
+ private:
+  void MakeClick();
+  void ShapeChosen(int index);
+  void UpdateDirections();
+  void UpdatePreview();
+  void ShowNotes(const MakerRequest& request, const MadePuzzle* made, const QString& trouble);
+  // The setup of the dialog's choices; throws CommandError for a shape file that cannot be read.
+  MakerSetup Setup() const;
+
+  std::vector<std::string> answers_;
+  std::function<std::optional<QString>()> chooseShapeFile_;
+  QString shapeFile_;
+  mutable std::optional<ShapeSource> shapeSource_;  // shapeFile_ as read
+  std::optional<MadePuzzle> made_;
+  HiddenExtras hidden_;
+};
+
+}  // namespace glimmerset::ui
