@@ -81,6 +81,7 @@ std::vector<Glyph> CellGlyphsOf(const BinaryImage& ink, int rows, int cols, int 
     }
     Glyph& glyph = glyphs[cell];
     glyph.Box = box;
+    glyph.Pieces = static_cast<int>(mine.size());
     glyph.Ink.assign(static_cast<std::size_t>(box.width() * box.height()), 0);
     for (int y = box.top(); y <= box.bottom(); ++y)
       for (int x = box.left(); x <= box.right(); ++x) {
