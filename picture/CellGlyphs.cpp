@@ -104,7 +104,7 @@ void RemoveRuledLines(BinaryImage& ink, int pitch) {
 std::vector<Glyph> CellGlyphsOf(const BinaryImage& ink, int rows, int cols, int pitch) {
   const Labelled parts = FindComponents(ink, true);
   const double reach = 0.42 * pitch;
-  const int speck = std::max(4, pitch * pitch / 400);
+  const int speck = std::max(3, pitch * pitch / 700);
   // Each piece belongs to the cell its centre lies in, when it is no wider or taller than a cell.
   std::vector<std::vector<int>> pieces(static_cast<std::size_t>(rows * cols));
   for (std::size_t i = 0; i < parts.Blobs.size(); ++i) {
