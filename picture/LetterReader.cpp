@@ -305,6 +305,7 @@ std::vector<CellReading> ReadCellLetters(OcrEngine& engine, const std::vector<Gl
       continue;
     }
     const GroupVote& group = groups[static_cast<std::size_t>(groupOf[i])];
+    cell.Group = groupOf[i];
     if (!group.Letter) {
       cell.Uncertain = true;
       continue;

@@ -3,6 +3,8 @@
 #include "SelfCheck.h"
 
 #include <array>
+#include <map>
+#include <set>
 
 #include "core/PuzzleSolution.h"
 
@@ -96,6 +98,71 @@ std::string SwappedIL(const std::string& word, unsigned mask, const std::vector<
   return result;
 }
 
+// The missing items that are found once the I and L in them are swapped, each with the one
+// swapped form in the grid.
+std::vector<std::pair<std::size_t, std::string>> SwappedForms(const std::vector<CellReading>& cells, int rows, int cols,
+                                                              const std::vector<std::string>& answers, const std::vector<bool>& found) {
+  std::vector<std::pair<std::size_t, std::string>> swapped;
+  for (std::size_t a = 0; a < answers.size(); ++a) {
+    if (found[a]) continue;
+    std::vector<std::size_t> places;
+    for (std::size_t k = 0; k < answers[a].size(); ++k)
+      if (answers[a][k] == 'I' || answers[a][k] == 'L') places.push_back(k);
+    if (places.empty() || places.size() > 6) continue;
+    std::vector<std::string> forms;
+    for (unsigned mask = 1; mask < (1u << places.size()); ++mask) forms.push_back(SwappedIL(answers[a], mask, places));
+    std::vector<std::string> present;
+    for (const AnswerPlace& place : SolvePuzzle(GridOfCells(cells, rows, cols), forms))
+      if (place.Present) present.push_back(place.Text);
+    if (present.size() == 1) swapped.emplace_back(a, present.front());
+  }
+  return swapped;
+}
+
+// A group of alike glyphs that the engine took for another letter throughout (I for L, F for
+// E): where the missing items lie on one line of the grid each, with a letter in three at most
+// different, two items or more say the same other letter at the group's cells, and more often
+// than answers found pass through them. The whole group takes the list's letter, and the list
+// stays as printed.
+void SettleGroupsByList(std::vector<CellReading>& cells, int rows, int cols, const std::vector<std::string>& answers,
+                        std::vector<bool>& found, CheckResult& result) {
+  std::map<std::pair<int, char>, std::set<std::size_t>> against;  // (group, the list's letter) -> items saying it
+  for (std::size_t a = 0; a < answers.size(); ++a) {
+    const int n = static_cast<int>(answers[a].size());
+    if (found[a] || n < 4) continue;
+    const std::vector<GridPos> line = NearestLine(cells, rows, cols, answers[a], std::max(1, n / 3));
+    for (std::size_t k = 0; k < line.size(); ++k) {
+      const CellReading& cell = cells[static_cast<std::size_t>(line[k].Row * cols + line[k].Col)];
+      if (cell.Group >= 0 && cell.Letter && cell.Letter != answers[a][k]) against[{cell.Group, answers[a][k]}].insert(a);
+    }
+  }
+  if (against.empty()) return;
+  std::map<int, std::set<std::size_t>> through;  // group -> answers found through its cells
+  const auto places = SolvePuzzle(GridOfCells(cells, rows, cols), answers);
+  for (std::size_t a = 0; a < places.size(); ++a)
+    for (const GridPos& pos : places[a].Cells) {
+      const CellReading& cell = cells[static_cast<std::size_t>(pos.Row * cols + pos.Col)];
+      if (cell.Group >= 0) through[cell.Group].insert(a);
+    }
+  std::map<int, std::pair<char, std::size_t>> settled;  // group -> the list's letter, the items saying it
+  for (const auto& [key, items] : against) {
+    const auto& [group, letter] = key;
+    if (items.size() < 2 || items.size() <= 2 * through[group].size()) continue;
+    if (!settled.count(group) || settled[group].second < items.size()) settled[group] = {letter, items.size()};
+  }
+  for (const auto& [group, choice] : settled) {
+    const std::size_t witness = *against[{group, choice.first}].begin();
+    for (int i = 0; i < rows * cols; ++i) {
+      CellReading& cell = cells[static_cast<std::size_t>(i)];
+      if (cell.Group != group || !cell.Letter || cell.Letter == choice.first) continue;
+      result.Repairs.push_back({i / cols, i % cols, cell.Letter, choice.first, answers[witness]});
+      cell.RunnerUp = cell.Letter;
+      cell.Letter = choice.first;
+    }
+  }
+  if (!settled.empty()) found = FoundOf(cells, rows, cols, answers);
+}
+
 }  // namespace
 
 std::vector<std::string> GridRows(const std::vector<CellReading>& cells, int rows, int cols) {
@@ -114,23 +181,12 @@ std::vector<std::string> GridRows(const std::vector<CellReading>& cells, int row
 CheckResult CheckAgainstPuzzle(std::vector<CellReading>& cells, int rows, int cols, std::vector<std::string>& answers) {
   CheckResult result;
   std::vector<bool> found = FoundOf(cells, rows, cols, answers);
-  // Words first: I and L swapped in a missing item, when exactly one form is in the grid.
-  for (std::size_t a = 0; a < answers.size(); ++a) {
-    if (found[a]) continue;
-    std::vector<std::size_t> places;
-    for (std::size_t k = 0; k < answers[a].size(); ++k)
-      if (answers[a][k] == 'I' || answers[a][k] == 'L') places.push_back(k);
-    if (places.empty() || places.size() > 6) continue;
-    std::vector<std::string> forms;
-    for (unsigned mask = 1; mask < (1u << places.size()); ++mask) forms.push_back(SwappedIL(answers[a], mask, places));
-    std::vector<std::string> present;
-    const auto placed = SolvePuzzle(GridOfCells(cells, rows, cols), forms);
-    for (const AnswerPlace& place : placed)
-      if (place.Present) present.push_back(place.Text);
-    if (present.size() == 1) {
-      answers[a] = present.front();
-      found[a] = true;
-    }
+  // A group of glyphs read as the wrong one of I and L, as the list shows in several items.
+  SettleGroupsByList(cells, rows, cols, answers, found, result);
+  // Words next: I and L swapped in a missing item, when exactly one form is in the grid.
+  for (const auto& [a, form] : SwappedForms(cells, rows, cols, answers, found)) {
+    answers[a] = form;
+    found[a] = true;
   }
   // Then cells: each missing answer that one line of runner-ups completes.
   for (std::size_t a = 0; a < answers.size(); ++a) {
