@@ -19,6 +19,7 @@
 #include "page/PrintDate.h"
 #include "page/PrintJobName.h"
 #include "page/PuzzlePage.h"
+#include "ui/print/PrintFileGuard.h"
 
 using namespace glimmerset;
 using namespace glimmerset::ui;
@@ -79,6 +80,21 @@ void TQRForm::Tell(const QString& text) {
     dialogs_.ShowMessage(text);
   else
     QMessageBox::information(window_, QStringLiteral("Glimmerset"), text);
+}
+
+void TQRForm::GuardOutputFile(QPrintDialog& dialog) {
+  glimmerset::ui::GuardPrintFile(dialog, [this](const QString& file) { Tell(tr("Cannot create file %1").arg(file)); });
+}
+
+bool TQRForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ChildPolished) {
+    auto* dialog = qobject_cast<QPrintDialog*>(static_cast<QChildEvent*>(event)->child());
+    if (dialog && !dialog->property("glimmersetGuarded").toBool()) {
+      dialog->setProperty("glimmersetGuarded", true);
+      GuardOutputFile(*dialog);
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void TQRForm::PresetPrinter(QPrinter& printer) const {
@@ -160,6 +176,7 @@ void TQRForm::PrintPreview1Click() {
   preview.setWindowTitle(tr("Print Preview"));
   connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [this](QPrinter* target) { PaintPage(*target); });
   FitPreviewToScreen(preview);
+  preview.installEventFilter(this);
   if (dialogs_.RunPreview)
     dialogs_.RunPreview(preview);
   else
@@ -174,6 +191,7 @@ void TQRForm::PrinterSetup1Click() {
                     QAbstractPrintDialog::PrintShowPageSize);
   dialog.setMinMax(1, 1);
   dialog.setWindowTitle(tr("Printer Setup"));
+  GuardOutputFile(dialog);
   // The dialog only chooses: its button stores the choice and prints nothing yet.
   if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
     if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(tr("OK"));

@@ -68,6 +68,10 @@ class TQRForm : public QObject {
   const glimmerset::page::PrintPageText& Page() const { return page_; }
   const glimmerset::ui::PrinterChoice& Choice() const { return choice_; }
 
+ protected:
+  // Puts the output file's check in front of the print dialog the preview opens for its Print.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   // Sets the printer up for the page and the kept settings; false, after telling the user
   // why, when there is nothing to print on.
@@ -75,6 +79,7 @@ class TQRForm : public QObject {
   void PresetPrinter(QPrinter& printer) const;
   bool PaintPage(QPrinter& printer);
   void Tell(const QString& text);
+  void GuardOutputFile(QPrintDialog& dialog);
 
   const glimmerset::PuzzleModel& model_;
   QWidget* window_;
