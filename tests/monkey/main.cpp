@@ -131,9 +131,11 @@ int main(int argc, char** argv) {
   running = false;
   watchdog.join();
   const MonkeyCounts& counts = driver.Counts();
-  std::printf("monkey: %lld actions, %lld of them during %lld long operations, %lld dialog answers; closed with status %d\n",
+  std::printf("monkey: %lld actions, %lld of them during %lld long operations, %lld dialog answers, nested %d deep; "
+              "closed with status %d\n",
               static_cast<long long>(counts.Actions), static_cast<long long>(counts.ActionsDuringLongOperations),
-              static_cast<long long>(counts.LongOperations), static_cast<long long>(counts.DialogAnswers), status);
+              static_cast<long long>(counts.LongOperations), static_cast<long long>(counts.DialogAnswers),
+              counts.DeepestNesting, status);
   if (window.isVisible()) Fail("the event loop ended with the window still open", options.Seed, driver);
   return status;
 }
