@@ -8,14 +8,16 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "CliFolder.h"
 #include "CliRun.h"
 
 using namespace glimmerset::testing;
 
 namespace {
 
-class CliExport : public ::testing::Test {
+class CliExport : public ::testing::Test, protected CliFolder {
  protected:
+  using CliFolder::Run;  // not testing::Test::Run
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     // CAT across the top row of a 2 by 3 grid; DOG is not in it.
@@ -24,26 +26,14 @@ class CliExport : public ::testing::Test {
     Write(QStringLiteral("q.glm"), "2\r\n3\r\nC\r\nA\r\nT\r\n\r\nX\r\nY\r\nZ\r\n\r\n\r\n\r\n\r\n\r\n");
     Write(QStringLiteral("q.ans"), "CAT\r\nDOG\r\n");
   }
-  QString Path(const QString& name) const { return dir.filePath(name); }
-  void Write(const QString& name, const QByteArray& text) {
-    QFile file(Path(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-  }
-  QString Read(const QString& name) const {
-    QFile file(Path(name));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-  }
-  CliResult Run(const QStringList& arguments) { return RunCli(arguments, dir.path()); }
-
-  QTemporaryDir dir;
+  QString ReadText(const QString& name) const { return QString::fromUtf8(Read(name)); }
 };
 
 TEST_F(CliExport, WritesOnePageForAllPairsWithOrWithoutAnswers) {
   const CliResult both = Run({"export", "p", "q.glm", "--html", "both.html"});
   EXPECT_EQ(both.Status, 1) << "DOG is not in q's grid";
   EXPECT_TRUE(both.Err.contains(QStringLiteral("DOG is not in the grid"))) << both.Err.toStdString();
-  const QString page = Read(QStringLiteral("both.html"));
+  const QString page = ReadText(QStringLiteral("both.html"));
   EXPECT_TRUE(page.startsWith(QStringLiteral("<!DOCTYPE html>")));
   EXPECT_TRUE(page.contains(QStringLiteral(R"("title":"p")")));
   EXPECT_TRUE(page.contains(QStringLiteral(R"("title":"q")")));
@@ -51,7 +41,7 @@ TEST_F(CliExport, WritesOnePageForAllPairsWithOrWithoutAnswers) {
 
   const CliResult quiet = Run({"export", "p", "--html", "quiet.html", "--no-answers"});
   EXPECT_EQ(quiet.Status, 0) << quiet.Err.toStdString();
-  const QString quietPage = Read(QStringLiteral("quiet.html"));
+  const QString quietPage = ReadText(QStringLiteral("quiet.html"));
   EXPECT_TRUE(quietPage.contains(QStringLiteral(R"("text":"CAT")")));
   EXPECT_FALSE(quietPage.contains(QStringLiteral(R"("line")")));
   EXPECT_FALSE(quietPage.contains(QRegularExpression(QStringLiteral(R"(\[\[0,0\],\[0,2\]\])"))));

@@ -13,6 +13,7 @@
 #include <map>
 #include <random>
 
+#include "CliFolder.h"
 #include "CliRun.h"
 #include "UniqueReadingsCheck.h"
 
@@ -20,21 +21,12 @@ using namespace glimmerset::testing;
 
 namespace {
 
-class CliMake : public ::testing::Test {
+class CliMake : public ::testing::Test, protected CliFolder {
  protected:
+  using CliFolder::Run;  // not testing::Test::Run
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     Write(QStringLiteral("words.txt"), "CAT DOG SUN\nHAT BED CUP\nPEN BOX EGG MAP\n");
-  }
-  QString Path(const QString& name) const { return dir.filePath(name); }
-  void Write(const QString& name, const QByteArray& text) {
-    QFile file(Path(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-  }
-  QByteArray Read(const QString& name) const {
-    QFile file(Path(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
   // Every file and folder below the test's folder with its content, to see that nothing changed.
   std::map<QString, QByteArray> Tree() const {
@@ -50,9 +42,6 @@ class CliMake : public ::testing::Test {
     }
     return tree;
   }
-  CliResult Run(const QStringList& arguments, const QByteArray& input = {}) { return RunCli(arguments, dir.path(), input); }
-
-  QTemporaryDir dir;
 };
 
 TEST_F(CliMake, AnExistingFileIsNeverReplacedWithoutForce) {

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "CliFolder.h"
 #include "CliRun.h"
 #include "UniqueReadingsCheck.h"
 #include "files/AvoidList.h"
@@ -23,38 +24,14 @@ using namespace glimmerset::testing;
 
 namespace {
 
-class CliMaker : public ::testing::Test {
+class CliMaker : public ::testing::Test, protected CliFolder {
  protected:
+  using CliFolder::Run;  // not testing::Test::Run
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     SetProgramFolder(QStringLiteral(GLIMMERSET_PROGRAM_DIR));
   }
   void TearDown() override { SetProgramFolder({}); }
-  QString Path(const QString& name) const { return dir.filePath(name); }
-  void Write(const QString& name, const QByteArray& text) {
-    QFile file(Path(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-  }
-  QByteArray Read(const QString& name) const {
-    QFile file(Path(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-  CliResult Run(const QStringList& arguments) { return RunCli(arguments, dir.path()); }
-  // The grid's rows as written: a cell without a letter reads '.'.
-  std::vector<std::string> GridRows(const QString& name) const {
-    QByteArray text = Read(name);
-    text.replace("\r\n", "\n");
-    const QList<QByteArray> lines = text.split('\n');
-    const int rows = lines.value(0).toInt(), cols = lines.value(1).toInt();
-    std::vector<std::string> grid(static_cast<std::size_t>(rows));
-    for (int r = 0; r < rows; ++r)
-      for (int c = 0; c < cols; ++c) {
-        const QByteArray cell = lines.value(2 + r * (cols + 1) + c);
-        grid[static_cast<std::size_t>(r)] += cell.isEmpty() ? '.' : cell[0];
-      }
-    return grid;
-  }
   // The cells of each answer's one place.
   static std::vector<std::set<std::pair<int, int>>> AnswerCells(const std::vector<std::string>& rows,
                                                                const std::vector<std::string>& answers) {
@@ -75,8 +52,6 @@ class CliMaker : public ::testing::Test {
         });
     return spelled;
   }
-
-  QTemporaryDir dir;
 };
 
 // What cleaning and the list itself give rise to is noted on standard error, after the list's

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "CliFolder.h"
 #include "CliRun.h"
 #include "tests/page/PdfProbe.h"
 #include "tests/ui/PrivateCups.h"
@@ -17,8 +18,9 @@ using glimmerset::ui::testing::PrivateCups;
 
 namespace {
 
-class CliPrint : public ::testing::Test {
+class CliPrint : public ::testing::Test, protected CliFolder {
  protected:
+  using CliFolder::Run;  // not testing::Test::Run
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     // Three demo pairs beside each other; the capitals' answers also under the grid's name.
@@ -36,8 +38,6 @@ class CliPrint : public ::testing::Test {
     }
     return shown;
   }
-  CliResult Run(const QStringList& arguments) { return RunCli(arguments, dir.path()); }
-  QTemporaryDir dir;
 };
 
 TEST_F(CliPrint, PairsIntoOnePdfWithTheKeysAfterAllThePuzzles) {

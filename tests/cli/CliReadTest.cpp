@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "CliFolder.h"
 #include "CliRun.h"
 #include "picture/PuzzlePainter.h"
 
@@ -22,17 +23,10 @@ using namespace glimmerset::testing;
 
 namespace {
 
-class CliRead : public ::testing::Test {
+class CliRead : public ::testing::Test, protected CliFolder {
  protected:
+  using CliFolder::Run;  // not testing::Test::Run
   void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-  QString Path(const QString& name) const { return dir.filePath(name); }
-  QString Write(const QString& name, const QByteArray& bytes) {
-    QFile file(Path(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return file.fileName();
-  }
-  QTemporaryDir dir;
 };
 
 // The start of a PNG file that says it is width by height pixels: enough for a reader to learn

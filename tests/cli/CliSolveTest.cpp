@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include "CliFolder.h"
 #include "CliRun.h"
 #include "UniqueReadingsCheck.h"
 
@@ -86,8 +87,9 @@ QByteArray GridFile(const std::vector<std::string>& rows) {
   return text;
 }
 
-class CliSolve : public ::testing::Test {
+class CliSolve : public ::testing::Test, protected CliFolder {
  protected:
+  using CliFolder::Run;  // not testing::Test::Run
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     Write(QStringLiteral("p.glm"), GridFile(rows));
@@ -95,17 +97,10 @@ class CliSolve : public ::testing::Test {
     Write(QStringLiteral("other.ans"), "TAC\r\n");
     Write(QStringLiteral("words.txt"), "cat, dog\n");
   }
-  void Write(const QString& name, const QByteArray& text) {
-    QFile file(dir.filePath(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-  }
-  CliResult Run(const QStringList& arguments, const QByteArray& input = {}) { return RunCli(arguments, dir.path(), input); }
 
   // CAT twice (right from row 0, left along row 1), ZZZ twice along row 2 (read either way on the
   // same cells it counts once), TA four times, DOG nowhere.
   const std::vector<std::string> rows = {"CATX", "TACY", "ZZZZ"};
-  QTemporaryDir dir;
 };
 
 TEST_F(CliSolve, TheJsonFollowsItsSchemaAndListsEveryPlace) {

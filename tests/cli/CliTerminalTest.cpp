@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "CliFolder.h"
 #include "TmuxPane.h"
 
 using namespace glimmerset::testing;
@@ -26,16 +27,11 @@ QStringList BarFrames(const QByteArray& recording, const QString& label) {
   return frames;
 }
 
-class CliTerminal : public ::testing::TestWithParam<int> {
+class CliTerminal : public ::testing::TestWithParam<int>, protected CliFolder {
  protected:
+  using CliFolder::Run;  // not testing::Test::Run
   void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-  void Write(const QString& name, const QByteArray& text) {
-    QFile file(dir.filePath(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-  }
   QString Cli() const { return QStringLiteral("'" GLIMMERSET_CLI "'"); }
-  QTemporaryDir dir;
 };
 
 TEST_P(CliTerminal, TheBarIsOneLineThatFitsAndTheSummaryFollowsIt) {

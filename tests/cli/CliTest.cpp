@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "CliFolder.h"
 #include "CliRun.h"
 #include "UniqueReadingsCheck.h"
 
@@ -18,31 +19,11 @@ using namespace glimmerset::testing;
 
 namespace {
 
-class Cli : public ::testing::Test {
+class Cli : public ::testing::Test, protected CliFolder {
  protected:
+  using CliFolder::Run;  // not testing::Test::Run
   void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-  QString Path(const QString& name) const { return dir.filePath(name); }
-  void Write(const QString& name, const QByteArray& text) {
-    QFile file(Path(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-  }
-  QByteArray Read(const QString& name) const {
-    QFile file(Path(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-  CliResult Run(const QStringList& arguments) { return RunCli(arguments, dir.path()); }
   // The grid's rows, read back from a grid file the way it is laid out: counts, then cells.
-  std::vector<std::string> GridRows(const QString& name) const {
-    const QList<QByteArray> lines = Read(name).split('\n');
-    const int rows = lines.value(0).trimmed().toInt(), cols = lines.value(1).trimmed().toInt();
-    std::vector<std::string> grid(static_cast<std::size_t>(rows));
-    for (int r = 0; r < rows; ++r)
-      for (int c = 0; c < cols; ++c) grid[static_cast<std::size_t>(r)] += lines.value(2 + r * (cols + 1) + c).trimmed().toStdString();
-    return grid;
-  }
-
-  QTemporaryDir dir;
   const QByteArray animals = "Cat, dog; SUN\nhat bed\r\ncup pen box\negg map\n";
 };
 
