@@ -431,25 +431,49 @@ TEST_F(PrintCommands, PrinterSetupRefusesAPipeOrADeviceAsItsFile) {
   EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
-// The print dialog the preview opens for its Print button gets the same guard.
-TEST_F(PrintCommands, ThePreviewsPrintDialogRefusesAPipeToo) {
+// The preview's Print into a PDF file: a pipe or a device chosen as the file is refused with the
+// program's message and the preview stays open (Qt's own Print would write into it, waiting for
+// ever on a pipe); a name without an extension gets ".pdf" and the page is written there.
+TEST_F(PrintCommands, ThePreviewsPrintRefusesAPipeAndWritesAFile) {
   const QString pipe = dir.filePath(QStringLiteral("pipe.pdf"));
   ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
   const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  int result = -1;
-  QuestionAnswerer answers;
-  preview = [&](QPrintPreviewDialog& shown) {
-    // As the preview makes it: a child of the preview, polished when it is first shown.
-    QPrintDialog dialog(shown.printer(), &shown);
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
-    dialog.ensurePolished();
-    result = ChooseFileAndPressOk(dialog, pipe);
-    return int(QDialog::Rejected);
+  const QString device = dir.filePath(QStringLiteral("device.pdf"));  // a link to a device
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), device));
+  struct Case {
+    QString Answer;   // the name given in the file dialog
+    QString Written;  // the file the page goes into; empty when refused
   };
-  Form().PrintPreview1Click();
+  for (const Case& c : {Case{pipe, QString()}, Case{device, QString()},
+                        Case{dir.filePath(QStringLiteral("page")), dir.filePath(QStringLiteral("page.pdf"))}}) {
+    SCOPED_TRACE(c.Answer.toStdString());
+    messages.clear();
+    dialogs.ChoosePdfFile = [&c](const QString&) { return c.Answer; };
+    form.reset();
+    ChoosePdfFile(dir.filePath(QStringLiteral("chosen.pdf")));  // the preview then prints into a file
+    int closedWith = -1;
+    preview = [&](QPrintPreviewDialog& shown) {
+      QAction* print = nullptr;
+      for (QAction* action : shown.findChildren<QAction*>())
+        if (action->text() == QStringLiteral("Print")) print = action;
+      EXPECT_NE(print, nullptr) << "the preview has no Print";
+      if (print) print->trigger();
+      closedWith = shown.result();
+      return closedWith;
+    };
+    Form().PrintPreview1Click();
+    if (c.Written.isEmpty()) {
+      EXPECT_EQ(messages, QStringList{QStringLiteral("Cannot create file %1").arg(c.Answer)});
+      EXPECT_NE(closedWith, int(QDialog::Accepted)) << "the preview stays open";
+    } else {
+      EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+      EXPECT_EQ(closedWith, int(QDialog::Accepted));
+      EXPECT_EQ(PdfPageCount(c.Written), 1);
+    }
+  }
   ::close(reader);
-  EXPECT_FALSE(answers.asked) << "Qt's own check ran on the pipe";
-  EXPECT_EQ(messages, QStringList{QStringLiteral("Cannot create file %1").arg(pipe)});
-  EXPECT_NE(result, int(QDialog::Accepted));
+  struct stat status {};
+  ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }

@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrintFileGuard.h"
 
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 
 namespace glimmerset::ui {
 
@@ -34,6 +38,41 @@ bool GuardPrintFile(QPrintDialog& dialog, std::function<void(const QString&)> re
       return;
     }
     QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+  });
+  return true;
+}
+
+bool GuardPreviewPrint(QPrintPreviewDialog& preview, std::function<QString(const QString&)> chooseFile,
+                       std::function<void(const QString&)> refuse) {
+  auto* pages = preview.findChild<QPrintPreviewWidget*>();
+  if (!pages) return false;
+  // The one action the preview's Print slot hangs on is the Print button's.
+  QAction* print = nullptr;
+  for (QAction* action : preview.findChildren<QAction*>()) {
+    if (QObject::disconnect(action, SIGNAL(triggered(bool)), &preview, SLOT(_q_print()))) {
+      print = action;
+      break;
+    }
+  }
+  if (!print) return false;
+  QObject::connect(print, &QAction::triggered, &preview, [&preview, pages, chooseFile = std::move(chooseFile), refuse = std::move(refuse)] {
+    QPrinter* printer = preview.printer();
+    if (printer->outputFormat() == QPrinter::NativeFormat) {
+      QPrintDialog dialog(printer, &preview);
+      GuardPrintFile(dialog, refuse);
+      if (dialog.exec() != QDialog::Accepted) return;
+    } else {
+      QString file = chooseFile(printer->outputFileName());
+      if (file.isEmpty()) return;
+      if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".pdf");
+      if (IsSpecialPrintFile(file)) {
+        refuse(file);
+        return;
+      }
+      printer->setOutputFileName(file);
+    }
+    pages->print();
+    preview.accept();
   });
   return true;
 }

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QPrintDialog;
+class QPrintPreviewDialog;
 
 namespace glimmerset::ui {
 
@@ -21,5 +22,13 @@ bool IsSpecialPrintFile(const QString& fileName);
 // Puts the check in front of the dialog's OK. Returns false, leaving the dialog as it was, when
 // the dialog is not built as the check expects.
 bool GuardPrintFile(QPrintDialog& dialog, std::function<void(const QString& fileName)> refuse);
+
+// Takes over the preview's Print, which otherwise writes into whatever file is chosen: on a
+// printer it asks with a guarded print dialog; into a PDF file it asks chooseFile for the name
+// (empty: cancelled, nothing printed) and refuses a pipe or a device. Then it prints and closes
+// the preview, as the preview does. Returns false, leaving the preview as it was, when the
+// preview is not built as expected.
+bool GuardPreviewPrint(QPrintPreviewDialog& preview, std::function<QString(const QString& suggested)> chooseFile,
+                       std::function<void(const QString& fileName)> refuse);
 
 }  // namespace glimmerset::ui

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/print/PrintOp.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPrintDialog>
@@ -86,17 +88,6 @@ void TQRForm::GuardOutputFile(QPrintDialog& dialog) {
   glimmerset::ui::GuardPrintFile(dialog, [this](const QString& file) { Tell(tr("Cannot create file %1").arg(file)); });
 }
 
-bool TQRForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::ChildPolished) {
-    auto* dialog = qobject_cast<QPrintDialog*>(static_cast<QChildEvent*>(event)->child());
-    if (dialog && !dialog->property("glimmersetGuarded").toBool()) {
-      dialog->setProperty("glimmersetGuarded", true);
-      GuardOutputFile(*dialog);
-    }
-  }
-  return QObject::eventFilter(watched, event);
-}
-
 void TQRForm::PresetPrinter(QPrinter& printer) const {
   if (!choice_.OutputFile.isEmpty()) {
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -176,7 +167,12 @@ void TQRForm::PrintPreview1Click() {
   preview.setWindowTitle(tr("Print Preview"));
   connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [this](QPrinter* target) { PaintPage(*target); });
   FitPreviewToScreen(preview);
-  preview.installEventFilter(this);
+  auto chooseFile = [this, &preview](const QString& suggested) {
+    if (dialogs_.ChoosePdfFile) return dialogs_.ChoosePdfFile(suggested);
+    return QFileDialog::getSaveFileName(&preview, QCoreApplication::translate("QPrintPreviewDialog", "Export to PDF"),
+                                        suggested, QStringLiteral("*.pdf"));
+  };
+  GuardPreviewPrint(preview, chooseFile, [this](const QString& file) { Tell(tr("Cannot create file %1").arg(file)); });
   if (dialogs_.RunPreview)
     dialogs_.RunPreview(preview);
   else

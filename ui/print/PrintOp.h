@@ -42,6 +42,7 @@ struct PrinterChoice {
 struct PrintDialogs {
   std::function<int(QPrintDialog&)> RunSetup;            // empty: exec the dialog
   std::function<int(QPrintPreviewDialog&)> RunPreview;   // empty: exec the dialog
+  std::function<QString(const QString&)> ChoosePdfFile;  // the preview's Print into a file; empty: a file dialog
   std::function<void(const QString&)> ShowMessage;       // empty: a message box
   std::function<QDateTime()> Now;                        // empty: the clock
   std::function<QString()> PuzzleName;                   // names the print job; empty: "Glimmerset"
@@ -67,10 +68,6 @@ class TQRForm : public QObject {
   bool Busy() const { return busy_; }
   const glimmerset::page::PrintPageText& Page() const { return page_; }
   const glimmerset::ui::PrinterChoice& Choice() const { return choice_; }
-
- protected:
-  // Puts the output file's check in front of the print dialog the preview opens for its Print.
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Sets the printer up for the page and the kept settings; false, after telling the user
