@@ -86,9 +86,11 @@ PictureReviewDialog::PictureReviewDialog(QWidget* parent)
 }
 
 PictureReviewDialog::~PictureReviewDialog() {
+  // Closed while reading: the reading is stopped and its thread waited for and deleted.
   if (worker_) {
     stop_->store(true);
     worker_->wait();
+    delete worker_;
   }
 }
 
