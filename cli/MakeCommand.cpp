@@ -167,21 +167,14 @@ int RunMake(const QStringList& arguments) {
                          .arg(request->WordList == kStandardStream ? Cli::tr("on standard input") : request->WordList)
                          .arg(model.AnswerCount)
                          .arg(MinimumAnswers)};
-  // The maker places the letters A to Z only, for now; a word of other letters would be cut into
-  // pieces of letters, so it is refused with its name (a bonus word too).
-  std::vector<std::string> answers;
-  answers.reserve(model.Answers.size());
-  for (const AnswerLine& line : model.Answers) answers.push_back(line.Text);
-  const auto refuseOtherLetters = [](const std::vector<std::string>& words) {
-    for (const std::string& word : words)
-      if (!IsAscii(word))
-        throw UsageError{glimmerset::TranslateCoreText("Glimmerset cannot make a puzzle from " + word +
-                                                       " yet: making puzzles takes words of the letters A to Z only")};
-  };
-  refuseOtherLetters(answers);
-  refuseOtherLetters(request->Maker.Bonus);
+  std::vector<std::string> listed;
+  listed.reserve(model.Answers.size());
+  for (const AnswerLine& line : model.Answers) listed.push_back(line.Text);
+  // The answers as the puzzle holds them, and the list written beside it.
+  const std::vector<std::string> answers = AnswersAsMade(request->Maker, listed);
+  const std::vector<std::string> answerFile = AnswersAsMade(request->Maker, model.AnswersList);
 
-  MakerRequest maker = MakerRequestFor(request->Maker, answers);
+  MakerRequest maker = MakerRequestFor(request->Maker, listed);
   // A list that no seed can place in the grid is not tried at all (a list of a million words
   // would take minutes a try), and its notes would speak of a puzzle that is not made.
   const NoSeedCan hopeless = WhyNoSeedCan(answers, maker.Rows, maker.Cols, request->Directions);
@@ -213,7 +206,7 @@ int RunMake(const QStringList& arguments) {
       const QString name = PairName(*request, i);
       const PuzzleOutcome outcome = TrySeeds(attempt, nextSeed, hopeless);
       if (outcome.Completed) {
-        WriteMadePuzzleQuickly(GridOf(puzzle), model.AnswersList, name + QStringLiteral(".glm"), name + QStringLiteral(".ans"),
+        WriteMadePuzzleQuickly(GridOf(puzzle), answerFile, name + QStringLiteral(".glm"), name + QStringLiteral(".ans"),
                                HiddenExtrasFileOf(name), HiddenExtrasOf(request->Maker, puzzle));
         for (std::size_t b = 0; b < puzzle.BonusPlaces.size(); ++b)
           if (!puzzle.BonusPlaces[b])

@@ -10,7 +10,9 @@
 #include "core/Letters.h"
 #include "files/CoreTexts.h"
 #include "core/Construction.h"
+#include "files/AnswerFile.h"
 #include "files/AnswerText.h"
+#include "files/UnicodeLetters.h"
 #include "files/AvoidList.h"
 #include "files/MakerTexts.h"
 #include "files/TextFile.h"
@@ -21,7 +23,9 @@ namespace {
 
 std::vector<std::string> WordsOfFile(const QString& fileName) {
   if (!QFileInfo(fileName).isFile()) throw CommandError("Cannot open file " + fileName.toStdString());
-  return AnswerWords(ReadFileLines(fileName, kWordListLimit));
+  const std::vector<std::string> lines = ReadFileLines(fileName, kWordListLimit);
+  CheckLetters(lines, fileName);
+  return AnswerWords(lines);
 }
 
 }  // namespace
@@ -45,6 +49,11 @@ void AddMakerOptions(QCommandLineParser& parser) {
                                    "Never spells the words of this list, as the program's own list of offensive words "
                                    "is never spelled."),
        QStringLiteral("FILE")},
+      {QStringLiteral("accents"),
+       QCoreApplication::translate("MakerOptions",
+                                   "keep (the default) places the words as they are; strip takes the accents off their "
+                                   "letters first, so CAFÉ is placed and listed as CAFE."),
+       QStringLiteral("keep|strip")},
   });
 }
 
@@ -65,13 +74,21 @@ MakerSetup ReadMakerOptions(const QCommandLineParser& parser, const SizeAnswer& 
   if (parser.isSet(QStringLiteral("message"))) {
     setup.Message = parser.value(QStringLiteral("message")).trimmed();
     const std::string letters = MessageLetters(setup.Message);
-    if (letters.empty()) throw UsageError{Cli::tr("--message takes a text with letters A to Z in it")};
-    // The maker places the letters A to Z only, for now.
-    if (!IsAscii(letters))
-      throw UsageError{TranslateCoreText("Glimmerset cannot make a puzzle from " + letters +
-                                         " yet: making puzzles takes words of the letters A to Z only")};
+    // Letters no word can hold are refused rather than left out of the message unseen.
+    if (const auto problem = FindLetterProblem(setup.Message.toStdString()))
+      throw UsageError{problem->What == LetterProblem::UncasedLetter
+                           ? Cli::tr("--message holds \"%1\", a letter of an alphabet without capital letters")
+                                 .arg(QString::fromStdString(problem->Character))
+                           : Cli::tr("--message holds an accent that stands on no letter")};
+    if (letters.empty()) throw UsageError{Cli::tr("--message takes a text with letters in it")};
   }
   if (parser.isSet(QStringLiteral("bonus"))) setup.Bonus = WordsOfFile(parser.value(QStringLiteral("bonus")));
+  if (parser.isSet(QStringLiteral("accents"))) {
+    const QString accents = parser.value(QStringLiteral("accents")).toLower();
+    if (accents != QStringLiteral("keep") && accents != QStringLiteral("strip"))
+      throw UsageError{Cli::tr("--accents takes keep or strip, not \"%1\"").arg(parser.value(QStringLiteral("accents")))};
+    setup.StripAccents = accents == QStringLiteral("strip");
+  }
   setup.Avoided = ShippedBlockList();
   if (parser.isSet(QStringLiteral("avoid"))) {
     const QString file = parser.value(QStringLiteral("avoid"));

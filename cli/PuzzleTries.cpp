@@ -7,6 +7,7 @@
 
 #include "CliTexts.h"
 #include "core/Construction.h"
+#include "core/Letters.h"
 
 namespace glimmerset::cli {
 
@@ -37,7 +38,7 @@ NoSeedCan WhyNoSeedCan(const std::vector<std::string>& answers, int rows, int co
   }
   NoSeedCan hopeless;
   for (const std::string& answer : answers)
-    if (static_cast<int>(answer.size()) > longest) hopeless.Unplaced.push_back(answer);
+    if (CharacterCount(answer) > longest) hopeless.Unplaced.push_back(answer);
   if (!hopeless.Unplaced.empty()) {
     hopeless.Reason = Cli::tr("%1 is longer than a %2 by %3 grid allows")
                           .arg(QString::fromStdString(hopeless.Unplaced.front()))

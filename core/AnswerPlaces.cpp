@@ -23,8 +23,9 @@ constexpr std::array<Direction, 8> kDirections = {
 
 }  // namespace
 
-std::optional<std::vector<GridPos>> PlaceStartingAt(const LetterGrid& grid, const std::string& word, int col,
+std::optional<std::vector<GridPos>> PlaceStartingAt(const LetterGrid& grid, const std::string& text, int col,
                                                     int row) {
+  const std::string word = grid.Codes(text);
   if (word.empty()) return std::nullopt;
   for (const Direction& d : kDirections) {
     std::vector<GridPos> cells;
@@ -42,7 +43,8 @@ std::optional<std::vector<GridPos>> PlaceStartingAt(const LetterGrid& grid, cons
   return std::nullopt;
 }
 
-std::vector<WordPlace> EveryPlaceOf(const LetterGrid& grid, const std::string& word) {
+std::vector<WordPlace> EveryPlaceOf(const LetterGrid& grid, const std::string& text) {
+  const std::string word = grid.Codes(text);
   std::vector<WordPlace> places;
   if (word.empty()) return places;
   const int length = static_cast<int>(word.size());

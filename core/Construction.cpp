@@ -9,6 +9,8 @@
 #include <ctime>
 #include <string>
 
+#include "Letters.h"
+
 namespace glimmerset {
 
 namespace {
@@ -32,7 +34,7 @@ int Construction::SuggestedSize() const {
   const PuzzleModel& model = session_.Model;
   int size = model.LongestAnswer();
   std::size_t letters = 0;
-  for (const auto& line : model.Answers) letters += line.Text.size();
+  for (const auto& line : model.Answers) letters += static_cast<std::size_t>(CharacterCount(line.Text));
   if (static_cast<std::size_t>(size) * static_cast<std::size_t>(size) < letters)
     size = static_cast<int>(std::lround(std::sqrt(static_cast<double>(letters)))) + SizeMargin;
   return std::min(size, MaximumGridSize);
@@ -70,8 +72,10 @@ void Construction::ConstructPuzzle() {
   session_.PlaceGrid();
 
   random_.seed(fixedSeed_ ? *fixedSeed_ : MillisecondsSinceMidnight());
+  PrepareLetters();
   for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) model.Grid.SetText(c, r, std::string(1, static_cast<char>('A' + Random(26))));
+    for (int c = 0; c < cols; ++c)
+      model.Grid.SetText(c, r, filler_.Letters()[static_cast<std::size_t>(filler_.Draw([this](int n) { return Random(n); }))]);
   model.ResetHighlights(true);
 
   completed_ = RunPasses();
@@ -148,7 +152,11 @@ bool Construction::PlaceAnswer(const std::string& word, int startCol, int startR
   if (!board_.InStep(grid)) LoadBoard();
   const int chosen = directions_[static_cast<std::size_t>(Random(static_cast<int>(directions_.size())))];
   const Direction direction = Directions[static_cast<std::size_t>(chosen)];
-  const int length = static_cast<int>(word.size());
+  // The word in the grid's letter codes, one byte a letter.
+  const bool listed = n >= 1 && static_cast<std::size_t>(n) <= words_.size() && words_[static_cast<std::size_t>(n) - 1] == word;
+  const std::string added = listed ? std::string() : grid.AddLetters(word);
+  const std::string& codes = listed ? codes_[static_cast<std::size_t>(n) - 1] : added;
+  const int length = static_cast<int>(codes.size());
   if (length == 0) return true;
 
   // The fit test; a word running left or up keeps its last letter off column 0 or row 0.
@@ -168,20 +176,19 @@ bool Construction::PlaceAnswer(const std::string& word, int startCol, int startR
     const int row = startRow + k * direction.RowStep;
     const int owner = board_.Owner(col, row);
     if (owner == 0) continue;
-    if (board_.Letter(col, row) != word[static_cast<std::size_t>(k)] || owner == lastOwner) return false;
+    if (board_.Letter(col, row) != codes[static_cast<std::size_t>(k)] || owner == lastOwner) return false;
     lastOwner = owner;
   }
 
   // No answer may become readable a second time through placed letters.
   const Segment cells{startCol, startRow, direction.ColStep, direction.RowStep, length};
-  const bool listed = n >= 1 && static_cast<std::size_t>(n) <= words_.size() && words_[static_cast<std::size_t>(n) - 1] == word;
-  const std::vector<Rider> riders = listed ? RidersOf(contained_, words_, n - 1, cells) : std::vector<Rider>{};
-  if (!board_.Place(word, cells, n, riders)) return false;
+  const std::vector<Rider> riders = listed ? RidersOf(contained_, codes_, n - 1, cells) : std::vector<Rider>{};
+  if (!board_.Place(codes, cells, n, riders)) return false;
 
   for (int k = 0; k < length; ++k) {
     const int col = startCol + k * direction.ColStep;
     const int row = startRow + k * direction.RowStep;
-    grid.SetText(col, row, std::string(1, word[static_cast<std::size_t>(k)]));
+    grid.SetText(col, row, std::string(grid.LetterOfCode(codes[static_cast<std::size_t>(k)])));
     if (!grid.Record(col, row)) grid.SetRecord(col, row, session_.Model.DefaultLook());
     grid.Record(col, row)->AnswerNo = n;
   }
@@ -194,25 +201,35 @@ void Construction::SetDirections(std::vector<int> allowed) {
   directions_ = allowed.empty() ? std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7} : std::move(allowed);
 }
 
-void Construction::LoadBoard() {
-  const PuzzleModel& model = session_.Model;
-  board_.Load(model.Grid, model.Answers);
+void Construction::PrepareLetters() {
+  PuzzleModel& model = session_.Model;
   words_.clear();
   for (const AnswerLine& line : model.Answers) words_.push_back(line.Text);
-  contained_ = FindContainedAnswers(words_);
+  filler_ = FillerLetters(words_);
+  // Codes for every letter the construction may write, so the board and the grid agree on them.
+  fillerCodes_.clear();
+  for (const std::string& letter : filler_.Letters()) fillerCodes_ += model.Grid.AddLetters(letter);
+  codes_.clear();
+  for (const std::string& word : words_) codes_.push_back(model.Grid.AddLetters(word));
+}
+
+void Construction::LoadBoard() {
+  PrepareLetters();
+  const PuzzleModel& model = session_.Model;
+  board_.Load(model.Grid, model.Answers);
+  contained_ = FindContainedAnswers(codes_);
 }
 
 void Construction::RedrawSecondReadings() {
   LetterGrid& grid = session_.Model.Grid;
   if (!board_.InStep(grid)) LoadBoard();
-  unresolved_ =
-      board_.RedrawSecondReadings([this] { return static_cast<char>('A' + Random(26)); }, MaximumRedrawRounds);
+  unresolved_ = board_.RedrawSecondReadings([this] { return FillerCode(); }, MaximumRedrawRounds, fillerCodes_);
   // Only the redrawn cells differ from the grid's one-letter copy.
   std::size_t i = 0;
   for (int r = 0; r < board_.Rows(); ++r)
     for (int c = 0; c < board_.Cols(); ++c, ++i)
       if (const char letter = board_.Letter(c, r); letter != grid.Letters()[i])
-        grid.SetText(c, r, std::string(1, letter));
+        grid.SetText(c, r, std::string(grid.LetterOfCode(letter)));
   board_.FollowWrites(grid);
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ContainedAnswers.h"
+#include "FillerLetters.h"
 #include "ReadingBoard.h"
 #include "Session.h"
 
@@ -104,6 +105,10 @@ class Construction {
   void RedrawSecondReadings();
   // Takes the grid and the answer list into the board afresh, with which answers lie inside others.
   void LoadBoard();
+  // The filler letters of the answer list, with codes in the grid for them and for the answers.
+  void PrepareLetters();
+  // A new filler letter, as its code in the grid.
+  char FillerCode() { return fillerCodes_[static_cast<std::size_t>(filler_.Draw([this](int n) { return Random(n); }))]; }
 
   Session& session_;
   ConstructionRandom random_;
@@ -114,7 +119,10 @@ class Construction {
   int unresolved_ = 0;
   ReadingBoard board_;
   std::vector<std::string> words_;         // the answer list as the board took it
+  std::vector<std::string> codes_;         // the same in the grid's letter codes
   std::vector<Containment> contained_;     // which of them lie inside another
+  FillerLetters filler_;
+  std::string fillerCodes_;                // the grid's code of each filler letter
 };
 
 inline int Construction::Random(int n) { return random_.Below(n); }

@@ -28,7 +28,8 @@ struct Containment {
   bool SeveralTimesInContainer = false;
 };
 
-// One entry per word, in list order. Empty words lie inside nothing.
+// One entry per word, in list order; words are compared byte by byte, so a word of other letters
+// than ASCII is given in letter codes (LetterCodes). Empty words lie inside nothing.
 std::vector<Containment> FindContainedAnswers(const std::vector<std::string>& words);
 
 // The words that word container holds, each at its cells when the container lies along cells.

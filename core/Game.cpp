@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AnswerPlaces.h"
+#include "Letters.h"
 
 namespace glimmerset {
 
@@ -99,7 +100,7 @@ void Game::MoveOverCell(int col, int row) {
   if (!model.GameRunning || !IsExpectedCell(col, row)) return;
 
   model.MarkFound(col, row, model.CurrentAnswer);
-  if (model.CurrentLetter < static_cast<int>(model.WordText.size())) {
+  if (model.CurrentLetter < CharacterCount(model.WordText)) {
     ++model.CurrentLetter;
     session_.Redraw();
     return;
@@ -170,8 +171,9 @@ void Game::RestoreLook(GridPos cell) {
   for (std::size_t i = 0; i < model.Answers.size(); ++i) {
     const int n = static_cast<int>(i) + 1;
     if (n == model.CurrentAnswer || !model.IsPresentInGame(n) || model.AnswerColours.Get(n) != colours::Green) continue;
-    for (std::size_t k = 1; k <= model.Answers[i].Text.size(); ++k)
-      if (model.Paths.Get(n, static_cast<int>(k)) == cell) {
+    const int length = CharacterCount(model.Answers[i].Text);
+    for (int k = 1; k <= length; ++k)
+      if (model.Paths.Get(n, k) == cell) {
         model.MarkFound(cell.Col, cell.Row, n);
         return;
       }

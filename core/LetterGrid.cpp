@@ -16,6 +16,22 @@ LetterGrid::LetterGrid(int rows, int cols)
       cells_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_)),
       letters_(cells_.size(), kNoLetter) {}
 
+namespace {
+// An ASCII character is its own code; every other one is numbered by the grid's codes.
+bool IsAsciiCharacter(const std::string& text) { return text.size() == 1 && static_cast<unsigned char>(text[0]) < 0x80; }
+}  // namespace
+
+char LetterGrid::LetterOf(const std::string& text) {
+  if (IsAsciiCharacter(text)) return text[0];
+  if (text.empty()) return kNoLetter;
+  const char code = codes_.Add(text);
+  if (code != kNoLetter || !codes_.Full()) return code;
+  // Every code is taken, mostly by letters no cell holds any more: number the cells afresh.
+  codes_.Clear();
+  for (std::size_t i = 0; i < cells_.size(); ++i) letters_[i] = IsAsciiCharacter(cells_[i].text) ? cells_[i].text[0] : codes_.Add(cells_[i].text);
+  return codes_.Add(text);
+}
+
 void LetterGrid::RebuildLetters() {
   ++revision_;
   letters_.resize(cells_.size());

@@ -5,6 +5,8 @@
 #include <set>
 #include <utility>
 
+#include "Letters.h"
+
 namespace glimmerset {
 
 LetterGrid GridOf(const MadePuzzle& made) {
@@ -35,7 +37,8 @@ void PresentMadePuzzle(Session& session, const MadePuzzle& made, const HiddenExt
 }
 
 std::vector<GridPos> HiddenMessageCells(const LetterGrid& grid, const std::vector<std::vector<GridPos>>& words,
-                                        const std::string& messageLetters) {
+                                        const std::string& messageText) {
+  const std::vector<std::string> messageLetters = Characters(messageText);
   std::set<std::pair<int, int>> used;
   for (const auto& cells : words)
     for (const GridPos& cell : cells) used.insert({cell.Col, cell.Row});
@@ -43,7 +46,7 @@ std::vector<GridPos> HiddenMessageCells(const LetterGrid& grid, const std::vecto
   for (int r = 0; r < grid.RowCount() && cells.size() < messageLetters.size(); ++r)
     for (int c = 0; c < grid.ColCount() && cells.size() < messageLetters.size(); ++c) {
       if (grid.Text(c, r).empty() || used.count({c, r})) continue;
-      if (grid.Text(c, r) != std::string(1, messageLetters[cells.size()])) return {};
+      if (grid.Text(c, r) != messageLetters[cells.size()]) return {};
       cells.push_back(GridPos{r, c});
     }
   if (cells.size() < messageLetters.size()) return {};

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <set>
 
+#include "Letters.h"
+
 namespace glimmerset {
 
 namespace {
@@ -35,11 +37,12 @@ int PuzzleMaker::Random(int n) { return random_.Below(n); }
 int PuzzleMaker::SuggestedSize(const std::vector<std::string>& answers, const std::vector<std::string>& bonus,
                                const std::string& message, double coverage) {
   std::size_t longest = 0;
-  std::size_t letters = message.size();
+  auto letters = static_cast<std::size_t>(CharacterCount(message));
   for (const auto* list : {&answers, &bonus})
     for (const std::string& word : *list) {
-      longest = std::max(longest, word.size());
-      letters += word.size();
+      const auto length = static_cast<std::size_t>(CharacterCount(word));
+      longest = std::max(longest, length);
+      letters += length;
     }
   coverage = std::clamp(coverage, 0.1, 1.0);
   // A shape narrows towards its edges: its longest line is a little shorter than the grid.
@@ -59,14 +62,24 @@ void PuzzleMaker::Prepare(const MakerRequest& request) {
   else
     shape_ = request.Outline->Scaled(rows, cols);
 
-  words_ = request.Answers;
-  words_.insert(words_.end(), request.Bonus.begin(), request.Bonus.end());
+  // Every letter gets its code: the filler's first, so a list of A to Z keeps A to Z as codes.
+  std::vector<std::string> texts = request.Answers;
+  texts.insert(texts.end(), request.Bonus.begin(), request.Bonus.end());
+  codes_.Clear();
+  filler_ = FillerLetters(texts);
+  fillerCodes_.clear();
+  for (const std::string& letter : filler_.Letters()) fillerCodes_ += codes_.AddAll(letter);
+  words_.clear();
+  for (const std::string& text : texts) words_.push_back(codes_.AddAll(text));
+  message_ = codes_.AddAll(request.Message);
   contained_ = FindContainedAnswers(words_);
   const std::size_t listed = request.Answers.size();
 
   order_.clear();
   for (std::size_t i = 0; i < words_.size(); ++i) {
-    if (contained_[i].Container >= 0 || words_[i].empty()) continue;
+    // A word with a letter left without a code (past 128 letters outside A to Z) finds no place.
+    if (contained_[i].Container >= 0 || words_[i].empty() || words_[i].find(LetterCodes::kNone) != std::string::npos)
+      continue;
     bool carriesListed = i < listed;
     for (std::size_t j = 0; j < listed && !carriesListed; ++j) carriesListed = contained_[j].Container == static_cast<int>(i);
     order_.push_back({static_cast<int>(i), carriesListed, words_[i]});
@@ -83,9 +96,11 @@ void PuzzleMaker::Prepare(const MakerRequest& request) {
   directions_.erase(std::unique(directions_.begin(), directions_.end()), directions_.end());
   if (directions_.empty()) directions_ = {0, 1, 2, 3, 4, 5, 6, 7};
 
+  // A word to avoid with a letter the grid never holds can never be spelled.
   std::vector<std::string> avoided;
   for (const std::string& word : request.Avoided)
-    if (word.size() >= 2) avoided.push_back(word);
+    if (std::string coded = codes_.Encode(word); coded.size() >= 2 && coded.find(LetterCodes::kNone) == std::string::npos)
+      avoided.push_back(std::move(coded));
   board_.SetWords(words_, avoided);
   random_.seed(request.Seed);
 }
@@ -120,7 +135,7 @@ bool PuzzleMaker::Attempt(MadePuzzle& made) {
   if (!placedAll) made.Shortfall = MakerShortfall::AnswersNotPlaced;
 
   const bool hidden = placedAll && HideMessage(made);
-  made.Unresolved = board_.RedrawSecondReadings([this] { return FillerLetter(); }, MaximumRedrawRounds);
+  made.Unresolved = board_.RedrawSecondReadings([this] { return FillerLetter(); }, MaximumRedrawRounds, fillerCodes_);
 
   made.Rows = rows;
   made.Cols = cols;
@@ -128,7 +143,8 @@ bool PuzzleMaker::Attempt(MadePuzzle& made) {
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c)
       if (const char letter = board_.Letter(c, r); letter != '\0')
-        made.Cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c)] = std::string(1, letter);
+        made.Cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c)] =
+            std::string(codes_.Character(letter));
   const std::size_t listed = request_->Answers.size();
   made.AnswerPlaces.clear();
   made.BonusPlaces.clear();
@@ -230,7 +246,7 @@ bool PuzzleMaker::PlaceInDirection(const Word& word, const Direction& direction)
 }
 
 bool PuzzleMaker::HideMessage(MadePuzzle& made) {
-  const std::string& message = request_->Message;
+  const std::string& message = message_;
   if (message.empty()) return true;
   std::vector<std::pair<int, int>> free;
   for (int r = 0; r < board_.Rows(); ++r)
@@ -255,7 +271,11 @@ bool PuzzleMaker::HideMessage(MadePuzzle& made) {
 std::vector<MakerNote> PuzzleMaker::NotesOn(const MakerRequest& request) {
   std::vector<std::string> words = request.Answers;
   words.insert(words.end(), request.Bonus.begin(), request.Bonus.end());
-  const std::vector<Containment> contained = FindContainedAnswers(words);
+  // Which words lie inside others, found letter by letter in codes.
+  LetterCodes codes;
+  std::vector<std::string> coded;
+  for (const std::string& word : words) coded.push_back(codes.AddAll(word));
+  const std::vector<Containment> contained = FindContainedAnswers(coded);
   std::vector<MakerNote> notes;
   std::set<std::string> noted;
   for (std::size_t i = 0; i < words.size(); ++i) {

@@ -15,6 +15,8 @@
 
 #include "ContainedAnswers.h"
 #include "Construction.h"
+#include "FillerLetters.h"
+#include "LetterCodes.h"
 #include "ReadingBoard.h"
 #include "Shape.h"
 
@@ -98,7 +100,7 @@ class PuzzleMaker {
   struct Word {
     int Index;          // in the board: list answers first, then bonus words
     bool Listed;        // carries a list answer (itself or one inside it)
-    std::string Text;
+    std::string Text;  // in codes
   };
   // One attempt on an empty grid; false when a list answer found no place, or the message could
   // not be spelled.
@@ -111,12 +113,18 @@ class PuzzleMaker {
   void Prepare(const MakerRequest& request);
 
   int Random(int n);
-  char FillerLetter() { return static_cast<char>('A' + Random(26)); }
+  // A new filler letter, as its code.
+  char FillerLetter() { return fillerCodes_[static_cast<std::size_t>(filler_.Draw([this](int n) { return Random(n); }))]; }
 
   ConstructionRandom random_;
   const MakerRequest* request_ = nullptr;
   Shape shape_;
-  std::vector<std::string> words_;  // list answers, then bonus words
+  // The letters of the request, one byte each: words and cells are handled in these codes.
+  LetterCodes codes_;
+  FillerLetters filler_;
+  std::string fillerCodes_;         // the code of each filler letter
+  std::string message_;             // the message in codes
+  std::vector<std::string> words_;  // list answers, then bonus words, in codes
   std::vector<Containment> contained_;
   std::vector<Word> order_;         // the words placed themselves, in placing order
   ReadingBoard board_;

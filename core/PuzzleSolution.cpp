@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PuzzleSolution.h"
 
+#include "Letters.h"
 #include "QuietPort.h"
 #include "Session.h"
 #include "SolveCommands.h"
@@ -24,7 +25,7 @@ std::vector<AnswerPlace> SolvePuzzle(const LetterGrid& grid, const std::vector<s
     const int n = static_cast<int>(i) + 1;
     AnswerPlace place{answers[i], model.Answers[i].LineColour == colours::Blue, {}};
     if (place.Present)
-      for (int k = 1; k <= static_cast<int>(answers[i].size()); ++k) place.Cells.push_back(model.Paths.Get(n, k));
+      for (int k = 1; k <= CharacterCount(answers[i]); ++k) place.Cells.push_back(model.Paths.Get(n, k));
     places.push_back(std::move(place));
   }
   return places;

@@ -51,7 +51,7 @@ Segment InnerSegment(const Segment& cells, int offset, int length, bool reversed
 void ReadingBoard::Load(const LetterGrid& grid, const std::vector<AnswerLine>& answers) {
   std::vector<std::string> texts;
   texts.reserve(answers.size());
-  for (const AnswerLine& line : answers) texts.push_back(line.Text);
+  for (const AnswerLine& line : answers) texts.push_back(grid.Codes(line.Text));
   SetWords(texts);
   const int rows = grid.RowCount();
   const int cols = grid.ColCount();
@@ -289,7 +289,8 @@ bool ReadingBoard::SecondReadingThrough(int col, int row) const {
   return any;
 }
 
-int ReadingBoard::RedrawSecondReadings(const std::function<char()>& newLetter, int maxRounds) {
+int ReadingBoard::RedrawSecondReadings(const std::function<char()>& newLetter, int maxRounds,
+                                       std::string_view settleLetters) {
   std::vector<char> marked(letters_.size(), 0);
   std::vector<std::size_t> redraw;
   const auto collect = [&](const Segment& reading) {
@@ -356,8 +357,8 @@ int ReadingBoard::RedrawSecondReadings(const std::function<char()>& newLetter, i
     if (!SecondReadingThrough(col, row)) continue;
     const char before = letters_[i];
     bool settled = false;
-    for (char letter = 'A'; letter <= 'Z' && !settled; ++letter) {
-      letters_[i] = letter;
+    for (std::size_t l = 0; l < settleLetters.size() && !settled; ++l) {
+      letters_[i] = settleLetters[l];
       settled = !SecondReadingThrough(col, row);
     }
     if (!settled) letters_[i] = before;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "LetterGrid.h"
@@ -48,9 +49,10 @@ inline constexpr int kFixedLetterOwner = -1;
 class ReadingBoard {
  public:
   // Takes the letters and answer numbers of the grid and the answers to keep single, and
-  // forgets every placement.
+  // forgets every placement. The board works in the grid's letter codes: an answer letter the
+  // grid has no code for reads nowhere.
   void Load(const LetterGrid& grid, const std::vector<AnswerLine>& answers);
-  // The words the board keeps: the answers to keep single (answer n is entry n - 1) and the
+  // The words the board keeps, each one byte per letter (a letter code): the answers to keep single (answer n is entry n - 1) and the
   // words that may be read nowhere outside a placed answer. Forgets every placement.
   void SetWords(const std::vector<std::string>& answers, const std::vector<std::string>& avoided = {});
   // Takes new cells, row after row: the letters ('\0' for a cell that holds no letter, which no
@@ -85,11 +87,13 @@ class ReadingBoard {
   // Draws new letters (from newLetter) for every cell that is not a placed answer letter and
   // lies on a second reading of a placed answer, until no placed answer reads twice. After
   // maxRounds rounds of random letters, the cells still on a second reading are settled one by
-  // one with the first letter from A to Z that leaves no second reading through them. Returns
+  // one with the first of settleLetters (A to Z unless given) that leaves no second reading
+  // through them. Returns
   // the number of cells that are still on a second reading (0 unless a list leaves some cell no
   // letter that reads no answer a second time). Avoided words count as second readings wherever
   // they are read outside a placed answer.
-  int RedrawSecondReadings(const std::function<char()>& newLetter, int maxRounds);
+  int RedrawSecondReadings(const std::function<char()>& newLetter, int maxRounds,
+                           std::string_view settleLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 
  private:
   struct Answer {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "Letters.h"
+
 namespace glimmerset {
 
 namespace {
@@ -31,15 +33,21 @@ inline int Room(int length, int rows, int cols, int row, int col, int colStep, i
 
 WordFinder::Search WordFinder::Begin(const std::string& word, int n) {
   PuzzleModel& model = session_.Model;
-  const int length = static_cast<int>(word.size());
+  // A word of ASCII letters is its own code; any other is numbered as the grid numbers its cells.
+  std::string_view codes = word;
+  if (!IsAscii(word)) {
+    codes_ = model.Grid.Codes(word);
+    codes = codes_;
+  }
+  const int length = static_cast<int>(codes.size());
   GridPos* path = nullptr;
   if (n >= 1) {
     path = model.Paths.Letters(n, length);
   } else {
-    unnumbered_.assign(word.size(), GridPos{});
+    unnumbered_.assign(codes.size(), GridPos{});
     path = unnumbered_.data();
   }
-  return Search{word,          length, model.Grid, model.Grid.Revision(), model.Grid.Letters(), model.Grid.RowCount(),
+  return Search{codes,         length, model.Grid, model.Grid.Revision(), model.Grid.Letters(), model.Grid.RowCount(),
                 model.Grid.ColCount(), path,   session_.Port(), model.StopRequested};
 }
 
@@ -92,7 +100,8 @@ bool WordFinder::FindWord(const std::string& word, int n, bool mark) {
   // Pass 1 walks from the first letter, pass 2 from the last; the first success ends the search.
   // Window events run before every cell looked at.
   for (int pass = 1; pass <= 2 && !found; ++pass) {
-    const char wanted = pass == 1 ? word.front() : word.back();
+    const char wanted = pass == 1 ? search.Word.front() : search.Word.back();
+    if (wanted == '\0') break;  // a letter the grid does not hold
     for (int i = 0; i < count; ++i) {
       port.PumpEvents();
       if (grid.Revision() != revision || stop) return false;

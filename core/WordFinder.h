@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Session.h"
@@ -34,7 +35,7 @@ class WordFinder {
   // What one search reads and writes, fixed while it runs. Commands that would change the grid
   // are refused during a search; should the grid change all the same, the search ends there.
   struct Search {
-    const std::string& Word;
+    std::string_view Word;  // in the grid's letter codes
     int Length;
     const LetterGrid& Grid;
     std::uint64_t Revision;
@@ -54,6 +55,7 @@ class WordFinder {
 
   Session& session_;
   std::vector<GridPos> unnumbered_;  // where the letters of an answer numbered below 1 go
+  std::string codes_;                // the word being looked for in the grid's letter codes
 };
 
 }  // namespace glimmerset

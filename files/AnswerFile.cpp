@@ -17,8 +17,8 @@ constexpr int kLetterWidth = 24;
 constexpr int kListWidth = 960;
 constexpr int kRightMargin = 10;
 
-// A list with letters that no word can hold (an alphabet without capitals, an accent on no
-// letter) is refused whole, naming the line, rather than read with those letters silently lost.
+}  // namespace
+
 void CheckLetters(const std::vector<std::string>& lines, const QString& fileName) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const auto problem = FindLetterProblem(lines[i]);
@@ -31,7 +31,6 @@ void CheckLetters(const std::vector<std::string>& lines, const QString& fileName
     throw CommandError(where + " holds an accent that stands on no letter");
   }
 }
-}  // namespace
 
 void LayOutAnswerList(Session& session) {
   PuzzleModel& model = session.Model;

@@ -13,6 +13,10 @@
 
 namespace glimmerset {
 
+// Refuses a list with letters that no word can hold (an alphabet without capitals, an accent on
+// no letter) with CommandError naming the line, rather than read with those letters silently lost.
+void CheckLetters(const std::vector<std::string>& lines, const QString& fileName);
+
 // Fills the answer list from the file when it exists (the list and AnswersList replaced, lines
 // in the list's own colour, the list shown), lays out the word box and the list, sets AnswerCount
 // and status panel 4 ("N Answers") and AnswerFileName, whether the file existed or not. Pending

@@ -118,8 +118,6 @@ const char* const kCoreTexts[] = {
                       "Line %1 of %2 holds \"%3\", a letter of an alphabet without capital letters: Glimmerset takes "
                       "words in alphabets with capitals, such as Latin, Greek and Cyrillic"),
     QT_TRANSLATE_NOOP("CoreText", "Line %1 of %2 holds an accent that stands on no letter"),
-    QT_TRANSLATE_NOOP("CoreText",
-                      "Glimmerset cannot make a puzzle from %1 yet: making puzzles takes words of the letters A to Z only"),
     // file dialogs: titles and filter names
     QT_TRANSLATE_NOOP("CoreText", "Load Glimmerset"),
     QT_TRANSLATE_NOOP("CoreText", "Save Glimmerset"),

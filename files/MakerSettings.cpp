@@ -22,6 +22,7 @@ const QString kBonus = QStringLiteral("Maker Bonus");
 const QString kAvoid = QStringLiteral("Maker Avoid");
 const QString kBlockList = QStringLiteral("Maker Block List");
 const QString kSeed = QStringLiteral("Maker Seed");
+const QString kAccents = QStringLiteral("Maker Accents");
 
 std::optional<QString> Text(QSettings& store, const QString& name) {
   if (!store.contains(name)) return std::nullopt;
@@ -43,7 +44,7 @@ const std::map<QString, std::vector<int>>& Names() {
 }  // namespace
 
 const std::vector<QString>& MakerSettingNames() {
-  static const std::vector<QString> names = {kSize, kDirections, kShape, kMessage, kBonus, kAvoid, kBlockList, kSeed};
+  static const std::vector<QString> names = {kSize, kDirections, kShape, kMessage, kBonus, kAvoid, kBlockList, kSeed, kAccents};
   return names;
 }
 
@@ -91,6 +92,7 @@ MakerSettings LoadMakerSettings(QSettings& store) {
     const quint32 value = seed->trimmed().toUInt(&ok);
     if (ok) settings.Seed = value;
   }
+  if (const auto accents = Text(store, kAccents)) settings.StripAccents = accents->trimmed().toLower() == QLatin1String("strip");
   return settings;
 }
 
@@ -104,6 +106,7 @@ void SaveMakerSettings(QSettings& store, const MakerSettings& settings) {
   store.setValue(kAvoid, settings.Avoid);
   store.setValue(kBlockList, settings.BlockList ? QStringLiteral("1") : QStringLiteral("0"));
   store.setValue(kSeed, settings.Seed ? QString::number(*settings.Seed) : QString());
+  store.setValue(kAccents, settings.StripAccents ? QStringLiteral("strip") : QStringLiteral("keep"));
   store.sync();
   if (store.status() != QSettings::NoError) throw CommandError(std::string("Failed to create key ") + kSettingsKey);
 }

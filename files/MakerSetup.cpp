@@ -12,13 +12,34 @@ namespace glimmerset {
 
 std::string MessageLetters(const QString& message) { return LettersOnly(UnicodeUpperLetters(message.toStdString())); }
 
-MakerRequest MakerRequestFor(const MakerSetup& setup, const std::vector<std::string>& answers, std::uint32_t seed) {
+namespace {
+
+std::vector<std::string> Stripped(const MakerSetup& setup, std::vector<std::string> words) {
+  if (setup.StripAccents)
+    for (std::string& word : words) word = WithoutAccents(word);
+  return words;
+}
+
+// The message as typed, in capitals, without its accents when the setup strips them.
+QString MessageAsMade(const MakerSetup& setup) {
+  const QString message = UpperLetters(setup.Message.trimmed());
+  return setup.StripAccents ? WithoutAccents(message) : message;
+}
+
+}  // namespace
+
+std::vector<std::string> AnswersAsMade(const MakerSetup& setup, const std::vector<std::string>& answers) {
+  return Stripped(setup, answers);
+}
+
+MakerRequest MakerRequestFor(const MakerSetup& setup, const std::vector<std::string>& listed, std::uint32_t seed) {
   MakerRequest request;
+  const std::vector<std::string> answers = AnswersAsMade(setup, listed);
   request.Answers = answers;
-  request.Bonus = setup.Bonus;
-  request.Avoided = setup.Avoided;
+  request.Bonus = Stripped(setup, setup.Bonus);
+  request.Avoided = Stripped(setup, setup.Avoided);
   request.Directions = setup.Directions;
-  request.Message = MessageLetters(setup.Message);
+  request.Message = MessageLetters(MessageAsMade(setup));
   request.Seed = seed;
 
   double coverage = 1.0;
@@ -40,9 +61,10 @@ MakerRequest MakerRequestFor(const MakerSetup& setup, const std::vector<std::str
 
 HiddenExtras HiddenExtrasOf(const MakerSetup& setup, const MadePuzzle& made) {
   HiddenExtras hidden;
-  if (!MessageLetters(setup.Message).empty()) hidden.Message = setup.Message.trimmed().toUpper().toStdString();
-  for (std::size_t i = 0; i < setup.Bonus.size() && i < made.BonusPlaces.size(); ++i)
-    if (made.BonusPlaces[i]) hidden.Bonus.push_back(setup.Bonus[i]);
+  if (!MessageLetters(setup.Message).empty()) hidden.Message = MessageAsMade(setup).toStdString();
+  const std::vector<std::string> bonus = Stripped(setup, setup.Bonus);
+  for (std::size_t i = 0; i < bonus.size() && i < made.BonusPlaces.size(); ++i)
+    if (made.BonusPlaces[i]) hidden.Bonus.push_back(bonus[i]);
   return hidden;
 }
 
@@ -66,6 +88,7 @@ MakerSetup SetupFromSettings(const MakerSettings& settings) {
   if (settings.BlockList) setup.Avoided = ShippedBlockList();
   const std::vector<std::string> own = TypedWords(settings.Avoid);
   setup.Avoided.insert(setup.Avoided.end(), own.begin(), own.end());
+  setup.StripAccents = settings.StripAccents;
   return setup;
 }
 

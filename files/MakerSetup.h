@@ -25,7 +25,11 @@ struct MakerSetup {
   QString Message;                        // as typed
   std::vector<std::string> Bonus;
   std::vector<std::string> Avoided;       // the program's block list and the user's own words
+  bool StripAccents = false;              // take the accents off every word before making
 };
+
+// The answers as the puzzle holds them: without their accents when the setup strips them.
+std::vector<std::string> AnswersAsMade(const MakerSetup& setup, const std::vector<std::string>& answers);
 
 // The maker's request for the answers. Auto makes the grid the maker's suggestion for the list,
 // the message and the shape's share of the grid, or the size of a shape text; Size takes the

@@ -64,6 +64,24 @@ std::string UnicodeUpperLetters(std::string_view utf8) {
   return UpperLetters(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))).toStdString();
 }
 
+QString WithoutAccents(const QString& text) {
+  const QList<uint> points = text.normalized(QString::NormalizationForm_D).toUcs4();
+  QList<uint> kept;
+  kept.reserve(points.size());
+  QChar::Script base = QChar::Script_Unknown;  // the script of the letter the marks stand on
+  for (const uint c : points) {
+    if (IsMark(c) && (base == QChar::Script_Latin || base == QChar::Script_Greek)) continue;
+    if (!IsMark(c)) base = QChar::script(c);
+    kept.push_back(c);
+  }
+  return Precomposed(QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size()));
+}
+
+std::string WithoutAccents(std::string_view utf8) {
+  if (IsAscii(utf8) || !IsValidUtf8(utf8)) return std::string(utf8);
+  return WithoutAccents(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))).toStdString();
+}
+
 void InstallUnicodeLetters() { SetUpperCaseRule(UnicodeUpperLetters); }
 
 std::optional<LetterProblem> FindLetterProblem(std::string_view utf8) {

@@ -22,6 +22,12 @@ std::string Precomposed(std::string_view utf8);
 QString UpperLetters(const QString& text);
 std::string UnicodeUpperLetters(std::string_view utf8);
 
+// The text with the accents taken off its Latin and Greek letters (É to E, Ü to U, Ñ to N, Ά to
+// Α), as puzzle books without accents print their words. Letters without a separate accent (ß,
+// Ø, Æ) and the Cyrillic letters (Й and Ё are letters of their own) stay as they are.
+QString WithoutAccents(const QString& text);
+std::string WithoutAccents(std::string_view utf8);
+
 // Makes UpperLetters of the core (Letters.h) follow these rules; once, at start-up.
 void InstallUnicodeLetters();
 

@@ -14,6 +14,7 @@
 #include "PageTexts.h"
 #include "PuzzlePage.h"
 #include "core/Colour.h"
+#include "core/Letters.h"
 #include "core/MadeGrid.h"
 #include "files/MakerSetup.h"
 
@@ -47,7 +48,8 @@ class CellPlaces {
       : frame_(frame), block_(block) {
     const QFontMetricsF metrics(font, &device);
     advanceMm_ = metrics.horizontalAdvance(QLatin1Char(' ')) / (device.logicalDpiX() / 25.4);
-    textLeftMm_ = block.LeftMm + (block.WidthMm - advanceMm_ * static_cast<double>(widestLine.size())) / 2;
+    // Counted in characters: a letter outside ASCII takes one place however many bytes it has.
+    textLeftMm_ = block.LeftMm + (block.WidthMm - advanceMm_ * static_cast<double>(CharacterCount(widestLine))) / 2;
   }
   // Rows are centred lines of equal length: the letter of column c is character 1 + 2c.
   QPointF Centre(int col, int row) const {
@@ -215,7 +217,7 @@ void PaintKeyFirstPage(QPainter& painter, const PageFrame& frame, const AnswerKe
   const QFont font = Sized(GridFont(), block.Points);
   std::string widest;
   for (const std::string& line : key.Page.GridLines)
-    if (line.size() > widest.size()) widest = line;
+    if (CharacterCount(line) > CharacterCount(widest)) widest = line;
   const CellPlaces places(frame, block, font, device, widest);
 
   std::set<std::pair<int, int>> wordCells;

@@ -9,32 +9,83 @@
 
 namespace glimmerset::picture {
 
+namespace {
+
+// Marks in lines the ink of the line of n pixels (at(k) tells whether pixel k is ink) that lies on
+// runs at least longest long, a run going on over gaps of up to gap pixels: a faint or thin
+// ruled line comes out of the threshold dashed.
+template <typename At, typename Mark>
+void MarkLongRuns(int n, int longest, int gap, At at, Mark mark) {
+  for (int k = 0; k < n;) {
+    if (!at(k)) {
+      ++k;
+      continue;
+    }
+    const int start = k;
+    int end = k;  // one past the last ink of the run
+    while (k < n) {
+      if (at(k)) {
+        end = ++k;
+        continue;
+      }
+      int next = k;
+      while (next < n && next - end < gap && !at(next)) ++next;
+      if (next >= n || !at(next)) break;
+      k = next;
+    }
+    if (end - start >= longest)
+      for (int j = start; j < end; ++j)
+        if (at(j)) mark(j);
+    k = std::max(k, end);
+  }
+}
+
+// Ruled lines so faint that the threshold leaves only dashes of them: in each band of a few
+// cells, a column (or row, across) near a cell's edge that holds ink far more often than the
+// columns a little to either side is a line (a letter's stem is wider, and lies nearer the
+// cell's middle); its ink is taken out.
+void RemoveFaintLines(BinaryImage& ink, int pitch, bool vertical) {
+  constexpr int kBandCells = 3;
+  const int along = vertical ? ink.Height : ink.Width;  // the lines' direction
+  const int across = vertical ? ink.Width : ink.Height;
+  auto at = [&](int a, int c) -> std::uint8_t& { return vertical ? ink.At(c, a) : ink.At(a, c); };
+  const int band = kBandCells * pitch;
+  const int side = std::max(3, pitch / 14);
+  const int nearEdge = pitch / 5;
+  for (int a0 = 0; a0 < along; a0 += band) {
+    const int a1 = std::min(along, a0 + band);
+    std::vector<double> share(static_cast<std::size_t>(across), 0.0);
+    for (int a = a0; a < a1; ++a)
+      for (int c = 0; c < across; ++c) share[static_cast<std::size_t>(c)] += at(a, c);
+    for (double& v : share) v /= (a1 - a0);
+    auto shareAt = [&](int c) { return c < 0 || c >= across ? 0.0 : share[static_cast<std::size_t>(c)]; };
+    std::vector<int> lines;
+    for (int c = 0; c < across; ++c) {
+      const int fromEdge = std::min(c % pitch, pitch - c % pitch);
+      const double v = shareAt(c);
+      if (fromEdge > nearEdge || v < 0.3 || v < shareAt(c - 1) || v < shareAt(c + 1)) continue;
+      if (shareAt(c - side) < 0.4 * v && shareAt(c + side) < 0.4 * v) lines.push_back(c);
+    }
+    for (const int line : lines)
+      for (int c = std::max(0, line - 1); c <= std::min(across - 1, line + 1); ++c)
+        for (int a = a0; a < a1; ++a) at(a, c) = 0;
+  }
+}
+
+}  // namespace
+
 void RemoveRuledLines(BinaryImage& ink, int pitch) {
   const int longest = std::max(8, pitch * 17 / 20);
+  const int gap = std::max(2, pitch / 16);
   BinaryImage lines(ink.Width, ink.Height, 0);
   for (int y = 0; y < ink.Height; ++y)
-    for (int x = 0; x < ink.Width;) {
-      if (!ink.At(x, y)) {
-        ++x;
-        continue;
-      }
-      const int start = x;
-      while (x < ink.Width && ink.At(x, y)) ++x;
-      if (x - start >= longest) std::fill_n(lines.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * ink.Width + start, x - start, 1);
-    }
+    MarkLongRuns(ink.Width, longest, gap, [&](int x) { return ink.At(x, y) != 0; }, [&](int x) { lines.At(x, y) = 1; });
   for (int x = 0; x < ink.Width; ++x)
-    for (int y = 0; y < ink.Height;) {
-      if (!ink.At(x, y)) {
-        ++y;
-        continue;
-      }
-      const int start = y;
-      while (y < ink.Height && ink.At(x, y)) ++y;
-      if (y - start >= longest)
-        for (int k = start; k < y; ++k) lines.At(x, k) = 1;
-    }
+    MarkLongRuns(ink.Height, longest, gap, [&](int y) { return ink.At(x, y) != 0; }, [&](int y) { lines.At(x, y) = 1; });
   for (std::size_t i = 0; i < ink.Pixels.size(); ++i)
     if (lines.Pixels[i]) ink.Pixels[i] = 0;
+  RemoveFaintLines(ink, pitch, true);
+  RemoveFaintLines(ink, pitch, false);
   // What is left of a net of lines that are not quite straight (a photo's slight bend) is still
   // wider or taller than a letter: its ink near the cells' edges is taken out too.
   const Labelled parts = FindComponents(ink, true);
@@ -53,7 +104,7 @@ void RemoveRuledLines(BinaryImage& ink, int pitch) {
 std::vector<Glyph> CellGlyphsOf(const BinaryImage& ink, int rows, int cols, int pitch) {
   const Labelled parts = FindComponents(ink, true);
   const double reach = 0.42 * pitch;
-  const int speck = std::max(4, pitch * pitch / 400);
+  const int speck = std::max(3, pitch * pitch / 700);
   // Each piece belongs to the cell its centre lies in, when it is no wider or taller than a cell.
   std::vector<std::vector<int>> pieces(static_cast<std::size_t>(rows * cols));
   for (std::size_t i = 0; i < parts.Blobs.size(); ++i) {
@@ -81,6 +132,7 @@ std::vector<Glyph> CellGlyphsOf(const BinaryImage& ink, int rows, int cols, int 
     }
     Glyph& glyph = glyphs[cell];
     glyph.Box = box;
+    glyph.Pieces = static_cast<int>(mine.size());
     glyph.Ink.assign(static_cast<std::size_t>(box.width() * box.height()), 0);
     for (int y = box.top(); y <= box.bottom(); ++y)
       for (int x = box.left(); x <= box.right(); ++x) {

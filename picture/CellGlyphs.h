@@ -15,6 +15,7 @@ namespace glimmerset::picture {
 struct Glyph {
   QRect Box;                         // in the upright picture; empty for a cell without a letter
   std::vector<std::uint8_t> Ink;     // Box.width() by Box.height(), 1 for the letter's ink
+  int Pieces = 0;                    // pieces of ink (the i and j have two)
   bool IsEmpty() const { return Box.isEmpty(); }
 };
 

@@ -75,9 +75,13 @@ int OtsuThreshold(const GreyImage& image) {
   return threshold;
 }
 
-BinaryImage InkOf(const GreyImage& evened) {
+int InkThreshold(const GreyImage& evened) {
   // Paper sits at 200 after evening out; ink must lie clearly below it even on a blank page.
-  const int threshold = std::min(OtsuThreshold(evened), 170);
+  return std::min(OtsuThreshold(evened), 170);
+}
+
+BinaryImage InkOf(const GreyImage& evened) {
+  const int threshold = InkThreshold(evened);
   BinaryImage ink(evened.Width, evened.Height, 0);
   for (std::size_t i = 0; i < evened.Pixels.size(); ++i) ink.Pixels[i] = evened.Pixels[i] <= threshold ? 1 : 0;
   return ink;

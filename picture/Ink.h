@@ -14,8 +14,9 @@ namespace glimmerset::picture {
 
 // The picture with its paper brought to one brightness.
 GreyImage EvenedOut(const GreyImage& image);
-// The ink of an evened-out picture.
+// The ink of an evened-out picture: the pixels at or below its ink threshold.
 BinaryImage InkOf(const GreyImage& evened);
+int InkThreshold(const GreyImage& evened);
 // The threshold between ink and paper that best splits the histogram (Otsu).
 int OtsuThreshold(const GreyImage& image);
 

@@ -218,6 +218,47 @@ struct Bounds {
   int MinCol, MaxCol, MinRow, MaxRow;
 };
 
+// A letter at p that is no piece of its own (it touches a frame or ruled line, so its piece is
+// a whole net of lines): the ink in a window of 0.6 pitch around p, when some is there, no run
+// of it crosses the window (the line itself), and its middle is near p. Returns the new mark's
+// index, or -1.
+int MarkFromInk(const BinaryImage& ink, QPointF p, double pitch, double letterHeight, std::vector<Mark>& marks) {
+  const int half = static_cast<int>(0.3 * pitch);
+  if (half < 2) return -1;
+  const int x0 = static_cast<int>(std::lround(p.x())) - half, x1 = static_cast<int>(std::lround(p.x())) + half;
+  const int y0 = static_cast<int>(std::lround(p.y())) - half, y1 = static_cast<int>(std::lround(p.y())) + half;
+  if (x0 < 0 || y0 < 0 || x1 >= ink.Width || y1 >= ink.Height) return -1;
+  long count = 0;
+  double sumX = 0, sumY = 0;
+  int top = y1 + 1, bottom = y0 - 1;
+  for (int y = y0; y <= y1; ++y) {
+    int run = 0, longest = 0;
+    for (int x = x0; x <= x1; ++x) {
+      if (!ink.At(x, y)) {
+        run = 0;
+        continue;
+      }
+      longest = std::max(longest, ++run);
+      ++count, sumX += x, sumY += y;
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    if (longest > 2 * half) return -1;
+  }
+  for (int x = x0; x <= x1; ++x) {
+    int run = 0;
+    for (int y = y0; y <= y1; ++y) {
+      run = ink.At(x, y) ? run + 1 : 0;
+      if (run > 2 * half) return -1;
+    }
+  }
+  const long area = static_cast<long>(2 * half + 1) * (2 * half + 1);
+  if (count < 4 || count * 10 < area / 20 || count * 10 > area * 6) return -1;
+  const double cx = sumX / static_cast<double>(count), cy = sumY / static_cast<double>(count);
+  if (std::hypot(cx - p.x(), cy - p.y()) > 0.15 * pitch || bottom - top + 1 < 0.4 * letterHeight) return -1;
+  marks.push_back({cx, cy, 0, 0, static_cast<double>(bottom - top + 1)});
+  return static_cast<int>(marks.size()) - 1;
+}
+
 Bounds BoundsOf(const std::map<int, Cell>& places) {
   Bounds b{1 << 30, -(1 << 30), 1 << 30, -(1 << 30)};
   for (const auto& [i, cell] : places) {
@@ -229,7 +270,7 @@ Bounds BoundsOf(const std::map<int, Cell>& places) {
 
 }  // namespace
 
-std::optional<GridLattice> FindLattice(const std::vector<Blob>& blobs, int width, int height) {
+std::optional<GridLattice> FindLattice(const std::vector<Blob>& blobs, int width, int height, const BinaryImage* ink) {
   std::vector<double> heights;
   for (const Blob& b : blobs)
     if (b.Height() >= 5 && b.Height() <= height / 4 && b.Width() <= width / 4 && b.Width() <= 3 * b.Height() && b.Pixels >= 8)
@@ -281,6 +322,10 @@ std::optional<GridLattice> FindLattice(const std::vector<Blob>& blobs, int width
           const double d = std::hypot(m.X - p.x(), m.Y - p.y());
           if (d < best) best = d, nearest = j;
         });
+        if (nearest < 0 && ink) {
+          nearest = MarkFromInk(*ink, p, pitch, letterHeight, marks);
+          if (nearest >= 0) used.push_back(0);
+        }
         if (nearest >= 0) found[{col, row}] = nearest;
       }
     // Letters inside the bounds are taken at once; a new edge row or column needs half its

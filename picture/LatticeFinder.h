@@ -28,7 +28,9 @@ struct GridLattice {
 inline constexpr int kMinimumGridSize = 3;
 inline constexpr int kMaximumGridSize = 60;
 
-// The grid among the blobs of a picture of the given size, or nothing when there is none.
-std::optional<GridLattice> FindLattice(const std::vector<Blob>& blobs, int width, int height);
+// The grid among the blobs of a picture of the given size, or nothing when there is none. With
+// the picture's ink, letters joined to a frame or ruled line (no blob of their own) are found
+// there.
+std::optional<GridLattice> FindLattice(const std::vector<Blob>& blobs, int width, int height, const BinaryImage* ink = nullptr);
 
 }  // namespace glimmerset::picture

@@ -8,61 +8,14 @@
 #include <map>
 
 #include "Alphabet.h"
+#include "GlyphLooks.h"
 
 namespace glimmerset::picture {
 
 namespace {
 
 constexpr float kSure = 80;        // an engine confidence at least this is taken as sure
-constexpr float kVerySure = 92;    // a reading this sure stands against the look of its group
-constexpr int kLook = 20;          // glyphs are compared as kLook by kLook pictures
-
-using Look = std::array<float, kLook * kLook>;
-
-// The glyph at one scale for the whole grid (a cell's 0.8 to the look's side), centred across
-// and kept at its height in the cell, so an i and an l, or a small o and a capital O, differ.
-Look LookOf(const Glyph& glyph, int pitch, int row) {
-  Look look{};
-  std::array<float, kLook * kLook> weight{};
-  const int w = glyph.Box.width(), h = glyph.Box.height();
-  const double scale = kLook / (0.8 * pitch);
-  const double offsetX = kLook / 2.0 - w * scale / 2;
-  const double offsetY = kLook / 2.0 - (0.5 * pitch - (glyph.Box.top() - row * pitch)) * scale;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const int lx = static_cast<int>(std::floor(offsetX + (x + 0.5) * scale));
-      const int ly = static_cast<int>(std::floor(offsetY + (y + 0.5) * scale));
-      if (lx < 0 || ly < 0 || lx >= kLook || ly >= kLook) continue;
-      look[static_cast<std::size_t>(ly * kLook + lx)] += glyph.Ink[static_cast<std::size_t>(y * w + x)];
-      weight[static_cast<std::size_t>(ly * kLook + lx)] += 1;
-    }
-  for (std::size_t i = 0; i < look.size(); ++i)
-    if (weight[i] > 0) look[i] /= weight[i];
-  return look;
-}
-
-float Distance(const Look& a, const Look& b) {
-  float sum = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) sum += (a[i] - b[i]) * (a[i] - b[i]);
-  return sum / static_cast<float>(a.size());
-}
-
-// How close two looks must be to be one letter: well above the distance at which most glyphs
-// find a twin (a glyph of the same letter), so that wear and noise do not split a letter.
-float JoinDistance(const std::vector<Look>& looks, const std::vector<std::size_t>& cells) {
-  constexpr std::size_t kSampled = 160;
-  std::vector<float> nearest;
-  const std::size_t stride = std::max<std::size_t>(1, cells.size() / kSampled);
-  for (std::size_t a = 0; a < cells.size(); a += stride) {
-    float best = 1e9f;
-    for (std::size_t b = 0; b < cells.size(); ++b)
-      if (b != a) best = std::min(best, Distance(looks[cells[a]], looks[cells[b]]));
-    nearest.push_back(best);
-  }
-  if (nearest.empty()) return 0;
-  std::nth_element(nearest.begin(), nearest.begin() + static_cast<std::ptrdiff_t>(nearest.size() / 2), nearest.end());
-  return std::clamp(2.0f * nearest[nearest.size() / 2], 0.012f, 0.035f);
-}
+constexpr int kAllLettersCells = 150;  // a grid this large holds every letter, as a rule
 
 struct EngineReading {
   char Letter = '\0';
@@ -152,6 +105,120 @@ GreyImage AloneOf(const Glyph& glyph, int pitch) {
   return image;
 }
 
+// The letter a group of alike glyphs takes.
+struct GroupVote {
+  int Members = 0;
+  std::map<char, float> Votes;    // letter read -> summed confidence
+  std::map<char, float> Seconds;  // runner-up read -> summed confidence
+  char Letter = '\0', RunnerUp = '\0';
+  float Share = 0;  // of the votes, the letter's
+  float Strength = 0;  // the letter's votes
+
+  void Decide() {
+    float total = 0, top = 0, second = 0;
+    for (const auto& [letter, votes] : Votes) {
+      total += votes;
+      if (votes > top) second = top, RunnerUp = Letter, top = votes, Letter = letter;
+      else if (votes > second) second = votes, RunnerUp = letter;
+    }
+    if (!RunnerUp) {
+      float best = 0;
+      for (const auto& [letter, votes] : Seconds)
+        if (letter != Letter && votes > best) best = votes, RunnerUp = letter;
+    }
+    Share = total > 0 ? top / total : 0;
+    Strength = top;
+  }
+};
+
+// The shapes the engine takes for one another.
+std::string_view PartnersOf(char letter) {
+  switch (letter) {
+    case 'O': return "QDCG";
+    case 'Q': return "O";
+    case 'D': return "OP";
+    case 'C': return "GO";
+    case 'G': return "CO";
+    case 'I': return "LTJ";
+    case 'L': return "IT";
+    case 'T': return "IJLF";
+    case 'J': return "IT";
+    case 'E': return "FL";
+    case 'F': return "EP";
+    case 'P': return "FD";
+    case 'B': return "R";
+    case 'R': return "BK";
+    case 'K': return "RX";
+    case 'H': return "N";
+    case 'N': return "H";
+    case 'V': return "UY";
+    case 'U': return "V";
+    default: return "";
+  }
+}
+
+// Two groups of glyphs that look clearly unlike but were read as one letter are two letters.
+// In a grid large enough to hold every letter, the one read less surely takes the letter the
+// engine confuses with it that no group was read as (its runner-up first), when exactly one
+// such letter is missing.
+void SettleSharedLetters(std::vector<GroupVote>& groups, const std::vector<GlyphLook>& looks, const std::vector<int>& groupOf,
+                         bool allLetters) {
+  std::map<char, std::vector<std::size_t>> byLetter;
+  for (std::size_t g = 0; g < groups.size(); ++g)
+    if (groups[g].Letter && groups[g].Members >= 3) byLetter[groups[g].Letter].push_back(g);
+  std::vector<std::vector<const GlyphLook*>> members(groups.size());
+  for (std::size_t i = 0; i < groupOf.size(); ++i)
+    if (groupOf[i] >= 0) members[static_cast<std::size_t>(groupOf[i])].push_back(&looks[i]);
+  std::vector<GlyphLook> means(groups.size());
+  for (std::size_t g = 0; g < groups.size(); ++g) means[g] = MeanLook(members[g]);
+  // The surest group of each letter is its main group.
+  std::map<char, std::size_t> mainOf;
+  for (auto& [letter, list] : byLetter) {
+    std::sort(list.begin(), list.end(), [&](std::size_t a, std::size_t b) { return groups[a].Strength > groups[b].Strength; });
+    mainOf[letter] = list.front();
+  }
+  // A group that looks more like the main group of its runner-up than like its letter's main
+  // group is its runner-up.
+  for (auto& [letter, list] : byLetter)
+    for (std::size_t k = 1; k < list.size(); ++k) {
+      GroupVote& other = groups[list[k]];
+      const auto runnerUp = mainOf.find(other.RunnerUp);
+      if (runnerUp == mainOf.end()) continue;
+      if (LookDistance(means[list[k]], means[runnerUp->second]) < LookDistance(means[list[k]], means[list.front()])) {
+        other.RunnerUp = other.Letter;
+        other.Letter = runnerUp->first;
+      }
+    }
+  if (!allLetters) return;
+  byLetter.clear();
+  for (std::size_t g = 0; g < groups.size(); ++g)
+    if (groups[g].Letter && groups[g].Members >= 3) byLetter[groups[g].Letter].push_back(g);
+  for (auto& [letter, list] : byLetter) {
+    if (list.size() < 2) continue;
+    // The surest group keeps the letter; the others may be the letters missing.
+    std::sort(list.begin(), list.end(), [&](std::size_t a, std::size_t b) {
+      return groups[a].Strength / groups[a].Members > groups[b].Strength / groups[b].Members;
+    });
+    const GlyphLook& keeper = means[list.front()];
+    for (std::size_t k = 1; k < list.size(); ++k) {
+      GroupVote& other = groups[list[k]];
+      if (other.Members * 4 < groups[list.front()].Members) continue;  // a few worn glyphs of the letter
+      if (LookDistance(means[list[k]], keeper) < 0.5f) continue;
+      std::string missing;
+      auto absent = [&](char c) {
+        return std::none_of(groups.begin(), groups.end(), [c](const GroupVote& g) { return g.Letter == c; });
+      };
+      if (other.RunnerUp && absent(other.RunnerUp)) missing = std::string(1, other.RunnerUp);
+      else
+        for (const char c : PartnersOf(letter))
+          if (absent(c)) missing += c;
+      if (missing.size() != 1) continue;
+      other.RunnerUp = other.Letter;
+      other.Letter = missing.front();
+    }
+  }
+}
+
 }  // namespace
 
 bool PrintedSmall(const std::vector<Glyph>& glyphs) {
@@ -203,43 +270,31 @@ std::vector<CellReading> ReadCellLetters(OcrEngine& engine, const std::vector<Gl
   }
 
   // Glyphs that look alike are one letter: the cells are gathered into groups of one look
-  // (surest readings first), and each group takes the letter its members' readings vote for,
-  // weighted by the engine's confidence.
-  std::vector<Look> looks(cells);
+  // (surest readings first, unread glyphs last), and each group takes the letter its members'
+  // readings vote for, weighted by the engine's confidence.
+  std::vector<GlyphLook> looks(cells);
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < cells; ++i)
-    if (!glyphs[i].IsEmpty() && engine_[i].Letter) {
+    if (!glyphs[i].IsEmpty()) {
       looks[i] = LookOf(glyphs[i], pitch, static_cast<int>(i) / cols);
       order.push_back(i);
     }
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return engine_[a].Confidence > engine_[b].Confidence; });
-  const float join = JoinDistance(looks, order);
-  struct Group {
-    Look Sum{};
-    int Count = 0;
-    std::map<char, float> Votes;
-  };
-  std::vector<Group> groups;
-  std::vector<int> groupOf(cells, -1);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return (engine_[a].Letter ? engine_[a].Confidence + 1 : 0) > (engine_[b].Letter ? engine_[b].Confidence + 1 : 0);
+  });
+  int groupCount = 0;
+  const std::vector<int> groupOf = GroupLooks(looks, order, &groupCount);
+  std::vector<GroupVote> groups(static_cast<std::size_t>(groupCount));
   for (const std::size_t i : order) {
-    int best = -1;
-    float bestDistance = join;
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-      Look mean;
-      for (std::size_t k = 0; k < mean.size(); ++k) mean[k] = groups[g].Sum[k] / static_cast<float>(groups[g].Count);
-      const float d = Distance(looks[i], mean);
-      if (d < bestDistance) bestDistance = d, best = static_cast<int>(g);
-    }
-    if (best < 0) {
-      best = static_cast<int>(groups.size());
-      groups.emplace_back();
-    }
-    Group& group = groups[static_cast<std::size_t>(best)];
-    for (std::size_t k = 0; k < group.Sum.size(); ++k) group.Sum[k] += looks[i][k];
-    ++group.Count;
-    group.Votes[engine_[i].Letter] += std::max(engine_[i].Confidence, 1.0f);
-    groupOf[i] = best;
+    GroupVote& group = groups[static_cast<std::size_t>(groupOf[i])];
+    ++group.Members;
+    if (!engine_[i].Letter) continue;
+    const float weight = std::max(engine_[i].Confidence, 1.0f);
+    group.Votes[engine_[i].Letter] += weight;
+    if (engine_[i].RunnerUp) group.Seconds[engine_[i].RunnerUp] += weight;
   }
+  for (GroupVote& group : groups) group.Decide();
+  SettleSharedLetters(groups, looks, groupOf, rows * cols >= kAllLettersCells);
 
   std::vector<CellReading> readings(cells);
   for (std::size_t i = 0; i < cells; ++i) {
@@ -249,30 +304,22 @@ std::vector<CellReading> ReadCellLetters(OcrEngine& engine, const std::vector<Gl
       cell.Uncertain = true;
       continue;
     }
-    const Group& group = groups[static_cast<std::size_t>(groupOf[i])];
-    // The group's letter: the one its sure members were read as most.
-    char voted = '\0';
-    float top = 0, total = 0;
-    for (const auto& [letter, votes] : group.Votes) {
-      total += votes;
-      if (votes > top) top = votes, voted = letter;
-    }
-    cell.Letter = read.Letter;
-    cell.RunnerUp = read.RunnerUp;
-    cell.Confidence = read.Confidence;
-    if (read.Confidence >= kVerySure || voted == read.Letter) {
-      // A very sure reading stands; a group that says otherwise makes it doubtful.
-      cell.Uncertain = (voted && voted != read.Letter) || read.Confidence < kSure;
-      if (cell.Uncertain) cell.RunnerUp = voted;
-    } else if (voted) {
-      // An unsure reading takes the letter of the sure glyphs that look like it.
-      cell.Letter = voted;
-      cell.RunnerUp = read.Letter != voted ? read.Letter : read.RunnerUp;
-      cell.Confidence = 100 * top / total;
-      cell.Uncertain = top < 0.75f * total;
-    } else {
+    const GroupVote& group = groups[static_cast<std::size_t>(groupOf[i])];
+    cell.Group = groupOf[i];
+    if (!group.Letter) {
       cell.Uncertain = true;
+      continue;
     }
+    cell.Letter = group.Letter;
+    cell.Confidence = group.Members > 1 ? 100 * group.Share : read.Confidence;
+    cell.RunnerUp = group.RunnerUp;
+    // A sure reading of the glyph itself that differs from its group's makes the cell doubtful.
+    if (read.Letter && read.Letter != group.Letter && read.Confidence >= kSure) {
+      cell.Uncertain = true;
+      cell.RunnerUp = read.Letter;
+    }
+    if (group.Members == 1) cell.Uncertain |= read.Confidence < kSure;
+    cell.Uncertain |= group.Share < 0.75f;
     if (cell.RunnerUp == cell.Letter) cell.RunnerUp = '\0';
   }
   return readings;

@@ -21,6 +21,7 @@ struct CellReading {
   char RunnerUp = '\0';  // the second-best letter, or '\0'
   float Confidence = 0;  // 0 to 100
   bool Uncertain = false;
+  int Group = -1;        // cells whose glyphs look alike share a group (one letter); -1 for none
 };
 
 // True when most letters of the grid are printed small (some reach only the x-height).

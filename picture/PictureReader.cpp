@@ -49,9 +49,10 @@ PuzzleReading ReadPuzzleImage(const QImage& image, const QString& name, const Re
   const int shrink = std::max(1, static_cast<int>(std::ceil(std::sqrt(pixels / kWorkingPixels))));
   const GreyImage working = ShrunkBy(grey, shrink);
   Step(control, 10);
-  const std::vector<Blob> blobs = FindComponents(InkOf(EvenedOut(working)), false).Blobs;
+  const BinaryImage workingInk = InkOf(EvenedOut(working));
+  const std::vector<Blob> blobs = FindComponents(workingInk, false).Blobs;
   Step(control, 20);
-  const auto lattice = FindLattice(blobs, working.Width, working.Height);
+  const auto lattice = FindLattice(blobs, working.Width, working.Height, &workingInk);
   if (!lattice) throw NoGridFound(name);
   const Homography toSource = Homography::Scaling(shrink, shrink).After(lattice->ToImage);
   Step(control, 30);

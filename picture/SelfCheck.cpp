@@ -3,6 +3,8 @@
 #include "SelfCheck.h"
 
 #include <array>
+#include <map>
+#include <set>
 
 #include "core/PuzzleSolution.h"
 
@@ -59,11 +61,12 @@ std::vector<std::vector<CellRepair>> RepairsFor(const std::vector<CellReading>& 
   return lines;
 }
 
-// The letters of the only line of the grid that reads the word with at most most letters
+// The cells of the only line of the grid that reads the word with at most most letters
 // different (none the same line read backwards), or nothing.
-std::string NearestLine(const std::vector<CellReading>& cells, int rows, int cols, const std::string& word, int most) {
+std::vector<GridPos> NearestLine(const std::vector<CellReading>& cells, int rows, int cols, const std::string& word, int most) {
   const int n = static_cast<int>(word.size());
-  std::string best;
+  std::vector<GridPos> best;
+  std::string bestLetters;
   int matches = 0;
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c)
@@ -71,17 +74,21 @@ std::string NearestLine(const std::vector<CellReading>& cells, int rows, int col
         const int endRow = r + step[0] * (n - 1), endCol = c + step[1] * (n - 1);
         if (endRow < 0 || endRow >= rows || endCol < 0 || endCol >= cols) continue;
         std::string line;
+        std::vector<GridPos> places;
         int different = 0;
         for (int k = 0; k < n && different <= most; ++k) {
-          const char letter = cells[static_cast<std::size_t>((r + step[0] * k) * cols + c + step[1] * k)].Letter;
-          line += letter;
+          const int row = r + step[0] * k, col = c + step[1] * k;
+          const char letter = cells[static_cast<std::size_t>(row * cols + col)].Letter;
+          line += letter ? letter : '?';
+          places.push_back({row, col});
           different += letter != word[static_cast<std::size_t>(k)];
         }
         if (different > most) continue;
-        if (line != best) ++matches;
-        best = line;
+        if (line != bestLetters) ++matches;
+        bestLetters = line;
+        best = std::move(places);
       }
-  return matches == 1 ? best : std::string();
+  return matches == 1 ? best : std::vector<GridPos>();
 }
 
 std::string SwappedIL(const std::string& word, unsigned mask, const std::vector<std::size_t>& places) {
@@ -89,6 +96,71 @@ std::string SwappedIL(const std::string& word, unsigned mask, const std::vector<
   for (std::size_t k = 0; k < places.size(); ++k)
     if (mask & (1u << k)) result[places[k]] = result[places[k]] == 'I' ? 'L' : 'I';
   return result;
+}
+
+// The missing items that are found once the I and L in them are swapped, each with the one
+// swapped form in the grid.
+std::vector<std::pair<std::size_t, std::string>> SwappedForms(const std::vector<CellReading>& cells, int rows, int cols,
+                                                              const std::vector<std::string>& answers, const std::vector<bool>& found) {
+  std::vector<std::pair<std::size_t, std::string>> swapped;
+  for (std::size_t a = 0; a < answers.size(); ++a) {
+    if (found[a]) continue;
+    std::vector<std::size_t> places;
+    for (std::size_t k = 0; k < answers[a].size(); ++k)
+      if (answers[a][k] == 'I' || answers[a][k] == 'L') places.push_back(k);
+    if (places.empty() || places.size() > 6) continue;
+    std::vector<std::string> forms;
+    for (unsigned mask = 1; mask < (1u << places.size()); ++mask) forms.push_back(SwappedIL(answers[a], mask, places));
+    std::vector<std::string> present;
+    for (const AnswerPlace& place : SolvePuzzle(GridOfCells(cells, rows, cols), forms))
+      if (place.Present) present.push_back(place.Text);
+    if (present.size() == 1) swapped.emplace_back(a, present.front());
+  }
+  return swapped;
+}
+
+// A group of alike glyphs that the engine took for another letter throughout (I for L, F for
+// E): where the missing items lie on one line of the grid each, with a letter in three at most
+// different, two items or more say the same other letter at the group's cells, and more often
+// than answers found pass through them. The whole group takes the list's letter, and the list
+// stays as printed.
+void SettleGroupsByList(std::vector<CellReading>& cells, int rows, int cols, const std::vector<std::string>& answers,
+                        std::vector<bool>& found, CheckResult& result) {
+  std::map<std::pair<int, char>, std::set<std::size_t>> against;  // (group, the list's letter) -> items saying it
+  for (std::size_t a = 0; a < answers.size(); ++a) {
+    const int n = static_cast<int>(answers[a].size());
+    if (found[a] || n < 4) continue;
+    const std::vector<GridPos> line = NearestLine(cells, rows, cols, answers[a], std::max(1, n / 3));
+    for (std::size_t k = 0; k < line.size(); ++k) {
+      const CellReading& cell = cells[static_cast<std::size_t>(line[k].Row * cols + line[k].Col)];
+      if (cell.Group >= 0 && cell.Letter && cell.Letter != answers[a][k]) against[{cell.Group, answers[a][k]}].insert(a);
+    }
+  }
+  if (against.empty()) return;
+  std::map<int, std::set<std::size_t>> through;  // group -> answers found through its cells
+  const auto places = SolvePuzzle(GridOfCells(cells, rows, cols), answers);
+  for (std::size_t a = 0; a < places.size(); ++a)
+    for (const GridPos& pos : places[a].Cells) {
+      const CellReading& cell = cells[static_cast<std::size_t>(pos.Row * cols + pos.Col)];
+      if (cell.Group >= 0) through[cell.Group].insert(a);
+    }
+  std::map<int, std::pair<char, std::size_t>> settled;  // group -> the list's letter, the items saying it
+  for (const auto& [key, items] : against) {
+    const auto& [group, letter] = key;
+    if (items.size() < 2 || items.size() <= 2 * through[group].size()) continue;
+    if (!settled.count(group) || settled[group].second < items.size()) settled[group] = {letter, items.size()};
+  }
+  for (const auto& [group, choice] : settled) {
+    const std::size_t witness = *against[{group, choice.first}].begin();
+    for (int i = 0; i < rows * cols; ++i) {
+      CellReading& cell = cells[static_cast<std::size_t>(i)];
+      if (cell.Group != group || !cell.Letter || cell.Letter == choice.first) continue;
+      result.Repairs.push_back({i / cols, i % cols, cell.Letter, choice.first, answers[witness]});
+      cell.RunnerUp = cell.Letter;
+      cell.Letter = choice.first;
+    }
+  }
+  if (!settled.empty()) found = FoundOf(cells, rows, cols, answers);
 }
 
 }  // namespace
@@ -109,23 +181,12 @@ std::vector<std::string> GridRows(const std::vector<CellReading>& cells, int row
 CheckResult CheckAgainstPuzzle(std::vector<CellReading>& cells, int rows, int cols, std::vector<std::string>& answers) {
   CheckResult result;
   std::vector<bool> found = FoundOf(cells, rows, cols, answers);
-  // Words first: I and L swapped in a missing item, when exactly one form is in the grid.
-  for (std::size_t a = 0; a < answers.size(); ++a) {
-    if (found[a]) continue;
-    std::vector<std::size_t> places;
-    for (std::size_t k = 0; k < answers[a].size(); ++k)
-      if (answers[a][k] == 'I' || answers[a][k] == 'L') places.push_back(k);
-    if (places.empty() || places.size() > 6) continue;
-    std::vector<std::string> forms;
-    for (unsigned mask = 1; mask < (1u << places.size()); ++mask) forms.push_back(SwappedIL(answers[a], mask, places));
-    std::vector<std::string> present;
-    const auto placed = SolvePuzzle(GridOfCells(cells, rows, cols), forms);
-    for (const AnswerPlace& place : placed)
-      if (place.Present) present.push_back(place.Text);
-    if (present.size() == 1) {
-      answers[a] = present.front();
-      found[a] = true;
-    }
+  // A group of glyphs read as the wrong one of I and L, as the list shows in several items.
+  SettleGroupsByList(cells, rows, cols, answers, found, result);
+  // Words next: I and L swapped in a missing item, when exactly one form is in the grid.
+  for (const auto& [a, form] : SwappedForms(cells, rows, cols, answers, found)) {
+    answers[a] = form;
+    found[a] = true;
   }
   // Then cells: each missing answer that one line of runner-ups completes.
   for (std::size_t a = 0; a < answers.size(); ++a) {
@@ -152,10 +213,21 @@ CheckResult CheckAgainstPuzzle(std::vector<CellReading>& cells, int rows, int co
   // most two) different: the list's print was misread where the grid's was not.
   for (std::size_t a = 0; a < answers.size(); ++a) {
     if (found[a] || answers[a].size() < 5) continue;
-    const std::string near = NearestLine(cells, rows, cols, answers[a], std::min<int>(2, static_cast<int>(answers[a].size()) / 4));
-    if (near.empty()) continue;
-    answers[a] = near;
-    found[a] = true;
+    const std::vector<GridPos> line = NearestLine(cells, rows, cols, answers[a], std::min<int>(2, static_cast<int>(answers[a].size()) / 4));
+    if (line.empty()) continue;
+    // Where the grid's cell was read surely, the list's letter was misread; a cell left unread
+    // or in doubt takes the list's letter.
+    auto cellAt = [&](std::size_t k) -> CellReading& { return cells[static_cast<std::size_t>(line[k].Row * cols + line[k].Col)]; };
+    for (std::size_t k = 0; k < line.size(); ++k)
+      if (cellAt(k).Letter && !cellAt(k).Uncertain) answers[a][k] = cellAt(k).Letter;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+      CellReading& cell = cellAt(k);
+      if (cell.Letter == answers[a][k]) continue;
+      result.Repairs.push_back({line[k].Row, line[k].Col, cell.Letter, answers[a][k], answers[a]});
+      cell.RunnerUp = cell.Letter;
+      cell.Letter = answers[a][k];
+    }
+    found = FoundOf(cells, rows, cols, answers);
   }
   // A cell on a found answer reads as the list says: it is no longer in doubt.
   for (const AnswerPlace& place : SolvePuzzle(GridOfCells(cells, rows, cols), answers)) {

@@ -4,10 +4,13 @@
 // SelfCheck: the puzzle read checks itself. Its list is solved in its grid as Solve does; an
 // answer that is missing but becomes readable by taking the runner-up reading of one or two of
 // the uncertain cells along one line of the grid gets those readings (when exactly one such
-// line exists). A list item that is missing but is found once the shapes the engine confuses
-// in words (I and L) are swapped is taken in the form the grid holds, and so is an item of five
-// letters or more that exactly one line of the grid reads with a letter in four different. An
-// answer that is not in the grid at all stays as read.
+// line exists). A group of alike glyphs read as one letter where several list items, each close
+// to one line of the grid, say another at its cells (I for L, F for E), more often than answers
+// found pass through it, takes the list's letter throughout. A list item that is missing but is found once the shapes the engine
+// confuses in words (I and L) are swapped is taken in the form the grid holds. An item of five letters or
+// more that exactly one line of the grid reads with a letter in four different is settled letter
+// by letter: a cell read surely gives the list its letter, a cell left unread or in doubt takes
+// the list's. An answer that is not in the grid at all stays as read.
 
 #include <string>
 #include <vector>
@@ -20,7 +23,7 @@ namespace glimmerset::picture {
 struct CellRepair {
   int Row = 0, Col = 0;
   char Read = '\0';    // the letter first taken
-  char Taken = '\0';   // the runner-up taken instead
+  char Taken = '\0';   // the letter taken instead (a runner-up, or the list's letter)
   std::string Answer;  // the answer it completes
 };
 

@@ -54,9 +54,13 @@ std::vector<ListItem> ReadWordList(OcrEngine& engine, const GreyImage& source, c
   const double pixels = region.width() * region.height() * perCell * perCell;
   if (pixels > kMostPixels) perCell *= std::sqrt(kMostPixels / pixels);
   if (cancelled && cancelled()) return {};
-  GreyImage page = Rectify(source, toSource, region, perCell);
-  const BinaryImage ink = InkOf(EvenedOut(page));
-  for (std::size_t i = 0; i < page.Pixels.size(); ++i) page.Pixels[i] = ink.Pixels[i] ? 0 : 255;
+  // The engine reads the letters' grey edges better than a threshold's steps: the page is evened
+  // out and stretched so its paper is pure white (as the blanked grid is, or the engine takes
+  // the blank for a picture and the list beside it for part of it), and the engine picks its own
+  // threshold.
+  GreyImage page = EvenedOut(Rectify(source, toSource, region, perCell));
+  const int ink = InkThreshold(page), black = ink / 2, white = (ink + 200) / 2;
+  for (auto& p : page.Pixels) p = static_cast<std::uint8_t>(std::clamp(255 * (p - black) / std::max(1, white - black), 0, 255));
   // The grid is blanked out.
   const int gx0 = std::max(0, static_cast<int>((-0.5 - kGridMargin - region.left()) * perCell));
   const int gy0 = std::max(0, static_cast<int>((-0.5 - kGridMargin - region.top()) * perCell));

@@ -5,11 +5,11 @@
     <name>Cli</name>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeingabe</translation>
     </message>
     <message>
         <source>The word list on standard input is too large: Glimmerset reads at most %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wortliste auf der Standardeingabe ist zu groß: Glimmerset liest höchstens %1 MB</translation>
     </message>
 </context>
 <context>
@@ -48,23 +48,23 @@ Ohne Datei startet das Programm wie gewohnt, mit dem letzten Rätsel, wenn
     </message>
     <message>
         <source>no display is set (DISPLAY and WAYLAND_DISPLAY are empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Anzeige ist gesetzt (DISPLAY und WAYLAND_DISPLAY sind leer)</translation>
     </message>
     <message>
         <source>Glimmerset cannot show its window: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimmerset kann sein Fenster nicht zeigen: %1.</translation>
     </message>
     <message>
         <source>Glimmerset cannot open %1: it needs a window, and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimmerset kann %1 nicht öffnen: Es braucht ein Fenster, und %2.</translation>
     </message>
     <message>
         <source>Start it on the desktop, or use glimmerset-cli to solve, print or export puzzles without a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie es auf dem Desktop, oder lösen, drucken oder exportieren Sie Rätsel ohne Fenster mit glimmerset-cli.</translation>
     </message>
     <message>
         <source>the display %1 cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzeige %1 ist nicht erreichbar</translation>
     </message>
 </context>
 <context>
@@ -438,10 +438,6 @@ City&apos;s, The glimmerset will then be solved</source>
         <translation>Zeile %1 von %2 enthält einen Akzent ohne Buchstaben</translation>
     </message>
     <message>
-        <source>Glimmerset cannot make a puzzle from %1 yet: making puzzles takes words of the letters A to Z only</source>
-        <translation>Aus %1 kann Glimmerset noch kein Rätsel erstellen: zum Erstellen nimmt es nur Wörter aus den Buchstaben A bis Z</translation>
-    </message>
-    <message>
         <source>Find stopped</source>
         <translation>Suche abgebrochen</translation>
     </message>
@@ -692,70 +688,74 @@ City&apos;s, The glimmerset will then be solved</source>
     <name>MakerOptions</name>
     <message>
         <source>Lays the puzzle out in a shape: circle, heart, star, diamond, triangle, cross or tree, or FILE, a picture (its dark part is the shape) or a text of # (inside) and . (outside).</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt das Rätsel in einer Form an: circle, heart, star, diamond, triangle, cross oder tree, oder DATEI, ein Bild (sein dunkler Teil ist die Form) oder ein Text aus # (innen) und . (außen).</translation>
     </message>
     <message>
         <source>Hides TEXT in the cells no answer uses: read in order, they spell its letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckt TEXT in den Feldern, die keine Antwort belegt: der Reihe nach gelesen, ergeben sie seine Buchstaben.</translation>
     </message>
     <message>
         <source>Never spells the words of this list, as the program&apos;s own list of offensive words is never spelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildet nie die Wörter dieser Liste, so wie die programmeigene Liste anstößiger Wörter nie gebildet wird.</translation>
+    </message>
+    <message>
+        <source>keep (the default) places the words as they are; strip takes the accents off their letters first, so CAFÉ is placed and listed as CAFE.</source>
+        <translation>keep (die Vorgabe) setzt die Wörter, wie sie sind; strip nimmt zuerst die Akzente von ihren Buchstaben, sodass CAFÉ als CAFE gesetzt und aufgeführt wird.</translation>
     </message>
 </context>
 <context>
     <name>MakerTexts</name>
     <message>
         <source>%1 is listed more than once: it is placed once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht mehr als einmal in der Liste: es wird einmal gesetzt</translation>
     </message>
     <message>
         <source>%1 lies inside %2: it is placed only there, so it is read once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt in %2: es wird nur dort gesetzt und so einmal gelesen</translation>
     </message>
     <message>
         <source>%1 lies more than once inside %2: it can be read in more than one place</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt mehr als einmal in %2: es lässt sich an mehr als einer Stelle lesen</translation>
     </message>
     <message>
         <source>%1 lies inside %2: it can be read in more than one place</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt in %2: es lässt sich an mehr als einer Stelle lesen</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>%1 is a word to avoid: it is placed all the same</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein zu vermeidendes Wort: es wird trotzdem gesetzt</translation>
     </message>
     <message>
         <source>The bonus word %1 found no place in the grid and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bonuswort %1 fand keinen Platz im Gitter und bleibt weg</translation>
     </message>
     <message>
         <source>line %1: &quot;%2&quot; gives no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: „%2“ ergibt keine Antwort</translation>
     </message>
     <message>
         <source>line %1: &quot;%2&quot; is read as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: „%2“ wird als %3 gelesen</translation>
     </message>
     <message>
         <source>not placed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gesetzt: %1</translation>
     </message>
     <message>
         <source>The message has %1 letters, but the puzzle leaves only %2 cells free: shorten the message or make the grid larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Botschaft hat %1 Buchstaben, das Rätsel lässt aber nur %2 Felder frei: Kürzen Sie die Botschaft oder vergrößern Sie das Gitter</translation>
     </message>
     <message>
         <source>The message could not be hidden without spelling an answer a second time or a word to avoid: change the message or the size of the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Botschaft ließ sich nicht verstecken, ohne eine Antwort ein zweites Mal oder ein zu vermeidendes Wort zu bilden: Ändern Sie die Botschaft oder die Größe des Gitters</translation>
     </message>
     <message>
         <source>Some letters could not be chosen without spelling an answer a second time or a word to avoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Buchstaben ließen sich nicht wählen, ohne eine Antwort ein zweites Mal oder ein zu vermeidendes Wort zu bilden</translation>
     </message>
 </context>
 <context>
@@ -786,11 +786,11 @@ City&apos;s, The glimmerset will then be solved</source>
     </message>
     <message>
         <source> (bonus)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Bonus)</translation>
     </message>
     <message>
         <source>Hidden message: </source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckte Botschaft: </translation>
     </message>
     <message>
         <source>… and %1 more</source>
@@ -818,13 +818,6 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>Cannot open file %1</source>
         <translation>Datei %1 lässt sich nicht öffnen</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsStore</name>
-    <message>
-        <source>Cannot save the settings in %1: %2</source>
-        <translation>Die Einstellungen lassen sich nicht in %1 speichern: %2</translation>
     </message>
 </context>
 <context>
@@ -1371,15 +1364,15 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
     </message>
     <message>
         <source>Choose a Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Form wählen</translation>
     </message>
     <message>
         <source>Pictures and shape texts (*.png *.jpg *.jpeg *.bmp *.gif *.svg *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder und Formtexte (*.png *.jpg *.jpeg *.bmp *.gif *.svg *.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Not every answer could be placed in the grid. A larger grid may help: open the Puzzle Maker again and choose a bigger size</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jede Antwort ließ sich ins Gitter setzen. Ein größeres Gitter kann helfen: Öffnen Sie den Rätselmacher noch einmal und wählen Sie eine größere Größe</translation>
     </message>
 </context>
 <context>
@@ -1537,243 +1530,243 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeingabe</translation>
     </message>
     <message>
         <source>%1 %2 holds an empty name: separate the names by single commas</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 enthält einen leeren Namen: Trennen Sie die Namen durch einzelne Kommas</translation>
     </message>
     <message>
         <source>%1 takes one preset, not both %2 and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt eine Vorgabe, nicht %2 und %3 zugleich</translation>
     </message>
     <message>
         <source>Unknown direction %1: use right, down-right, down, down-left, left, up-left, up, up-right, or one of the presets easy, medium and hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Richtung %1: Verwenden Sie right, down-right, down, down-left, left, up-left, up, up-right oder eine der Vorgaben easy, medium und hard</translation>
     </message>
     <message>
         <source>Puzzle pairs: NAME, NAME.glm or NAME.ans (each once), or a grid file followed by its answer file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätselpaare: NAME, NAME.glm oder NAME.ans (jedes einmal), oder eine Gitterdatei, gefolgt von ihrer Antwortdatei.</translation>
     </message>
     <message>
         <source>Shows no progress bar and no summary; warnings and errors still show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt keinen Fortschrittsbalken und keine Zusammenfassung; Warnungen und Fehler erscheinen weiterhin.</translation>
     </message>
     <message>
         <source>wrote 1 puzzle (%1) into %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Rätsel (%1) nach %2 geschrieben</translation>
     </message>
     <message>
         <source>wrote %1 puzzles (%2) into %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Rätsel (%2) nach %3 geschrieben</translation>
     </message>
     <message>
         <source>Unknown command %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Befehl %1.</translation>
     </message>
     <message>
         <source>An answer file (.ans) or any word list (.txt); - reads it from standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Antwortdatei (.ans) oder eine beliebige Wortliste (.txt); - liest sie von der Standardeingabe.</translation>
     </message>
     <message>
         <source>The grid&apos;s columns (2 to 40), with --rows.</source>
-        <translation type="unfinished">Die Spalten des Gitters (1 bis 40), mit --rows. {2 ?} {40)?}</translation>
+        <translation>Die Spalten des Gitters (2 bis 40), mit --rows.</translation>
     </message>
     <message>
         <source>The first seed: the batch takes one seed a try, in order, so the same seed makes the same puzzles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der erste Startwert: Der Stapel nimmt einen Startwert je Versuch, der Reihe nach, sodass derselbe Startwert dieselben Rätsel ergibt.</translation>
     </message>
     <message>
         <source>The directions answers may run in: right, down-right, down, down-left, left, up-left, up, up-right, or one preset: easy (right and down), medium (the four forward ones), hard (all eight, the default).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Richtungen, in denen Antworten laufen dürfen: right, down-right, down, down-left, left, up-left, up, up-right, oder eine Vorgabe: easy (rechts und abwärts), medium (die vier vorwärts), hard (alle acht, die Vorgabe).</translation>
     </message>
     <message>
         <source>Writes NAME.glm and NAME.ans (a .glm or .ans given is taken off).</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt NAME.glm und NAME.ans (ein angegebenes .glm oder .ans wird entfernt).</translation>
     </message>
     <message>
         <source>Replaces pairs that exist already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt bereits vorhandene Paare.</translation>
     </message>
     <message>
         <source>%1 exists already: give --force to replace it, or another --out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits vorhanden: Geben Sie --force an, um es zu ersetzen, oder ein anderes --out</translation>
     </message>
     <message>
         <source>made none of %1 puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>keines von %1 Rätseln erstellt</translation>
     </message>
     <message>
         <source>made 1 puzzle: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Rätsel erstellt: %1</translation>
     </message>
     <message>
         <source>made %1 puzzles: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Rätsel erstellt: %2</translation>
     </message>
     <message>
         <source>made %1 of %2 puzzles: %3; not made: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Rätseln erstellt: %3; nicht erstellt: %4</translation>
     </message>
     <message>
         <source>%1: not made, as %2; not placed: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nicht erstellt, da %2; nicht gesetzt: %3</translation>
     </message>
     <message>
         <source>%1: not made: %2 tries (seeds %3 to %4) could not place every answer; not placed: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nicht erstellt: %2 Versuche (Startwerte %3 bis %4) konnten nicht jede Antwort setzen; nicht gesetzt: %5</translation>
     </message>
     <message>
         <source>on standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>auf der Standardeingabe</translation>
     </message>
     <message>
         <source>Making</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstelle</translation>
     </message>
     <message>
         <source>Unknown option %1 (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Option %1 (siehe --help)</translation>
     </message>
     <message>
         <source>Unknown options %1 (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Optionen %1 (siehe --help)</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt keinen Wert</translation>
     </message>
     <message>
         <source>%1 takes a whole number from %2 to %3, not %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt eine ganze Zahl von %2 bis %3, nicht %4</translation>
     </message>
     <message>
         <source>%1 is a word list, not a puzzle pair: name it right after its grid file (GRID.glm %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Wortliste, kein Rätselpaar: Nennen Sie sie direkt nach ihrer Gitterdatei (GITTER.glm %1)</translation>
     </message>
     <message>
         <source>%1 %2 gives the files no name: give one, such as %1 puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 gibt den Dateien keinen Namen: Geben Sie einen an, etwa %1 puzzle</translation>
     </message>
     <message>
         <source>%1 %2 names a folder: give a name for the files in it, such as %1 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 nennt einen Ordner: Geben Sie einen Namen für die Dateien darin an, etwa %1 %3</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>The PDF could not be written to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF ließ sich nicht auf die Standardausgabe schreiben</translation>
     </message>
     <message>
         <source>Puzzle pairs: NAME, NAME.glm or NAME.ans (each printed once), or a grid file followed by its answer file (Citys.glm CityAns.ans).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätselpaare: NAME, NAME.glm oder NAME.ans (jedes einmal gedruckt), oder eine Gitterdatei, gefolgt von ihrer Antwortdatei (Citys.glm CityAns.ans).</translation>
     </message>
     <message>
         <source>Writes the pages into this PDF file; - writes them to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt die Seiten in diese PDF-Datei; - schreibt sie auf die Standardausgabe.</translation>
     </message>
     <message>
         <source>Shows no progress bar and no summary; errors still show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt keinen Fortschrittsbalken und keine Zusammenfassung; Fehler erscheinen weiterhin.</translation>
     </message>
     <message>
         <source>--pdf - writes the PDF to standard output, which is a terminal: send it to a file or a program (&gt; booklet.pdf, | lp)</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf - schreibt das PDF auf die Standardausgabe, und die ist ein Terminal: Leiten Sie es in eine Datei oder ein Programm (&gt; heft.pdf, | lp)</translation>
     </message>
     <message>
         <source>The printer %1 cannot be found: name one of the print system&apos;s queues (lpstat -p lists them)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 ist nicht zu finden: Nennen Sie eine der Warteschlangen des Drucksystems (lpstat -p listet sie auf)</translation>
     </message>
     <message>
         <source>Drawing pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichne Seiten</translation>
     </message>
     <message>
         <source>to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>auf die Standardausgabe</translation>
     </message>
     <message>
         <source>into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nach %1</translation>
     </message>
     <message>
         <source>on the print queue %1</source>
-        <translation type="unfinished"></translation>
+        <translation>auf der Druckwarteschlange %1</translation>
     </message>
     <message>
         <source>printed %1 (%2) on %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) auf %3 %4 gedruckt</translation>
     </message>
     <message>
         <source>1 puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Rätsel</translation>
     </message>
     <message>
         <source>%1 puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Rätsel</translation>
     </message>
     <message>
         <source>1 page</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Seite</translation>
     </message>
     <message>
         <source>%1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Seiten</translation>
     </message>
     <message>
         <source>%1 is longer than a %2 by %3 grid allows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist länger, als ein Gitter von %2 mal %3 erlaubt</translation>
     </message>
     <message>
         <source>%1 answers are more than a %2 by %3 grid has room for</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Antworten sind mehr, als ein Gitter von %2 mal %3 Platz bietet</translation>
     </message>
     <message>
         <source> and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> und %1 weitere</translation>
     </message>
     <message>
         <source>The puzzle pair: NAME, NAME.glm or NAME.ans; or a grid file followed by its answer file or word list (.ans, .txt, or - for standard input).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rätselpaar: NAME, NAME.glm oder NAME.ans; oder eine Gitterdatei, gefolgt von ihrer Antwortdatei oder Wortliste (.ans, .txt oder - für die Standardeingabe).</translation>
     </message>
     <message>
         <source>Reports in JSON (see the manual page).</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtet in JSON (siehe Handbuchseite).</translation>
     </message>
     <message>
         <source>Solves a puzzle as Solve does and names every place of each answer: its first and last cell (row and column, counted from 0) and the direction it runs in, or reports it missing. Exit status 0 when every answer is present, 1 when some are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Löst ein Rätsel wie „Lösen“ und nennt jede Stelle jeder Antwort: ihr erstes und letztes Feld (Zeile und Spalte, ab 0 gezählt) und die Richtung, in die sie läuft, oder meldet sie als fehlend. Rückgabewert 0, wenn jede Antwort vorhanden ist, 1, wenn welche fehlen.</translation>
     </message>
     <message>
         <source>solve takes one puzzle pair: NAME, or a grid file and its answer file (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>solve nimmt ein Rätselpaar: NAME, oder eine Gitterdatei und ihre Antwortdatei (siehe --help)</translation>
     </message>
     <message>
         <source>(row %1, column %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Zeile %1, Spalte %2)</translation>
     </message>
     <message>
         <source>%1 to %2, running %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2, Richtung %3</translation>
     </message>
     <message>
         <source>%1: missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: fehlt</translation>
     </message>
     <message>
         <source>%1: found at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: gefunden bei %2</translation>
     </message>
     <message>
         <source>; also at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; auch bei %1</translation>
     </message>
     <message>
         <source>Usage: glimmerset-cli COMMAND [OPTIONS]
@@ -1794,35 +1787,64 @@ Commands:
 A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
 Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: glimmerset-cli BEFEHL [OPTIONEN]
+
+Befehle:
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+       [--force] [--quiet]
+                 Rätsel aus einer Wortliste erstellen (- für die Standardeingabe) und als NAME.glm und NAME.ans speichern
+  solve PAIR [--json]
+                 ein Rätsel lösen und jede Stelle jeder Antwort nennen
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
+                 Rätselseiten drucken, mit ihren Lösungsschlüsseln danach (--pdf - schreibt auf die Standardausgabe)
+  export PAIR... --html OUT.html [--no-answers] [--quiet]
+                 Rätsel als eine Webseite schreiben, die sich in jedem Browser spielen lässt
+  read PICTURE --out NAME [--page N] [--force] [--json]
+                 ein Rätsel aus einem Foto, Scan, Bildschirmfoto oder einer PDF-Seite lesen und als NAME.glm und NAME.ans speichern
+
+Ein PAIR ist NAME, NAME.glm oder NAME.ans, oder eine Gitterdatei, gefolgt von ihrer Antwortdatei (Citys.glm CityAns.ans).
+Jeder Befehl antwortet auf --help. Rückgabewert: 0 erledigt, 1 einige Antworten nicht gesetzt oder fehlend, 2 fehlerhafte Eingabe.
+</translation>
     </message>
     <message>
         <source>Makes new puzzles from a word list and saves each as a grid and answer file pair. A puzzle whose answers cannot all be placed is tried again with the following seeds, up to 100 tries; if it still fails nothing is written for it and the exit status is 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt neue Rätsel aus einer Wortliste und speichert jedes als Paar aus Gitter- und Antwortdatei. Ein Rätsel, dessen Antworten sich nicht alle setzen lassen, wird mit den folgenden Startwerten erneut versucht, bis zu 100 Versuche; gelingt es dann noch nicht, wird nichts dafür geschrieben und der Rückgabewert ist 1.</translation>
     </message>
     <message>
         <source>Hides the words of this list too, without printing them in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckt auch die Wörter dieser Liste, ohne sie in der Liste zu drucken.</translation>
     </message>
     <message>
         <source>--shape takes circle, heart, star, diamond, triangle, cross, tree or a file, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--message takes a text with letters A to Z in it</source>
-        <translation type="unfinished"></translation>
+        <translation>--shape nimmt circle, heart, star, diamond, triangle, cross, tree oder eine Datei, nicht „%1“</translation>
     </message>
     <message>
         <source>The paper the pages are laid out on: a4 (the default) or letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Papier, auf dem die Seiten angelegt werden: a4 (die Vorgabe) oder letter.</translation>
     </message>
     <message>
         <source>--paper takes a4 or letter, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--paper nimmt a4 oder letter, nicht „%1“</translation>
     </message>
     <message>
         <source>Replaces a pair that exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt ein bereits vorhandenes Paar.</translation>
+    </message>
+    <message>
+        <source>--message holds &quot;%1&quot;, a letter of an alphabet without capital letters</source>
+        <translation>--message enthält „%1“, einen Buchstaben eines Alphabets ohne Großbuchstaben</translation>
+    </message>
+    <message>
+        <source>--message holds an accent that stands on no letter</source>
+        <translation>--message enthält einen Akzent, der auf keinem Buchstaben steht</translation>
+    </message>
+    <message>
+        <source>--message takes a text with letters in it</source>
+        <translation>--message nimmt einen Text, in dem Buchstaben stehen</translation>
+    </message>
+    <message>
+        <source>--accents takes keep or strip, not &quot;%1&quot;</source>
+        <translation>--accents nimmt keep oder strip, nicht „%1“</translation>
     </message>
 </context>
 <context>
@@ -1893,218 +1915,234 @@ Each command answers --help. Exit status: 0 done, 1 some answers not placed or m
     <name>glimmerset::ui::TMakerForm</name>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Down and right</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwärts und rechts</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwärts</translation>
     </message>
     <message>
         <source>Down and left</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwärts und links</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Up and left</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwärts und links</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwärts</translation>
     </message>
     <message>
         <source>Up and right</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwärts und rechts</translation>
     </message>
     <message>
         <source>Puzzle Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätselmacher</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworten</translation>
     </message>
     <message>
         <source>Answers (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworten (%1):</translation>
     </message>
     <message>
         <source>&amp;Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatisch</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished">Zeilen</translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe:</translation>
     </message>
     <message>
         <source>Easy (right and down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leicht (rechts und abwärts)</translation>
     </message>
     <message>
         <source>Medium (the four forward ones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel (die vier vorwärts)</translation>
     </message>
     <message>
         <source>Hard (all eight)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwer (alle acht)</translation>
     </message>
     <message>
         <source>Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählt</translation>
     </message>
     <message>
         <source>Directions</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungen</translation>
     </message>
     <message>
         <source>&amp;Directions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Richtungen:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Stern</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Raute</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreieck</translation>
     </message>
     <message>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz</translation>
     </message>
     <message>
         <source>Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Baum</translation>
     </message>
     <message>
         <source>From a file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus einer Datei …</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>S&amp;hape:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Form:</translation>
     </message>
     <message>
         <source>Hidden message</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckte Botschaft</translation>
     </message>
     <message>
         <source>spelled by the letters no answer uses</source>
-        <translation type="unfinished"></translation>
+        <translation>gebildet aus den Buchstaben, die keine Antwort belegt</translation>
     </message>
     <message>
         <source>Hidden m&amp;essage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckte &amp;Botschaft:</translation>
     </message>
     <message>
         <source>Bonus words</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonuswörter</translation>
     </message>
     <message>
         <source>hidden in the grid, but not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>im Gitter versteckt, aber nicht aufgeführt</translation>
     </message>
     <message>
         <source>&amp;Bonus words:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon&amp;uswörter:</translation>
     </message>
     <message>
         <source>Words to avoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu vermeidende Wörter</translation>
     </message>
     <message>
         <source>never spelled in the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>nie im Gitter gebildet</translation>
     </message>
     <message>
         <source>Avoid the offensive words of the program&apos;s list too</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch die anstößigen Wörter der Programmliste vermeiden</translation>
     </message>
     <message>
         <source>Words to a&amp;void:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu &amp;vermeidende Wörter:</translation>
     </message>
     <message>
         <source>The same puzzle every time, from &amp;seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Mal dasselbe Rätsel, aus dem &amp;Startwert</translation>
     </message>
     <message>
         <source>Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwert</translation>
     </message>
     <message>
         <source>Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwert:</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise:</translation>
     </message>
     <message>
         <source>&amp;Make</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erstellen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Bonus words, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonuswörter, %1</translation>
+    </message>
+    <message>
+        <source>&amp;Take the accents off the words first (É as E, Ü as U)</source>
+        <translation>Akzen&amp;te zuerst von den Wörtern nehmen (É als E, Ü als U)</translation>
+    </message>
+    <message>
+        <source>Accents:</source>
+        <translation>Akzente:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a letter of an alphabet without capital letters: the maker takes words in alphabets with capitals, such as Latin, Greek and Cyrillic</source>
+        <translation>„%1“ ist ein Buchstabe eines Alphabets ohne Großbuchstaben: Der Rätselmacher nimmt Wörter in Alphabeten mit Großbuchstaben, etwa Lateinisch, Griechisch und Kyrillisch</translation>
+    </message>
+    <message>
+        <source>An accent stands on no letter: type it after its letter</source>
+        <translation>Ein Akzent steht auf keinem Buchstaben: Tippen Sie ihn nach seinem Buchstaben</translation>
     </message>
 </context>
 <context>
     <name>glimmerset::ui::TShapePreview</name>
     <message>
         <source>Shape preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Formvorschau</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>Cli</name>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>entrada estándar</translation>
     </message>
     <message>
         <source>The word list on standard input is too large: Glimmerset reads at most %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de palabras de la entrada estándar es demasiado grande: Glimmerset lee como máximo %1 MB</translation>
     </message>
 </context>
 <context>
@@ -48,23 +48,23 @@ Sin archivo arranca como siempre, con la última sopa de letras si «Cargar el
     </message>
     <message>
         <source>no display is set (DISPLAY and WAYLAND_DISPLAY are empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna pantalla definida (DISPLAY y WAYLAND_DISPLAY están vacías)</translation>
     </message>
     <message>
         <source>Glimmerset cannot show its window: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimmerset no puede mostrar su ventana: %1.</translation>
     </message>
     <message>
         <source>Glimmerset cannot open %1: it needs a window, and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimmerset no puede abrir %1: necesita una ventana, y %2.</translation>
     </message>
     <message>
         <source>Start it on the desktop, or use glimmerset-cli to solve, print or export puzzles without a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inícielo en el escritorio, o use glimmerset-cli para resolver, imprimir o exportar sopas de letras sin ventana.</translation>
     </message>
     <message>
         <source>the display %1 cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede acceder a la pantalla %1</translation>
     </message>
 </context>
 <context>
@@ -438,10 +438,6 @@ City&apos;s, The glimmerset will then be solved</source>
         <translation>La línea %1 de %2 contiene un acento que no está sobre ninguna letra</translation>
     </message>
     <message>
-        <source>Glimmerset cannot make a puzzle from %1 yet: making puzzles takes words of the letters A to Z only</source>
-        <translation>Glimmerset todavía no puede crear una sopa de letras con %1: para crear solo acepta palabras de las letras A a Z</translation>
-    </message>
-    <message>
         <source>Find stopped</source>
         <translation>Búsqueda interrumpida</translation>
     </message>
@@ -692,70 +688,74 @@ City&apos;s, The glimmerset will then be solved</source>
     <name>MakerOptions</name>
     <message>
         <source>Lays the puzzle out in a shape: circle, heart, star, diamond, triangle, cross or tree, or FILE, a picture (its dark part is the shape) or a text of # (inside) and . (outside).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispone la sopa de letras en una forma: circle, heart, star, diamond, triangle, cross o tree, o ARCHIVO, una imagen (su parte oscura es la forma) o un texto de # (dentro) y . (fuera).</translation>
     </message>
     <message>
         <source>Hides TEXT in the cells no answer uses: read in order, they spell its letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculta TEXTO en las casillas que no usa ninguna respuesta: leídas en orden, forman sus letras.</translation>
     </message>
     <message>
         <source>Never spells the words of this list, as the program&apos;s own list of offensive words is never spelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca forma las palabras de esta lista, igual que nunca forma las de la lista de palabras ofensivas del programa.</translation>
+    </message>
+    <message>
+        <source>keep (the default) places the words as they are; strip takes the accents off their letters first, so CAFÉ is placed and listed as CAFE.</source>
+        <translation>keep (por omisión) coloca las palabras tal como son; strip quita antes los acentos de sus letras, de modo que CAFÉ se coloca y se lista como CAFE.</translation>
     </message>
 </context>
 <context>
     <name>MakerTexts</name>
     <message>
         <source>%1 is listed more than once: it is placed once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aparece más de una vez en la lista: se coloca una vez</translation>
     </message>
     <message>
         <source>%1 lies inside %2: it is placed only there, so it is read once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está dentro de %2: solo se coloca ahí, así que se lee una vez</translation>
     </message>
     <message>
         <source>%1 lies more than once inside %2: it can be read in more than one place</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está más de una vez dentro de %2: puede leerse en más de un lugar</translation>
     </message>
     <message>
         <source>%1 lies inside %2: it can be read in more than one place</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está dentro de %2: puede leerse en más de un lugar</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <source>%1 is a word to avoid: it is placed all the same</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una palabra que evitar: se coloca de todos modos</translation>
     </message>
     <message>
         <source>The bonus word %1 found no place in the grid and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>La palabra extra %1 no encontró sitio en la cuadrícula y se deja fuera</translation>
     </message>
     <message>
         <source>line %1: &quot;%2&quot; gives no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: «%2» no da ninguna respuesta</translation>
     </message>
     <message>
         <source>line %1: &quot;%2&quot; is read as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: «%2» se lee como %3</translation>
     </message>
     <message>
         <source>not placed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sin colocar: %1</translation>
     </message>
     <message>
         <source>The message has %1 letters, but the puzzle leaves only %2 cells free: shorten the message or make the grid larger</source>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje tiene %1 letras, pero la sopa de letras solo deja %2 casillas libres: acorte el mensaje o agrande la cuadrícula</translation>
     </message>
     <message>
         <source>The message could not be hidden without spelling an answer a second time or a word to avoid: change the message or the size of the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo ocultar el mensaje sin formar una respuesta por segunda vez o una palabra que evitar: cambie el mensaje o el tamaño de la cuadrícula</translation>
     </message>
     <message>
         <source>Some letters could not be chosen without spelling an answer a second time or a word to avoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas letras no se pudieron elegir sin formar una respuesta por segunda vez o una palabra que evitar</translation>
     </message>
 </context>
 <context>
@@ -786,11 +786,11 @@ City&apos;s, The glimmerset will then be solved</source>
     </message>
     <message>
         <source> (bonus)</source>
-        <translation type="unfinished"></translation>
+        <translation> (extra)</translation>
     </message>
     <message>
         <source>Hidden message: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje oculto: </translation>
     </message>
     <message>
         <source>… and %1 more</source>
@@ -818,13 +818,6 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>Cannot open file %1</source>
         <translation>No se puede abrir el archivo %1</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsStore</name>
-    <message>
-        <source>Cannot save the settings in %1: %2</source>
-        <translation>No se pueden guardar los ajustes en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1371,15 +1364,15 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
     </message>
     <message>
         <source>Choose a Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir una forma</translation>
     </message>
     <message>
         <source>Pictures and shape texts (*.png *.jpg *.jpeg *.bmp *.gif *.svg *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes y textos de forma (*.png *.jpg *.jpeg *.bmp *.gif *.svg *.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Not every answer could be placed in the grid. A larger grid may help: open the Puzzle Maker again and choose a bigger size</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido colocar todas las respuestas en la cuadrícula. Una cuadrícula mayor puede ayudar: abra de nuevo el Creador de sopas de letras y elija un tamaño más grande</translation>
     </message>
 </context>
 <context>
@@ -1537,243 +1530,243 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>entrada estándar</translation>
     </message>
     <message>
         <source>%1 %2 holds an empty name: separate the names by single commas</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 contiene un nombre vacío: separe los nombres con comas sencillas</translation>
     </message>
     <message>
         <source>%1 takes one preset, not both %2 and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite un solo ajuste predefinido, no %2 y %3 a la vez</translation>
     </message>
     <message>
         <source>Unknown direction %1: use right, down-right, down, down-left, left, up-left, up, up-right, or one of the presets easy, medium and hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección desconocida %1: use right, down-right, down, down-left, left, up-left, up, up-right, o uno de los ajustes predefinidos easy, medium y hard</translation>
     </message>
     <message>
         <source>Puzzle pairs: NAME, NAME.glm or NAME.ans (each once), or a grid file followed by its answer file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pares de sopas de letras: NOMBRE, NOMBRE.glm o NOMBRE.ans (cada uno una vez), o un archivo de cuadrícula seguido de su archivo de respuestas.</translation>
     </message>
     <message>
         <source>Shows no progress bar and no summary; warnings and errors still show.</source>
-        <translation type="unfinished"></translation>
+        <translation>No muestra barra de progreso ni resumen; los avisos y los errores se siguen mostrando.</translation>
     </message>
     <message>
         <source>wrote 1 puzzle (%1) into %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sopa de letras (%1) escrita en %2</translation>
     </message>
     <message>
         <source>wrote %1 puzzles (%2) into %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sopas de letras (%2) escritas en %3</translation>
     </message>
     <message>
         <source>Unknown command %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden desconocida %1.</translation>
     </message>
     <message>
         <source>An answer file (.ans) or any word list (.txt); - reads it from standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo de respuestas (.ans) o cualquier lista de palabras (.txt); - la lee de la entrada estándar.</translation>
     </message>
     <message>
         <source>The grid&apos;s columns (2 to 40), with --rows.</source>
-        <translation type="unfinished">Las columnas de la cuadrícula (de 1 a 40), con --rows. {2 ?} {40)?}</translation>
+        <translation>Las columnas de la cuadrícula (2 a 40), con --rows.</translation>
     </message>
     <message>
         <source>The first seed: the batch takes one seed a try, in order, so the same seed makes the same puzzles.</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera semilla: la tanda toma una semilla por intento, en orden, de modo que la misma semilla da las mismas sopas de letras.</translation>
     </message>
     <message>
         <source>The directions answers may run in: right, down-right, down, down-left, left, up-left, up, up-right, or one preset: easy (right and down), medium (the four forward ones), hard (all eight, the default).</source>
-        <translation type="unfinished"></translation>
+        <translation>Las direcciones en que pueden ir las respuestas: right, down-right, down, down-left, left, up-left, up, up-right, o un ajuste predefinido: easy (a la derecha y hacia abajo), medium (las cuatro hacia delante), hard (las ocho, por omisión).</translation>
     </message>
     <message>
         <source>Writes NAME.glm and NAME.ans (a .glm or .ans given is taken off).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe NOMBRE.glm y NOMBRE.ans (un .glm o .ans indicado se quita).</translation>
     </message>
     <message>
         <source>Replaces pairs that exist already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye los pares que ya existen.</translation>
     </message>
     <message>
         <source>%1 exists already: give --force to replace it, or another --out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe: indique --force para sustituirlo, u otro --out</translation>
     </message>
     <message>
         <source>made none of %1 puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha creado ninguna de %1 sopas de letras</translation>
     </message>
     <message>
         <source>made 1 puzzle: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sopa de letras creada: %1</translation>
     </message>
     <message>
         <source>made %1 puzzles: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sopas de letras creadas: %2</translation>
     </message>
     <message>
         <source>made %1 of %2 puzzles: %3; not made: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 sopas de letras creadas: %3; no creadas: %4</translation>
     </message>
     <message>
         <source>%1: not made, as %2; not placed: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no creada, porque %2; sin colocar: %3</translation>
     </message>
     <message>
         <source>%1: not made: %2 tries (seeds %3 to %4) could not place every answer; not placed: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no creada: %2 intentos (semillas %3 a %4) no pudieron colocar todas las respuestas; sin colocar: %5</translation>
     </message>
     <message>
         <source>on standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>en la entrada estándar</translation>
     </message>
     <message>
         <source>Making</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando</translation>
     </message>
     <message>
         <source>Unknown option %1 (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción desconocida %1 (consulte --help)</translation>
     </message>
     <message>
         <source>Unknown options %1 (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones desconocidas %1 (consulte --help)</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un valor</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no admite ningún valor</translation>
     </message>
     <message>
         <source>%1 takes a whole number from %2 to %3, not %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite un número entero de %2 a %3, no %4</translation>
     </message>
     <message>
         <source>%1 is a word list, not a puzzle pair: name it right after its grid file (GRID.glm %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una lista de palabras, no un par de sopa de letras: nómbrela justo después de su archivo de cuadrícula (CUADRICULA.glm %1)</translation>
     </message>
     <message>
         <source>%1 %2 gives the files no name: give one, such as %1 puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 no da nombre a los archivos: indique uno, como %1 puzzle</translation>
     </message>
     <message>
         <source>%1 %2 names a folder: give a name for the files in it, such as %1 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 indica una carpeta: dé un nombre para los archivos que contendrá, como %1 %3</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>The PDF could not be written to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el PDF en la salida estándar</translation>
     </message>
     <message>
         <source>Puzzle pairs: NAME, NAME.glm or NAME.ans (each printed once), or a grid file followed by its answer file (Citys.glm CityAns.ans).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pares de sopas de letras: NOMBRE, NOMBRE.glm o NOMBRE.ans (cada uno impreso una vez), o un archivo de cuadrícula seguido de su archivo de respuestas (Citys.glm CityAns.ans).</translation>
     </message>
     <message>
         <source>Writes the pages into this PDF file; - writes them to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe las páginas en este archivo PDF; - las escribe en la salida estándar.</translation>
     </message>
     <message>
         <source>Shows no progress bar and no summary; errors still show.</source>
-        <translation type="unfinished"></translation>
+        <translation>No muestra barra de progreso ni resumen; los errores se siguen mostrando.</translation>
     </message>
     <message>
         <source>--pdf - writes the PDF to standard output, which is a terminal: send it to a file or a program (&gt; booklet.pdf, | lp)</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf - escribe el PDF en la salida estándar, que es un terminal: envíelo a un archivo o a un programa (&gt; cuadernillo.pdf, | lp)</translation>
     </message>
     <message>
         <source>The printer %1 cannot be found: name one of the print system&apos;s queues (lpstat -p lists them)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra la impresora %1: indique una de las colas del sistema de impresión (lpstat -p las lista)</translation>
     </message>
     <message>
         <source>Drawing pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujando páginas</translation>
     </message>
     <message>
         <source>to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>en la salida estándar</translation>
     </message>
     <message>
         <source>into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en %1</translation>
     </message>
     <message>
         <source>on the print queue %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en la cola de impresión %1</translation>
     </message>
     <message>
         <source>printed %1 (%2) on %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) impreso en %3 %4</translation>
     </message>
     <message>
         <source>1 puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sopa de letras</translation>
     </message>
     <message>
         <source>%1 puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sopas de letras</translation>
     </message>
     <message>
         <source>1 page</source>
-        <translation type="unfinished"></translation>
+        <translation>1 página</translation>
     </message>
     <message>
         <source>%1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 páginas</translation>
     </message>
     <message>
         <source>%1 is longer than a %2 by %3 grid allows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es más larga de lo que permite una cuadrícula de %2 por %3</translation>
     </message>
     <message>
         <source>%1 answers are more than a %2 by %3 grid has room for</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 respuestas son más de las que caben en una cuadrícula de %2 por %3</translation>
     </message>
     <message>
         <source> and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> y %1 más</translation>
     </message>
     <message>
         <source>The puzzle pair: NAME, NAME.glm or NAME.ans; or a grid file followed by its answer file or word list (.ans, .txt, or - for standard input).</source>
-        <translation type="unfinished"></translation>
+        <translation>El par de sopa de letras: NOMBRE, NOMBRE.glm o NOMBRE.ans; o un archivo de cuadrícula seguido de su archivo de respuestas o lista de palabras (.ans, .txt, o - para la entrada estándar).</translation>
     </message>
     <message>
         <source>Reports in JSON (see the manual page).</source>
-        <translation type="unfinished"></translation>
+        <translation>Informa en JSON (consulte la página de manual).</translation>
     </message>
     <message>
         <source>Solves a puzzle as Solve does and names every place of each answer: its first and last cell (row and column, counted from 0) and the direction it runs in, or reports it missing. Exit status 0 when every answer is present, 1 when some are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resuelve una sopa de letras como «Resolver» y nombra cada lugar de cada respuesta: su primera y su última casilla (fila y columna, contadas desde 0) y la dirección en que va, o la da por ausente. Estado de salida 0 cuando están todas las respuestas, 1 cuando falta alguna.</translation>
     </message>
     <message>
         <source>solve takes one puzzle pair: NAME, or a grid file and its answer file (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>solve admite un par de sopa de letras: NOMBRE, o un archivo de cuadrícula y su archivo de respuestas (consulte --help)</translation>
     </message>
     <message>
         <source>(row %1, column %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(fila %1, columna %2)</translation>
     </message>
     <message>
         <source>%1 to %2, running %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2, dirección %3</translation>
     </message>
     <message>
         <source>%1: missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ausente</translation>
     </message>
     <message>
         <source>%1: found at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: encontrada en %2</translation>
     </message>
     <message>
         <source>; also at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; también en %1</translation>
     </message>
     <message>
         <source>Usage: glimmerset-cli COMMAND [OPTIONS]
@@ -1794,35 +1787,64 @@ Commands:
 A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
 Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: glimmerset-cli ORDEN [OPCIONES]
+
+Órdenes:
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+       [--force] [--quiet]
+                 crear sopas de letras a partir de una lista de palabras (- para la entrada estándar) y guardarlas como NAME.glm y NAME.ans
+  solve PAIR [--json]
+                 resolver una sopa de letras y nombrar cada lugar de cada respuesta
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
+                 imprimir páginas de sopas de letras, con sus soluciones detrás (--pdf - escribe en la salida estándar)
+  export PAIR... --html OUT.html [--no-answers] [--quiet]
+                 escribir sopas de letras en una página web para jugar en cualquier navegador
+  read PICTURE --out NAME [--page N] [--force] [--json]
+                 leer una sopa de letras de una foto, un escaneo, una captura de pantalla o una página PDF y guardarla como NAME.glm y NAME.ans
+
+Un PAIR es NAME, NAME.glm o NAME.ans, o un archivo de cuadrícula seguido de su archivo de respuestas (Citys.glm CityAns.ans).
+Cada orden responde a --help. Estado de salida: 0 hecho, 1 algunas respuestas sin colocar o ausentes, 2 entrada incorrecta.
+</translation>
     </message>
     <message>
         <source>Makes new puzzles from a word list and saves each as a grid and answer file pair. A puzzle whose answers cannot all be placed is tried again with the following seeds, up to 100 tries; if it still fails nothing is written for it and the exit status is 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea nuevas sopas de letras a partir de una lista de palabras y guarda cada una como un par de archivos de cuadrícula y de respuestas. Una sopa de letras cuyas respuestas no pueden colocarse todas se vuelve a intentar con las semillas siguientes, hasta 100 intentos; si aún falla, no se escribe nada para ella y el estado de salida es 1.</translation>
     </message>
     <message>
         <source>Hides the words of this list too, without printing them in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculta también las palabras de esta lista, sin imprimirlas en la lista.</translation>
     </message>
     <message>
         <source>--shape takes circle, heart, star, diamond, triangle, cross, tree or a file, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--message takes a text with letters A to Z in it</source>
-        <translation type="unfinished"></translation>
+        <translation>--shape admite circle, heart, star, diamond, triangle, cross, tree o un archivo, no «%1»</translation>
     </message>
     <message>
         <source>The paper the pages are laid out on: a4 (the default) or letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>El papel en que se componen las páginas: a4 (por omisión) o letter.</translation>
     </message>
     <message>
         <source>--paper takes a4 or letter, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--paper admite a4 o letter, no «%1»</translation>
     </message>
     <message>
         <source>Replaces a pair that exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye un par que ya existe.</translation>
+    </message>
+    <message>
+        <source>--message holds &quot;%1&quot;, a letter of an alphabet without capital letters</source>
+        <translation>--message contiene «%1», una letra de un alfabeto sin mayúsculas</translation>
+    </message>
+    <message>
+        <source>--message holds an accent that stands on no letter</source>
+        <translation>--message contiene un acento que no está sobre ninguna letra</translation>
+    </message>
+    <message>
+        <source>--message takes a text with letters in it</source>
+        <translation>--message admite un texto que contenga letras</translation>
+    </message>
+    <message>
+        <source>--accents takes keep or strip, not &quot;%1&quot;</source>
+        <translation>--accents admite keep o strip, no «%1»</translation>
     </message>
 </context>
 <context>
@@ -1893,218 +1915,234 @@ Each command answers --help. Exit status: 0 done, 1 some answers not placed or m
     <name>glimmerset::ui::TMakerForm</name>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Down and right</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo y derecha</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Down and left</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo e izquierda</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Up and left</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba e izquierda</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Up and right</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba y derecha</translation>
     </message>
     <message>
         <source>Puzzle Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Creador de sopas de letras</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas</translation>
     </message>
     <message>
         <source>Answers (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas (%1):</translation>
     </message>
     <message>
         <source>&amp;Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automático</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished">Filas</translation>
+        <translation>Filas</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño:</translation>
     </message>
     <message>
         <source>Easy (right and down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fácil (derecha y abajo)</translation>
     </message>
     <message>
         <source>Medium (the four forward ones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio (las cuatro hacia delante)</translation>
     </message>
     <message>
         <source>Hard (all eight)</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil (las ocho)</translation>
     </message>
     <message>
         <source>Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegidas</translation>
     </message>
     <message>
         <source>Directions</source>
-        <translation type="unfinished"></translation>
+        <translation>Direcciones</translation>
     </message>
     <message>
         <source>&amp;Directions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Direcciones:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Corazón</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrella</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Rombo</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triángulo</translation>
     </message>
     <message>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruz</translation>
     </message>
     <message>
         <source>Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Árbol</translation>
     </message>
     <message>
         <source>From a file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde un archivo…</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <source>S&amp;hape:</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;orma:</translation>
     </message>
     <message>
         <source>Hidden message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje oculto</translation>
     </message>
     <message>
         <source>spelled by the letters no answer uses</source>
-        <translation type="unfinished"></translation>
+        <translation>formado por las letras que no usa ninguna respuesta</translation>
     </message>
     <message>
         <source>Hidden m&amp;essage:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mensaje oculto:</translation>
     </message>
     <message>
         <source>Bonus words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras extra</translation>
     </message>
     <message>
         <source>hidden in the grid, but not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>ocultas en la cuadrícula, pero no listadas</translation>
     </message>
     <message>
         <source>&amp;Bonus words:</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras e&amp;xtra:</translation>
     </message>
     <message>
         <source>Words to avoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras que evitar</translation>
     </message>
     <message>
         <source>never spelled in the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>nunca formadas en la cuadrícula</translation>
     </message>
     <message>
         <source>Avoid the offensive words of the program&apos;s list too</source>
-        <translation type="unfinished"></translation>
+        <translation>Evitar también las palabras ofensivas de la lista del programa</translation>
     </message>
     <message>
         <source>Words to a&amp;void:</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras que e&amp;vitar:</translation>
     </message>
     <message>
         <source>The same puzzle every time, from &amp;seed</source>
-        <translation type="unfinished"></translation>
+        <translation>La misma sopa de letras cada vez, a partir de la &amp;semilla</translation>
     </message>
     <message>
         <source>Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Semilla</translation>
     </message>
     <message>
         <source>Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Semilla:</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas:</translation>
     </message>
     <message>
         <source>&amp;Make</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Crear</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Bonus words, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras extra, %1</translation>
+    </message>
+    <message>
+        <source>&amp;Take the accents off the words first (É as E, Ü as U)</source>
+        <translation>&amp;Quitar antes los acentos de las palabras (É como E, Ü como U)</translation>
+    </message>
+    <message>
+        <source>Accents:</source>
+        <translation>Acentos:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a letter of an alphabet without capital letters: the maker takes words in alphabets with capitals, such as Latin, Greek and Cyrillic</source>
+        <translation>«%1» es una letra de un alfabeto sin mayúsculas: el creador admite palabras en alfabetos con mayúsculas, como el latino, el griego y el cirílico</translation>
+    </message>
+    <message>
+        <source>An accent stands on no letter: type it after its letter</source>
+        <translation>Un acento no está sobre ninguna letra: escríbalo después de su letra</translation>
     </message>
 </context>
 <context>
     <name>glimmerset::ui::TShapePreview</name>
     <message>
         <source>Shape preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la forma</translation>
     </message>
 </context>
 </TS>

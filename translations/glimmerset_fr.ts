@@ -5,11 +5,11 @@
     <name>Cli</name>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>entrée standard</translation>
     </message>
     <message>
         <source>The word list on standard input is too large: Glimmerset reads at most %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de mots sur l&apos;entrée standard est trop grande : Glimmerset lit au plus %1 Mo</translation>
     </message>
 </context>
 <context>
@@ -48,23 +48,23 @@ si « Charger le dernier Glimmerset » est coché dans le menu Options.
     </message>
     <message>
         <source>no display is set (DISPLAY and WAYLAND_DISPLAY are empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun affichage n&apos;est défini (DISPLAY et WAYLAND_DISPLAY sont vides)</translation>
     </message>
     <message>
         <source>Glimmerset cannot show its window: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimmerset ne peut pas afficher sa fenêtre : %1.</translation>
     </message>
     <message>
         <source>Glimmerset cannot open %1: it needs a window, and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimmerset ne peut pas ouvrir %1 : il lui faut une fenêtre, et %2.</translation>
     </message>
     <message>
         <source>Start it on the desktop, or use glimmerset-cli to solve, print or export puzzles without a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez-le sur le bureau, ou utilisez glimmerset-cli pour résoudre, imprimer ou exporter des grilles sans fenêtre.</translation>
     </message>
     <message>
         <source>the display %1 cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;affichage %1 est injoignable</translation>
     </message>
 </context>
 <context>
@@ -438,10 +438,6 @@ City&apos;s, The glimmerset will then be solved</source>
         <translation>La ligne %1 de %2 contient un accent qui ne porte sur aucune lettre</translation>
     </message>
     <message>
-        <source>Glimmerset cannot make a puzzle from %1 yet: making puzzles takes words of the letters A to Z only</source>
-        <translation>Glimmerset ne sait pas encore créer de grille avec %1 : la création n&apos;accepte que des mots des lettres A à Z</translation>
-    </message>
-    <message>
         <source>Find stopped</source>
         <translation>Recherche interrompue</translation>
     </message>
@@ -692,70 +688,74 @@ City&apos;s, The glimmerset will then be solved</source>
     <name>MakerOptions</name>
     <message>
         <source>Lays the puzzle out in a shape: circle, heart, star, diamond, triangle, cross or tree, or FILE, a picture (its dark part is the shape) or a text of # (inside) and . (outside).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispose la grille selon une forme : circle, heart, star, diamond, triangle, cross ou tree, ou FICHIER, une image (sa partie sombre est la forme) ou un texte de # (dedans) et de . (dehors).</translation>
     </message>
     <message>
         <source>Hides TEXT in the cells no answer uses: read in order, they spell its letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache TEXTE dans les cases qu&apos;aucune réponse n&apos;occupe : lues dans l&apos;ordre, elles en épellent les lettres.</translation>
     </message>
     <message>
         <source>Never spells the words of this list, as the program&apos;s own list of offensive words is never spelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;écrit jamais les mots de cette liste, comme la liste de mots offensants du programme n&apos;est jamais écrite.</translation>
+    </message>
+    <message>
+        <source>keep (the default) places the words as they are; strip takes the accents off their letters first, so CAFÉ is placed and listed as CAFE.</source>
+        <translation>keep (par défaut) place les mots tels quels ; strip ôte d&apos;abord les accents de leurs lettres, si bien que CAFÉ est placé et listé comme CAFE.</translation>
     </message>
 </context>
 <context>
     <name>MakerTexts</name>
     <message>
         <source>%1 is listed more than once: it is placed once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 figure plusieurs fois dans la liste : il est placé une fois</translation>
     </message>
     <message>
         <source>%1 lies inside %2: it is placed only there, so it is read once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se trouve dans %2 : il n&apos;est placé que là, et se lit donc une seule fois</translation>
     </message>
     <message>
         <source>%1 lies more than once inside %2: it can be read in more than one place</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se trouve plusieurs fois dans %2 : il peut se lire à plus d&apos;un endroit</translation>
     </message>
     <message>
         <source>%1 lies inside %2: it can be read in more than one place</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se trouve dans %2 : il peut se lire à plus d&apos;un endroit</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <source>%1 is a word to avoid: it is placed all the same</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un mot à éviter : il est placé malgré tout</translation>
     </message>
     <message>
         <source>The bonus word %1 found no place in the grid and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot bonus %1 n&apos;a pas trouvé de place dans la grille et est laissé de côté</translation>
     </message>
     <message>
         <source>line %1: &quot;%2&quot; gives no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : « %2 » ne donne aucune réponse</translation>
     </message>
     <message>
         <source>line %1: &quot;%2&quot; is read as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : « %2 » est lu comme %3</translation>
     </message>
     <message>
         <source>not placed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non placés : %1</translation>
     </message>
     <message>
         <source>The message has %1 letters, but the puzzle leaves only %2 cells free: shorten the message or make the grid larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message compte %1 lettres, mais la grille ne laisse que %2 cases libres : raccourcissez le message ou agrandissez la grille</translation>
     </message>
     <message>
         <source>The message could not be hidden without spelling an answer a second time or a word to avoid: change the message or the size of the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message n&apos;a pas pu être caché sans écrire une réponse une seconde fois ou un mot à éviter : changez le message ou la taille de la grille</translation>
     </message>
     <message>
         <source>Some letters could not be chosen without spelling an answer a second time or a word to avoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines lettres n&apos;ont pas pu être choisies sans écrire une réponse une seconde fois ou un mot à éviter</translation>
     </message>
 </context>
 <context>
@@ -786,11 +786,11 @@ City&apos;s, The glimmerset will then be solved</source>
     </message>
     <message>
         <source> (bonus)</source>
-        <translation type="unfinished"></translation>
+        <translation> (bonus)</translation>
     </message>
     <message>
         <source>Hidden message: </source>
-        <translation type="unfinished"></translation>
+        <translation>Message caché : </translation>
     </message>
     <message>
         <source>… and %1 more</source>
@@ -818,13 +818,6 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>Cannot open file %1</source>
         <translation>Impossible d&apos;ouvrir le fichier %1</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsStore</name>
-    <message>
-        <source>Cannot save the settings in %1: %2</source>
-        <translation>Impossible d&apos;enregistrer les réglages dans %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1371,15 +1364,15 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
     </message>
     <message>
         <source>Choose a Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une forme</translation>
     </message>
     <message>
         <source>Pictures and shape texts (*.png *.jpg *.jpeg *.bmp *.gif *.svg *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images et textes de forme (*.png *.jpg *.jpeg *.bmp *.gif *.svg *.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Not every answer could be placed in the grid. A larger grid may help: open the Puzzle Maker again and choose a bigger size</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les réponses n&apos;ont pas pu être placées dans la grille. Une grille plus grande peut aider : rouvrez le Créateur de puzzles et choisissez une taille plus grande</translation>
     </message>
 </context>
 <context>
@@ -1537,243 +1530,243 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>entrée standard</translation>
     </message>
     <message>
         <source>%1 %2 holds an empty name: separate the names by single commas</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 contient un nom vide : séparez les noms par des virgules simples</translation>
     </message>
     <message>
         <source>%1 takes one preset, not both %2 and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prend un seul préréglage, pas à la fois %2 et %3</translation>
     </message>
     <message>
         <source>Unknown direction %1: use right, down-right, down, down-left, left, up-left, up, up-right, or one of the presets easy, medium and hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction inconnue %1 : utilisez right, down-right, down, down-left, left, up-left, up, up-right, ou l&apos;un des préréglages easy, medium et hard</translation>
     </message>
     <message>
         <source>Puzzle pairs: NAME, NAME.glm or NAME.ans (each once), or a grid file followed by its answer file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paires de grilles : NOM, NOM.glm ou NOM.ans (chacune une fois), ou un fichier de grille suivi de son fichier de réponses.</translation>
     </message>
     <message>
         <source>Shows no progress bar and no summary; warnings and errors still show.</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;affiche ni barre de progression ni résumé ; les avertissements et les erreurs s&apos;affichent toujours.</translation>
     </message>
     <message>
         <source>wrote 1 puzzle (%1) into %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1 grille (%1) écrite dans %2</translation>
     </message>
     <message>
         <source>wrote %1 puzzles (%2) into %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 grilles (%2) écrites dans %3</translation>
     </message>
     <message>
         <source>Unknown command %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande inconnue %1.</translation>
     </message>
     <message>
         <source>An answer file (.ans) or any word list (.txt); - reads it from standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de réponses (.ans) ou n&apos;importe quelle liste de mots (.txt) ; - la lit sur l&apos;entrée standard.</translation>
     </message>
     <message>
         <source>The grid&apos;s columns (2 to 40), with --rows.</source>
-        <translation type="unfinished">Les colonnes de la grille (1 à 40), avec --rows. {2 ?} {40)?}</translation>
+        <translation>Les colonnes de la grille (2 à 40), avec --rows.</translation>
     </message>
     <message>
         <source>The first seed: the batch takes one seed a try, in order, so the same seed makes the same puzzles.</source>
-        <translation type="unfinished"></translation>
+        <translation>La première graine : la série prend une graine par essai, dans l&apos;ordre, si bien que la même graine donne les mêmes grilles.</translation>
     </message>
     <message>
         <source>The directions answers may run in: right, down-right, down, down-left, left, up-left, up, up-right, or one preset: easy (right and down), medium (the four forward ones), hard (all eight, the default).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les directions que peuvent suivre les réponses : right, down-right, down, down-left, left, up-left, up, up-right, ou un préréglage : easy (à droite et vers le bas), medium (les quatre vers l&apos;avant), hard (les huit, par défaut).</translation>
     </message>
     <message>
         <source>Writes NAME.glm and NAME.ans (a .glm or .ans given is taken off).</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit NOM.glm et NOM.ans (un .glm ou .ans donné est retiré).</translation>
     </message>
     <message>
         <source>Replaces pairs that exist already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplace les paires qui existent déjà.</translation>
     </message>
     <message>
         <source>%1 exists already: give --force to replace it, or another --out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà : donnez --force pour le remplacer, ou un autre --out</translation>
     </message>
     <message>
         <source>made none of %1 puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune grille créée sur %1</translation>
     </message>
     <message>
         <source>made 1 puzzle: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 grille créée : %1</translation>
     </message>
     <message>
         <source>made %1 puzzles: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 grilles créées : %2</translation>
     </message>
     <message>
         <source>made %1 of %2 puzzles: %3; not made: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 grilles créées sur %2 : %3 ; non créées : %4</translation>
     </message>
     <message>
         <source>%1: not made, as %2; not placed: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : non créée, car %2 ; non placés : %3</translation>
     </message>
     <message>
         <source>%1: not made: %2 tries (seeds %3 to %4) could not place every answer; not placed: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : non créée : %2 essais (graines %3 à %4) n&apos;ont pas pu placer toutes les réponses ; non placés : %5</translation>
     </message>
     <message>
         <source>on standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>sur l&apos;entrée standard</translation>
     </message>
     <message>
         <source>Making</source>
-        <translation type="unfinished"></translation>
+        <translation>Création</translation>
     </message>
     <message>
         <source>Unknown option %1 (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>Option inconnue %1 (voir --help)</translation>
     </message>
     <message>
         <source>Unknown options %1 (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>Options inconnues %1 (voir --help)</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande une valeur</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne prend pas de valeur</translation>
     </message>
     <message>
         <source>%1 takes a whole number from %2 to %3, not %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prend un nombre entier de %2 à %3, pas %4</translation>
     </message>
     <message>
         <source>%1 is a word list, not a puzzle pair: name it right after its grid file (GRID.glm %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est une liste de mots, pas une paire de grilles : nommez-la juste après son fichier de grille (GRILLE.glm %1)</translation>
     </message>
     <message>
         <source>%1 %2 gives the files no name: give one, such as %1 puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ne donne pas de nom aux fichiers : donnez-en un, par exemple %1 puzzle</translation>
     </message>
     <message>
         <source>%1 %2 names a folder: give a name for the files in it, such as %1 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 désigne un dossier : donnez un nom pour les fichiers qu&apos;il contiendra, par exemple %1 %3</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>The PDF could not be written to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PDF n&apos;a pas pu être écrit sur la sortie standard</translation>
     </message>
     <message>
         <source>Puzzle pairs: NAME, NAME.glm or NAME.ans (each printed once), or a grid file followed by its answer file (Citys.glm CityAns.ans).</source>
-        <translation type="unfinished"></translation>
+        <translation>Paires de grilles : NOM, NOM.glm ou NOM.ans (chacune imprimée une fois), ou un fichier de grille suivi de son fichier de réponses (Citys.glm CityAns.ans).</translation>
     </message>
     <message>
         <source>Writes the pages into this PDF file; - writes them to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit les pages dans ce fichier PDF ; - les écrit sur la sortie standard.</translation>
     </message>
     <message>
         <source>Shows no progress bar and no summary; errors still show.</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;affiche ni barre de progression ni résumé ; les erreurs s&apos;affichent toujours.</translation>
     </message>
     <message>
         <source>--pdf - writes the PDF to standard output, which is a terminal: send it to a file or a program (&gt; booklet.pdf, | lp)</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf - écrit le PDF sur la sortie standard, qui est un terminal : envoyez-le vers un fichier ou un programme (&gt; livret.pdf, | lp)</translation>
     </message>
     <message>
         <source>The printer %1 cannot be found: name one of the print system&apos;s queues (lpstat -p lists them)</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante %1 est introuvable : nommez l&apos;une des files d&apos;impression du système (lpstat -p les liste)</translation>
     </message>
     <message>
         <source>Drawing pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin des pages</translation>
     </message>
     <message>
         <source>to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>sur la sortie standard</translation>
     </message>
     <message>
         <source>into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %1</translation>
     </message>
     <message>
         <source>on the print queue %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sur la file d&apos;impression %1</translation>
     </message>
     <message>
         <source>printed %1 (%2) on %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) imprimé sur %3 %4</translation>
     </message>
     <message>
         <source>1 puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>1 grille</translation>
     </message>
     <message>
         <source>%1 puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 grilles</translation>
     </message>
     <message>
         <source>1 page</source>
-        <translation type="unfinished"></translation>
+        <translation>1 page</translation>
     </message>
     <message>
         <source>%1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pages</translation>
     </message>
     <message>
         <source>%1 is longer than a %2 by %3 grid allows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est plus long que ne le permet une grille de %2 sur %3</translation>
     </message>
     <message>
         <source>%1 answers are more than a %2 by %3 grid has room for</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 réponses, c&apos;est plus que ce qu&apos;une grille de %2 sur %3 peut contenir</translation>
     </message>
     <message>
         <source> and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> et %1 de plus</translation>
     </message>
     <message>
         <source>The puzzle pair: NAME, NAME.glm or NAME.ans; or a grid file followed by its answer file or word list (.ans, .txt, or - for standard input).</source>
-        <translation type="unfinished"></translation>
+        <translation>La paire de grilles : NOM, NOM.glm ou NOM.ans ; ou un fichier de grille suivi de son fichier de réponses ou de sa liste de mots (.ans, .txt, ou - pour l&apos;entrée standard).</translation>
     </message>
     <message>
         <source>Reports in JSON (see the manual page).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rend compte en JSON (voir la page de manuel).</translation>
     </message>
     <message>
         <source>Solves a puzzle as Solve does and names every place of each answer: its first and last cell (row and column, counted from 0) and the direction it runs in, or reports it missing. Exit status 0 when every answer is present, 1 when some are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Résout une grille comme « Résoudre » et nomme chaque emplacement de chaque réponse : sa première et sa dernière case (ligne et colonne, comptées à partir de 0) et la direction qu&apos;elle suit, ou la signale manquante. Code de sortie 0 quand toutes les réponses sont présentes, 1 quand il en manque.</translation>
     </message>
     <message>
         <source>solve takes one puzzle pair: NAME, or a grid file and its answer file (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>solve prend une paire de grilles : NOM, ou un fichier de grille et son fichier de réponses (voir --help)</translation>
     </message>
     <message>
         <source>(row %1, column %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ligne %1, colonne %2)</translation>
     </message>
     <message>
         <source>%1 to %2, running %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2, direction %3</translation>
     </message>
     <message>
         <source>%1: missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : manquante</translation>
     </message>
     <message>
         <source>%1: found at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : trouvée en %2</translation>
     </message>
     <message>
         <source>; also at %1</source>
-        <translation type="unfinished"></translation>
+        <translation> ; aussi en %1</translation>
     </message>
     <message>
         <source>Usage: glimmerset-cli COMMAND [OPTIONS]
@@ -1794,35 +1787,64 @@ Commands:
 A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
 Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : glimmerset-cli COMMANDE [OPTIONS]
+
+Commandes :
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+       [--force] [--quiet]
+                 créer des grilles à partir d&apos;une liste de mots (- pour l&apos;entrée standard) et les enregistrer sous NAME.glm et NAME.ans
+  solve PAIR [--json]
+                 résoudre une grille et nommer chaque emplacement de chaque réponse
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
+                 imprimer des pages de grilles, suivies de leurs corrigés (--pdf - écrit sur la sortie standard)
+  export PAIR... --html OUT.html [--no-answers] [--quiet]
+                 écrire des grilles dans une page web à jouer dans n&apos;importe quel navigateur
+  read PICTURE --out NAME [--page N] [--force] [--json]
+                 lire une grille sur une photo, un scan, une capture d&apos;écran ou une page PDF et l&apos;enregistrer sous NAME.glm et NAME.ans
+
+Une PAIR est NAME, NAME.glm ou NAME.ans, ou un fichier de grille suivi de son fichier de réponses (Citys.glm CityAns.ans).
+Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses non placées ou manquantes, 2 entrée incorrecte.
+</translation>
     </message>
     <message>
         <source>Makes new puzzles from a word list and saves each as a grid and answer file pair. A puzzle whose answers cannot all be placed is tried again with the following seeds, up to 100 tries; if it still fails nothing is written for it and the exit status is 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crée de nouvelles grilles à partir d&apos;une liste de mots et enregistre chacune comme une paire de fichiers de grille et de réponses. Une grille dont toutes les réponses ne peuvent être placées est réessayée avec les graines suivantes, jusqu&apos;à 100 essais ; si elle échoue encore, rien n&apos;est écrit pour elle et le code de sortie est 1.</translation>
     </message>
     <message>
         <source>Hides the words of this list too, without printing them in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache aussi les mots de cette liste, sans les imprimer dans la liste.</translation>
     </message>
     <message>
         <source>--shape takes circle, heart, star, diamond, triangle, cross, tree or a file, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--message takes a text with letters A to Z in it</source>
-        <translation type="unfinished"></translation>
+        <translation>--shape prend circle, heart, star, diamond, triangle, cross, tree ou un fichier, pas « %1 »</translation>
     </message>
     <message>
         <source>The paper the pages are laid out on: a4 (the default) or letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le papier sur lequel les pages sont mises en page : a4 (par défaut) ou letter.</translation>
     </message>
     <message>
         <source>--paper takes a4 or letter, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--paper prend a4 ou letter, pas « %1 »</translation>
     </message>
     <message>
         <source>Replaces a pair that exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplace une paire qui existe déjà.</translation>
+    </message>
+    <message>
+        <source>--message holds &quot;%1&quot;, a letter of an alphabet without capital letters</source>
+        <translation>--message contient « %1 », une lettre d&apos;un alphabet sans majuscules</translation>
+    </message>
+    <message>
+        <source>--message holds an accent that stands on no letter</source>
+        <translation>--message contient un accent qui ne porte sur aucune lettre</translation>
+    </message>
+    <message>
+        <source>--message takes a text with letters in it</source>
+        <translation>--message prend un texte qui contient des lettres</translation>
+    </message>
+    <message>
+        <source>--accents takes keep or strip, not &quot;%1&quot;</source>
+        <translation>--accents prend keep ou strip, pas « %1 »</translation>
     </message>
 </context>
 <context>
@@ -1893,218 +1915,234 @@ Each command answers --help. Exit status: 0 done, 1 some answers not placed or m
     <name>glimmerset::ui::TMakerForm</name>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Down and right</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas et droite</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Down and left</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas et gauche</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Up and left</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut et gauche</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Up and right</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut et droite</translation>
     </message>
     <message>
         <source>Puzzle Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Créateur de puzzles</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses</translation>
     </message>
     <message>
         <source>Answers (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses (%1) :</translation>
     </message>
     <message>
         <source>&amp;Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatique</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished">Lignes</translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes :</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes :</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille :</translation>
     </message>
     <message>
         <source>Easy (right and down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Facile (droite et bas)</translation>
     </message>
     <message>
         <source>Medium (the four forward ones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen (les quatre vers l&apos;avant)</translation>
     </message>
     <message>
         <source>Hard (all eight)</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficile (les huit)</translation>
     </message>
     <message>
         <source>Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Au choix</translation>
     </message>
     <message>
         <source>Directions</source>
-        <translation type="unfinished"></translation>
+        <translation>Directions</translation>
     </message>
     <message>
         <source>&amp;Directions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Directions :</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Cœur</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Étoile</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Losange</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle</translation>
     </message>
     <message>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Croix</translation>
     </message>
     <message>
         <source>Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Sapin</translation>
     </message>
     <message>
         <source>From a file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis un fichier…</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <source>S&amp;hape:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forme :</translation>
     </message>
     <message>
         <source>Hidden message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message caché</translation>
     </message>
     <message>
         <source>spelled by the letters no answer uses</source>
-        <translation type="unfinished"></translation>
+        <translation>formé par les lettres qu&apos;aucune réponse n&apos;utilise</translation>
     </message>
     <message>
         <source>Hidden m&amp;essage:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Message caché :</translation>
     </message>
     <message>
         <source>Bonus words</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots bonus</translation>
     </message>
     <message>
         <source>hidden in the grid, but not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>cachés dans la grille, mais pas listés</translation>
     </message>
     <message>
         <source>&amp;Bonus words:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots &amp;bonus :</translation>
     </message>
     <message>
         <source>Words to avoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots à éviter</translation>
     </message>
     <message>
         <source>never spelled in the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>jamais écrits dans la grille</translation>
     </message>
     <message>
         <source>Avoid the offensive words of the program&apos;s list too</source>
-        <translation type="unfinished"></translation>
+        <translation>Éviter aussi les mots offensants de la liste du programme</translation>
     </message>
     <message>
         <source>Words to a&amp;void:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots à é&amp;viter :</translation>
     </message>
     <message>
         <source>The same puzzle every time, from &amp;seed</source>
-        <translation type="unfinished"></translation>
+        <translation>La même grille à chaque fois, à partir de la &amp;graine</translation>
     </message>
     <message>
         <source>Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Graine</translation>
     </message>
     <message>
         <source>Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Graine :</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques :</translation>
     </message>
     <message>
         <source>&amp;Make</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Créer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Bonus words, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots bonus, %1</translation>
+    </message>
+    <message>
+        <source>&amp;Take the accents off the words first (É as E, Ü as U)</source>
+        <translation>Ôter d&apos;abord les accen&amp;ts des mots (É en E, Ü en U)</translation>
+    </message>
+    <message>
+        <source>Accents:</source>
+        <translation>Accents :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a letter of an alphabet without capital letters: the maker takes words in alphabets with capitals, such as Latin, Greek and Cyrillic</source>
+        <translation>« %1 » est une lettre d&apos;un alphabet sans majuscules : le créateur prend des mots dans des alphabets à majuscules, comme le latin, le grec et le cyrillique</translation>
+    </message>
+    <message>
+        <source>An accent stands on no letter: type it after its letter</source>
+        <translation>Un accent ne porte sur aucune lettre : tapez-le après sa lettre</translation>
     </message>
 </context>
 <context>
     <name>glimmerset::ui::TShapePreview</name>
     <message>
         <source>Shape preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de la forme</translation>
     </message>
 </context>
 </TS>

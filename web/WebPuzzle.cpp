@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/Letters.h"
 #include "core/QuietPort.h"
 #include "core/Session.h"
 #include "core/SolveCommands.h"
@@ -52,7 +53,7 @@ WebPuzzle MakeWebPuzzle(const PuzzleModel& model, std::string title, const std::
     answer.Present = copy.Model.AnswerColours.Get(n) == colours::Blue;
     if (answer.Present && !answer.Text.empty()) {
       answer.First = copy.Model.Paths.Get(n, 1);
-      answer.Last = copy.Model.Paths.Get(n, static_cast<int>(answer.Text.size()));
+      answer.Last = copy.Model.Paths.Get(n, CharacterCount(answer.Text));
     }
     puzzle.Answers.push_back(std::move(answer));
   }

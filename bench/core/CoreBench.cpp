@@ -76,5 +76,13 @@ void BM_ConstructAnimals(benchmark::State& state) {
 }
 BENCHMARK(BM_ConstructAnimals)->Unit(benchmark::kMillisecond);
 
+// Twenty Greek words: two-byte letters, Greek filler.
+void BM_ConstructGreek(benchmark::State& state) {
+  ConstructRepeatedly(state, {"ΑΘΗΝΑ", "ΣΠΑΡΤΗ", "ΚΡΗΤΗ", "ΡΟΔΟΣ", "ΘΑΛΑΣΣΑ", "ΗΛΙΟΣ", "ΟΥΡΑΝΟΣ", "ΠΕΤΡΑ", "ΦΙΛΟΣ",
+                              "ΨΑΡΙ", "ΧΩΡΑ", "ΞΥΛΟ", "ΝΕΡΟ", "ΒΟΥΝΟ", "ΔΕΝΤΡΟ", "ΓΑΤΑ", "ΣΚΥΛΟΣ", "ΜΗΛΟ", "ΖΩΗ",
+                              "ΚΑΡΔΙΑ"});
+}
+BENCHMARK(BM_ConstructGreek)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace glimmerset

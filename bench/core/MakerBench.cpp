@@ -140,5 +140,22 @@ BENCHMARK(BM_MakerCapitals)->Unit(benchmark::kMicrosecond);
 void BM_MakerHeartWithMessage(benchmark::State& state) { MakeRepeatedly(state, "heart", "HAPPYVALENTINESDAY"); }
 BENCHMARK(BM_MakerHeartWithMessage)->Unit(benchmark::kMicrosecond);
 
+// Twenty Russian words, the block list, a Russian message: two-byte letters, Russian filler.
+void BM_MakerRussianWithMessage(benchmark::State& state) {
+  MakerRequest request;
+  request.Answers = {"МОСКВА", "ЁЖИК", "ЗИМА", "ШКОЛА", "ДРУГ", "СОЛНЦЕ", "ЯБЛОКО", "ЧАЙ", "ЩУКА", "ЭХО",
+                     "ПЬЕСА", "ГОРОД", "РЕКА", "ЛЕС", "ПОЛЕ", "МОРЕ", "НЕБО", "ЗВЕЗДА", "КНИГА", "ОКНО"};
+  request.Avoided = BlockList();
+  request.Message = "ПРИВЕТМИР";
+  request.Rows = request.Cols = PuzzleMaker::SuggestedSize(request.Answers, {}, request.Message);
+  PuzzleMaker maker;
+  std::uint32_t seed = 0;
+  for (auto _ : state) {
+    request.Seed = ++seed;
+    benchmark::DoNotOptimize(maker.Make(request).Completed);
+  }
+}
+BENCHMARK(BM_MakerRussianWithMessage)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace glimmerset

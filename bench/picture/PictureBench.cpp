@@ -20,6 +20,7 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <map>
 
@@ -48,7 +49,10 @@ struct Outcome {
   int Items = 0, ItemsRight = 0, ItemsExtra = 0;
   int AnswersFound = 0;
   double Seconds = 0;
+  double CpuSeconds = 0;  // of this thread: the reading's own work, whatever else the machine runs
   QString Failure;
+  std::map<std::string, int> Confusions;  // "true>read" -> how often
+  std::vector<std::string> ItemsMissed, ItemsExtra_;
   double CellShare() const { return Cells ? static_cast<double>(CellsRight) / Cells : 1; }
 };
 
@@ -83,19 +87,30 @@ std::vector<Truth> LoadCorpus(const QString& folder) {
   return corpus;
 }
 
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 Outcome Measure(const Truth& truth) {
   Outcome out;
   out.Of = &truth;
   for (const auto& row : truth.Grid) out.Cells += static_cast<int>(row.size());
   out.Items = static_cast<int>(truth.Answers.size());
   const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = ThreadCpuSeconds();
   try {
     const PuzzleReading reading = ReadPuzzlePicture(truth.Picture);
     out.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    out.CpuSeconds = ThreadCpuSeconds() - cpuStart;
     const std::vector<std::string> rows = reading.GridLines();
     if (rows.size() == truth.Grid.size() && !rows.empty() && rows.front().size() == truth.Grid.front().size()) {
       for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < rows[r].size(); ++c) out.CellsRight += rows[r][c] == truth.Grid[r][c];
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+          out.CellsRight += rows[r][c] == truth.Grid[r][c];
+          if (rows[r][c] != truth.Grid[r][c]) ++out.Confusions[std::string{truth.Grid[r][c], '>', rows[r][c]}];
+        }
       out.GridRight = out.CellsRight == out.Cells;
     }
     std::vector<std::string> read = reading.Answers;
@@ -104,8 +119,11 @@ Outcome Measure(const Truth& truth) {
       if (it != read.end()) {
         ++out.ItemsRight;
         read.erase(it);
+      } else {
+        out.ItemsMissed.push_back(answer);
       }
     }
+    out.ItemsExtra_ = read;
     out.ItemsExtra = static_cast<int>(read.size());
     LetterGrid grid(reading.Rows, reading.Cols);
     for (int r = 0; r < reading.Rows; ++r)
@@ -113,6 +131,7 @@ Outcome Measure(const Truth& truth) {
     for (const AnswerPlace& place : SolvePuzzle(grid, truth.Answers)) out.AnswersFound += place.Present;
   } catch (const PictureError& error) {
     out.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    out.CpuSeconds = ThreadCpuSeconds() - cpuStart;
     out.Failure = error.Text;
   }
   return out;
@@ -122,16 +141,20 @@ double Percent(long part, long whole) { return whole ? 100.0 * static_cast<doubl
 
 void Report(const std::vector<Outcome>& outcomes) {
   long cells = 0, cellsRight = 0, grids = 0, gridsRight = 0, items = 0, itemsRight = 0, extra = 0, found = 0, failures = 0;
-  std::vector<double> timed;
+  std::vector<double> timed, timedCpu;
   std::map<QString, std::vector<const Outcome*>> byKind;
   for (const Outcome& o : outcomes) {
     cells += o.Cells, cellsRight += o.CellsRight, ++grids, gridsRight += o.GridRight;
     items += o.Items, itemsRight += o.ItemsRight, extra += o.ItemsExtra, found += o.AnswersFound;
     failures += !o.Failure.isEmpty();
-    if (o.Of->Dpi == 300 && o.Of->Grid.size() == 20 && o.Of->Grid.front().size() == 20) timed.push_back(o.Seconds);
+    if (o.Of->Dpi == 300 && o.Of->Grid.size() == 20 && o.Of->Grid.front().size() == 20) {
+      timed.push_back(o.Seconds);
+      timedCpu.push_back(o.CpuSeconds);
+    }
     byKind[o.Of->Degradation].push_back(&o);
   }
   std::sort(timed.begin(), timed.end());
+  std::sort(timedCpu.begin(), timedCpu.end());
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("Pictures read: %ld (no grid found in %ld)\n", grids, failures);
@@ -140,7 +163,8 @@ void Report(const std::vector<Outcome>& outcomes) {
   std::printf("List items right: %.2f%% of %ld, %ld items read that are none (goal 99%%)\n", Percent(itemsRight, items), items, extra);
   std::printf("Answers of the list found in the grid read: %.2f%% of %ld (goal 99.5%%)\n", Percent(found, items), items);
   if (!timed.empty())
-    std::printf("Time for a 20x20 puzzle at 300 dpi: median %.2f s over %zu pictures (goal 1 s)\n", timed[timed.size() / 2], timed.size());
+    std::printf("Time for a 20x20 puzzle at 300 dpi: median %.2f s over %zu pictures, %.2f s of processor time (goal 1 s)\n",
+                timed[timed.size() / 2], timed.size(), timedCpu[timedCpu.size() / 2]);
   std::printf("Peak memory: %.0f MB (goal 300 MB)\n", usage.ru_maxrss / 1024.0);
   std::printf("\nBy degradation (pictures, cells right, grids right, items right, answers found) and the worst pictures:\n");
   for (auto& [kind, list] : byKind) {
@@ -179,9 +203,16 @@ int main(int argc, char** argv) {
     outcomes.push_back(Measure(truth));
     // One line a picture on standard error, so a run stopped early still tells what it found.
     const Outcome& o = outcomes.back();
-    std::fprintf(stderr, "%s\t%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%.3f\t%d\t%zu\t%s\n", QFileInfo(truth.Picture).fileName().toUtf8().constData(),
+    // Then the cells misread (true letter > letter read, and how often), the items missed and the
+    // items read that are none, and last the processor time of the reading.
+    std::string confusions, missed, extra;
+    for (const auto& [pair, count] : o.Confusions) confusions += pair + "x" + std::to_string(count) + " ";
+    for (const auto& item : o.ItemsMissed) missed += item + " ";
+    for (const auto& item : o.ItemsExtra_) extra += item + " ";
+    std::fprintf(stderr, "%s\t%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%.3f\t%d\t%zu\t%s\t%s\t%s\t%s\t%.3f\n", QFileInfo(truth.Picture).fileName().toUtf8().constData(),
                  truth.Degradation.toUtf8().constData(), o.Cells, o.CellsRight, o.GridRight ? 1 : 0, o.Items, o.ItemsRight, o.ItemsExtra,
-                 o.AnswersFound, o.Seconds, truth.Dpi, truth.Grid.size(), truth.Description.toUtf8().constData());
+                 o.AnswersFound, o.Seconds, truth.Dpi, truth.Grid.size(), truth.Description.toUtf8().constData(), confusions.c_str(),
+                 missed.c_str(), extra.c_str(), o.CpuSeconds);
   }
   Report(outcomes);
   // The timed picture: a 20 by 20 puzzle at 300 dpi, undegraded when the corpus has one.

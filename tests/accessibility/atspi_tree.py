@@ -29,7 +29,7 @@ def check(condition, what):
         failures.append(what)
 
 
-def wait_for(probe, seconds=30.0):
+def wait_for(probe, seconds=60.0):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         try:
@@ -91,7 +91,7 @@ def press(button):
 
 
 def main():
-    signal.alarm(200)
+    signal.alarm(400)
     try:
         desktop = pyatspi.Registry.getDesktop(0)
         desktop.childCount

@@ -201,7 +201,7 @@ TEST_F(CliMaker, ShapesFromATextOrAPicture) {
       {{"--shape", "bad.txt"}, "Shape file bad.txt: line 1 holds a character other than # and ."},
       {{"--shape", "empty.txt"}, "Shape file empty.txt: the shape holds no # cell"},
       {{"--shape", "noise.bin"}, "Shape file noise.bin is neither a picture nor a text of # and ."},
-      {{"--message", "1234"}, "--message takes a text with letters A to Z in it"},
+      {{"--message", "1234"}, "--message takes a text with letters in it"},
       {{"--size", "5", "--message", "A message far longer than a five by five grid can hold"},
        "The message has 43 letters, but the puzzle leaves only"},
   };

@@ -133,7 +133,6 @@ TEST_F(Cli, BadInputGivesTheProgramsMessageStatusTwoAndNoHalfWrittenFile) {
   Write(QStringLiteral("words.txt"), animals);
   Write(QStringLiteral("bad.glm"), "3\nthree\n");
   Write(QStringLiteral("two.txt"), "CAT DOG\n");
-  Write(QStringLiteral("greek.txt"), "ΑΘΗΝΑ\nΣΠΑΡΤΗ\nΚΡΗΤΗ\n");
   Write(QStringLiteral("hebrew.txt"), "CAT\nשלום\nDOG\n");
   struct Case {
     QStringList arguments;
@@ -149,8 +148,6 @@ TEST_F(Cli, BadInputGivesTheProgramsMessageStatusTwoAndNoHalfWrittenFile) {
       {{"make", "words.txt", "--out", "no-such-folder/x"}, "Cannot create file no-such-folder/x."},
       {{"solve", "bad.glm", "words.txt"}, "'three' is not a valid integer value"},
       {{"solve", "missing.glm", "words.txt"}, "Cannot open file missing.glm"},
-      // Construction takes A to Z only for now: a word of other letters is named, never cut apart.
-      {{"make", "greek.txt", "--out", "x"}, "Glimmerset cannot make a puzzle from ΑΘΗΝΑ yet"},
       {{"make", "hebrew.txt", "--out", "x"}, "Line 2 of hebrew.txt holds \"ש\", a letter of an alphabet without capital letters"},
   };
   for (const Case& c : cases) {
@@ -160,7 +157,7 @@ TEST_F(Cli, BadInputGivesTheProgramsMessageStatusTwoAndNoHalfWrittenFile) {
     EXPECT_TRUE(result.Err.contains(c.message)) << result.Err.toStdString();
   }
   const QStringList left = QDir(dir.path()).entryList(QDir::Files);
-  EXPECT_EQ(left, QStringList({"bad.glm", "greek.txt", "hebrew.txt", "two.txt", "words.txt"}));
+  EXPECT_EQ(left, QStringList({"bad.glm", "hebrew.txt", "two.txt", "words.txt"}));
 }
 
 // The same ranges for rows and columns, no empty direction names, one preset at a time, and every

@@ -104,17 +104,21 @@ TEST_F(MakerFilesTest, TheMakerDialogsChoicesAreRememberedAsTexts) {
   chosen.Avoid = QStringLiteral("EX");
   chosen.BlockList = false;
   chosen.Seed = 42;
+  chosen.StripAccents = true;
   SaveMakerSettings(store, chosen);
   for (const QString& name : MakerSettingNames()) EXPECT_EQ(store.value(name).typeId(), QMetaType::QString) << name.toStdString();
   EXPECT_EQ(store.value(QStringLiteral("Maker Size")).toString(), QStringLiteral("12 x 15"));
   EXPECT_EQ(store.value(QStringLiteral("Maker Seed")).toString(), QStringLiteral("42"));
+  EXPECT_EQ(store.value(QStringLiteral("Maker Accents")).toString(), QStringLiteral("strip"));
   EXPECT_EQ(LoadMakerSettings(store), chosen);
 
   // Values that make no sense keep their defaults.
   store.setValue(QStringLiteral("Maker Size"), QStringLiteral("99 x 3"));
   store.setValue(QStringLiteral("Maker Directions"), QStringLiteral("sideways"));
   store.setValue(QStringLiteral("Maker Seed"), QStringLiteral("soon"));
+  store.setValue(QStringLiteral("Maker Accents"), QStringLiteral("maybe"));
   const MakerSettings read = LoadMakerSettings(store);
+  EXPECT_FALSE(read.StripAccents);
   EXPECT_EQ(read.Rows, 0);
   EXPECT_EQ(read.Directions, QStringLiteral("hard"));
   EXPECT_FALSE(read.Seed);
@@ -125,8 +129,35 @@ TEST_F(MakerFilesTest, TheMakerDialogsChoicesAreRememberedAsTexts) {
   EXPECT_EQ(setup.ShapeName, "heart");
   EXPECT_EQ(setup.Bonus, (std::vector<std::string>{"ROSE", "LOVE"}));
   EXPECT_EQ(setup.Avoided, std::vector<std::string>{"EX"});
+  EXPECT_TRUE(setup.StripAccents);
   EXPECT_EQ(DirectionNames({0, 2}), QStringLiteral("easy"));
   EXPECT_EQ(DirectionNames({4, 6}), QStringLiteral("left,up"));
+}
+
+// Stripping takes the accents off the answers, the bonus words, the words to avoid and the
+// message before the puzzle is made; keeping leaves every word as it is.
+TEST_F(MakerFilesTest, AccentsAreTakenOffEveryWordWhenStripped) {
+  MakerSetup setup;
+  setup.Message = QStringLiteral("Joyeux Noël");
+  setup.Bonus = {"CRÈME", "ΆΝΘΟΣ"};
+  setup.Avoided = {"ÉTÉ"};
+  const std::vector<std::string> answers = {"CAFÉ", "ÑANDÚ", "ÜBER", "STRAẞE", "ØRE", "ЁЖИК", "ЙОГА", "KIWI"};
+  const MakerRequest kept = MakerRequestFor(setup, answers);
+  EXPECT_EQ(kept.Answers, answers);
+  EXPECT_EQ(kept.Message, "JOYEUXNOËL");
+  setup.StripAccents = true;
+  const MakerRequest stripped = MakerRequestFor(setup, answers);
+  EXPECT_EQ(stripped.Answers,
+            (std::vector<std::string>{"CAFE", "NANDU", "UBER", "STRAẞE", "ØRE", "ЁЖИК", "ЙОГА", "KIWI"}));
+  EXPECT_EQ(stripped.Bonus, (std::vector<std::string>{"CREME", "ΑΝΘΟΣ"}));
+  EXPECT_EQ(stripped.Avoided, std::vector<std::string>{"ETE"});
+  EXPECT_EQ(stripped.Message, "JOYEUXNOEL");
+  EXPECT_EQ(AnswersAsMade(setup, answers), stripped.Answers);
+  MadePuzzle made;
+  made.BonusPlaces = {Segment{}, std::nullopt};
+  const HiddenExtras hidden = HiddenExtrasOf(setup, made);
+  EXPECT_EQ(hidden.Message, "JOYEUX NOEL");
+  EXPECT_EQ(hidden.Bonus, std::vector<std::string>{"CREME"});
 }
 
 TEST_F(MakerFilesTest, ShapesFromATextOrAPicture) {

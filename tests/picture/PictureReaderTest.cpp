@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture reader on pictures made at test time: the main layouts read back to the exact grid
-// and list, a picture without a grid and files that are no pictures are refused, and a reading
-// can be stopped.
+// and list, a damaged letter of an answer is repaired by the check against the list, a picture
+// without a grid and files that are no pictures are refused, and a reading can be stopped.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -60,18 +60,42 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"ruled", With([](PictureLayout& l) { l.RuledCells = true; }), 12, 14},
                       LayoutCase{"below", With([](PictureLayout& l) { l.List = ListPlace::Below, l.ListColumns = 3; }), 14, 12},
                       LayoutCase{"beside2", With([](PictureLayout& l) { l.ListColumns = 2; }), 10, 13},
-                      LayoutCase{"nolist", With([](PictureLayout& l) { l.List = ListPlace::None; }), 9, 9}),
-    LayoutName);
-
-// Not yet read back exactly: a list item of a page turned by 9 degrees loses a letter, a grid
-// seen at an angle under a shadow loses most of its letters, and a grid in small letters takes
-// some i for l. Run with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(
-    DISABLED_HardLayouts, PictureLayouts,
-    ::testing::Values(LayoutCase{"rotated", With([](PictureLayout& l) { l.Rotation = 9; }), 12, 12},
+                      LayoutCase{"nolist", With([](PictureLayout& l) { l.List = ListPlace::None; }), 9, 9},
+                      LayoutCase{"rotated", With([](PictureLayout& l) { l.Rotation = 9; }), 12, 12},
                       LayoutCase{"photo", With([](PictureLayout& l) { l.Perspective = true, l.RuledCells = true; }), 12, 12},
                       LayoutCase{"small", With([](PictureLayout& l) { l.SmallLetters = true; }), 12, 12}),
     LayoutName);
+
+// A letter of an answer damaged in print (its lower half worn away, or all of it gone) is read
+// wrongly or not at all; the check against the list repairs it and reports the repair.
+TEST(PictureReader, SelfCheckRepairsADamagedLetterOfAnAnswer) {
+  const TestPuzzle puzzle = MakeTestPuzzle(12, 12, kAnimals, 11);
+  LetterGrid grid(12, 12);
+  for (int r = 0; r < 12; ++r)
+    for (int c = 0; c < 12; ++c) grid.SetText(c, r, std::string(1, puzzle.Grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+  const AnswerPlace zebra = SolvePuzzle(grid, {"ZEBRA"}).front();
+  ASSERT_TRUE(zebra.Present);
+  const GridPos damaged = zebra.Cells[2];  // the B
+  struct Case {
+    const char* name;
+    double keptAbove;  // the share of the cell from its top left as printed
+  };
+  for (const Case& c : {Case{"lower half worn away", 0.5}, Case{"gone", 0.0}}) {
+    const PictureLayout layout;
+    QImage picture = PaintFlatPuzzle(puzzle, layout);
+    const int cell = layout.CellPixels, left = 2 * cell + damaged.Col * cell, top = 4 * cell + damaged.Row * cell;
+    QPainter(&picture).fillRect(QRect(left + 2, top + static_cast<int>(c.keptAbove * cell), cell - 4, cell - 2 - static_cast<int>(c.keptAbove * cell)),
+                                Qt::white);
+    const PuzzleReading reading = ReadPuzzleImage(picture, QString::fromLatin1(c.name));
+    EXPECT_EQ(reading.GridLines(), puzzle.Grid) << c.name;
+    EXPECT_EQ(reading.FoundCount(), static_cast<int>(puzzle.Answers.size())) << c.name;
+    const auto repair = std::find_if(reading.Repairs.begin(), reading.Repairs.end(),
+                                     [&](const CellRepair& r) { return r.Row == damaged.Row && r.Col == damaged.Col; });
+    ASSERT_NE(repair, reading.Repairs.end()) << c.name;
+    EXPECT_EQ(repair->Taken, 'B') << c.name;
+    EXPECT_NE(repair->Read, 'B') << c.name;
+  }
+}
 
 TEST(PictureReader, RefusesWhatIsNoPuzzlePicture) {
   QTemporaryDir dir;

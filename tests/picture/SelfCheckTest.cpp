@@ -84,4 +84,60 @@ TEST(SelfCheck, MisreadListItemsTakeTheFormInTheGridWhenOnlyOneLineIsClose) {
   EXPECT_EQ(result.Found, (std::vector<bool>{true, false, true, false, true}));
 }
 
+TEST(SelfCheck, AnUnreadOrDoubtfulCellOnTheOnlyNearLineTakesTheListsLetter) {
+  std::vector<CellReading> cells = Cells(kGrid);
+  cells[2 * 5 + 2] = {'\0', '\0', 0, true};  // the B of ZEBRA left unread
+  cells[3 * 5 + 4] = {'P', 'B', 40, true};   // the R of OTTER in doubt, its runner-up no help
+  std::vector<std::string> answers{"ZEBRA", "OTTER", "XTIGF"};
+  const CheckResult result = CheckAgainstPuzzle(cells, 5, 5, answers);
+  EXPECT_EQ(GridRows(cells, 5, 5), kGrid);
+  EXPECT_EQ(answers, (std::vector<std::string>{"ZEBRA", "OTTER", "XTIGE"}));
+  EXPECT_EQ(result.Found, (std::vector<bool>{true, true, true}));
+  ASSERT_EQ(result.Repairs.size(), 2u);
+  EXPECT_EQ(result.Repairs[0].Read, '\0');
+  EXPECT_EQ(result.Repairs[0].Taken, 'B');
+  EXPECT_EQ(result.Repairs[1].Taken, 'R');
+}
+
 }  // namespace
+
+namespace {
+
+// Cells in look-groups, one a letter.
+std::vector<CellReading> GroupedCells(const std::vector<std::string>& rows) {
+  std::vector<CellReading> cells = Cells(rows);
+  for (CellReading& cell : cells) cell.Group = cell.Letter - 'A';
+  return cells;
+}
+
+}  // namespace
+
+TEST(SelfCheck, AGroupReadAsAnotherLetterTakesTheListsLetterWhenSeveralItemsSaySo) {
+  const std::vector<std::string> grid{"LIONQ", "XTIGE", "ZEBRA", "OTTER", "KMLIW"};
+  struct Case {
+    const char* name;
+    char printed, read;  // the engine took every glyph of the one for the other
+    std::vector<std::string> answers;
+    std::vector<std::string> grid;  // after the check
+    std::vector<std::string> list;  // after the check
+  };
+  const Case cases[] = {
+      {"I for L in two items", 'I', 'L', {"LION", "TIGE", "LI"}, grid, {"LION", "TIGE", "LI"}},
+      {"E for F in two items", 'E', 'F', {"ZEBRA", "OTTER", "TIGE"}, grid, {"ZEBRA", "OTTER", "TIGE"}},
+      // One item alone is no evidence against a group: the item takes the grid's form instead.
+      {"one item", 'I', 'L', {"LION", "ZEBRA"}, {"LLONQ", "XTLGE", "ZEBRA", "OTTER", "KMLLW"}, {"LLON", "ZEBRA"}},
+      // Answers found through the group outweigh the items against it: the group stands.
+      {"answers found through it", 'E', 'F', {"ZFBRA", "OTTFR", "XTIGF", "ZEBRA", "OTTER"},
+       {"LIONQ", "XTIGF", "ZFBRA", "OTTFR", "KMLIW"}, {"ZFBRA", "OTTFR", "XTIGF", "ZFBRA", "OTTFR"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CellReading> cells = GroupedCells(grid);
+    for (CellReading& cell : cells)
+      if (cell.Letter == c.printed) cell.Letter = c.read;
+    std::vector<std::string> answers = c.answers;
+    const CheckResult result = CheckAgainstPuzzle(cells, 5, 5, answers);
+    EXPECT_EQ(GridRows(cells, 5, 5), c.grid) << c.name;
+    EXPECT_EQ(answers, c.list) << c.name;
+    EXPECT_TRUE(std::all_of(result.Found.begin(), result.Found.end(), [](bool f) { return f; })) << c.name;
+  }
+}

@@ -11,10 +11,14 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "DialogTestHelpers.h"
 #include "WordsFixture.h"
+#include "controls/OvalButton.h"
+#include "core/Letters.h"
 #include "core/Shape.h"
 #include "core/WordFinder.h"
 #include "files/MakerSettings.h"
+#include "ui/dialogs/Construct.h"
 #include "ui/dialogs/MakerDialog.h"
 #include "ui/dialogs/ShapePreview.h"
 
@@ -177,6 +181,65 @@ TEST_F(DialogMakerTest, NotesNameRepeatsAndAListTooShortIsRefused) {
   window->PuzzleMakerAction->trigger();
   EXPECT_TRUE(dialogs->dialogTitles.isEmpty());
   EXPECT_EQ(dialogs->messages.back(), QStringLiteral("You need to enter at least 3 answers before a new game can be constructed"));
+}
+
+// A French list with its accents taken off in the dialog: the grid and the answer list hold the
+// words without accents, every answer is found, and the choice is remembered. A message with a
+// letter of an alphabet without capitals is named in the dialog and makes nothing.
+TEST_F(DialogMakerTest, AccentsTakenOffAndLettersWithoutCapitalsNamed) {
+  Open();
+  const std::vector<std::string> french = {"CAFÉ", "CRÈME", "FORÊT", "NOËL", "GARÇON", "ÉCOLE"};
+  LoadPuzzle({{"AB", "CD"}, french});
+  window->Model().AnswersList = french;  // the answer entry's copy, as a list read from a file fills it
+  QString note;
+  ScriptMaker([&](TMakerForm& maker) {
+    maker.Message->setText(QStringLiteral("שלום"));
+    maker.MakeButton->click();
+    note = maker.Notes->count() ? maker.Notes->item(0)->text() : QString();
+  }, false);
+  window->PuzzleMakerAction->trigger();
+  EXPECT_TRUE(note.startsWith(QStringLiteral("\"ש\" is a letter of an alphabet without capital letters"))) << note.toStdString();
+  EXPECT_EQ(window->Model().Grid.RowText(0), "AB");
+
+  ScriptMaker([](TMakerForm& maker) {
+    maker.Message->setText(QStringLiteral("Bon été"));
+    maker.StripAccents->setChecked(true);
+  });
+  window->PuzzleMakerAction->trigger();
+  const PuzzleModel& model = window->Model();
+  const std::vector<std::string> plain = {"CAFE", "CREME", "FORET", "NOEL", "GARCON", "ECOLE"};
+  std::vector<std::string> listed;
+  for (const AnswerLine& line : model.Answers) listed.push_back(line.Text);
+  EXPECT_EQ(listed, plain);
+  EXPECT_EQ(model.AnswersList, plain);
+  for (int r = 0; r < model.Grid.RowCount(); ++r) EXPECT_TRUE(IsAscii(model.Grid.RowText(r))) << model.Grid.RowText(r);
+  EXPECT_EQ(model.HiddenInGrid().Message, "BON ETE");
+  WordFinder finder(window->session());
+  for (const std::string& answer : plain) EXPECT_TRUE(finder.FindWord(answer, 1, false)) << answer;
+  QSettings store(settingsFile, QSettings::IniFormat);
+  EXPECT_TRUE(LoadMakerSettings(store).StripAccents);
+}
+
+// Make in the window places a Greek list in Greek letters, and Solve finds every answer.
+TEST_F(DialogMakerTest, MakeAndSolveAGreekList) {
+  Open();
+  const std::vector<std::string> greek = {"ΑΘΗΝΑ", "ΣΠΑΡΤΗ", "ΚΡΗΤΗ", "ΡΟΔΟΣ", "ΘΑΛΑΣΣΑ", "ΗΛΙΟΣ"};
+  LoadPuzzle({{"AB", "CD"}, greek});
+  dialogs->dialogScripts.push_back([](QDialog& dialog) {
+    auto& wizard = dynamic_cast<TConstructWiz&>(dialog);
+    dialogtest::ClickCentre(wizard.AutoBtn);
+    dialogtest::ClickCentre(wizard.ContBtn);
+  });
+  Click(window->MakeBtn);
+  const PuzzleModel& model = window->Model();
+  EXPECT_TRUE(dialogs->messages.isEmpty()) << dialogs->messages.join(QStringLiteral(" | ")).toStdString();
+  ASSERT_TRUE(model.GridPresent);
+  const QString alphabet = QStringLiteral("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ");
+  for (int r = 0; r < model.Grid.RowCount(); ++r)
+    for (int c = 0; c < model.Grid.ColCount(); ++c)
+      EXPECT_TRUE(alphabet.contains(QString::fromStdString(model.Grid.Text(c, r)))) << model.Grid.Text(c, r);
+  Click(window->ScanAll);
+  EXPECT_EQ(Panel(0), "Found All 6 words");
 }
 
 }  // namespace

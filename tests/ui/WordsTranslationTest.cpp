@@ -3,8 +3,12 @@
 // The program's own texts: under an English or C locale every text is exactly as written; under a
 // German, French or Spanish locale the menus, buttons, messages and status texts are in that
 // language, and each menu's accelerator letters are unique.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -13,8 +17,10 @@
 #include "WordsFixture.h"
 #include "controls/OvalButton.h"
 #include "files/CoreTexts.h"
+#include "files/MakerSettings.h"
 #include "files/Translations.h"
 #include "page/PrintPageText.h"
+#include "ui/dialogs/MakerDialog.h"
 
 namespace glimmerset::ui::testing {
 namespace {
@@ -163,6 +169,30 @@ TEST_F(WordsTranslationTest, EveryMenuHasAnAcceleratorOnEveryEntryAndNoneTwiceIn
     }
     EXPECT_NE(form.ExitBtn->caption(), "Exit");
     window.reset();
+    QCoreApplication::removeTranslator(&translator);
+  }
+}
+
+// The Puzzle Maker's keys: every marked label, box and button of the dialog has a letter of its
+// own in each language, and its texts are translated.
+TEST_F(WordsTranslationTest, ThePuzzleMakersAcceleratorsAreUniqueInEachLanguage) {
+  for (const char* locale : {"de_DE", "fr_FR", "es_ES"}) {
+    SCOPED_TRACE(locale);
+    UseLanguage(locale);
+    TMakerForm maker({"CAFÉ", "THÉ", "CRÈME"}, MakerSettings{}, [] { return std::optional<QString>(); });
+    QStringList marked;
+    for (const QLabel* label : maker.findChildren<QLabel*>()) marked << label->text();
+    for (const QAbstractButton* button : maker.findChildren<QAbstractButton*>()) marked << button->text();
+    std::set<QChar> seen;
+    int keys = 0;
+    for (const QString& text : marked)
+      if (const auto key = Accelerator(text)) {
+        ++keys;
+        EXPECT_TRUE(seen.insert(*key).second) << "accelerator used twice: " << text.toStdString();
+      }
+    EXPECT_EQ(keys, 9) << marked.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_NE(maker.StripAccents->text(), QStringLiteral("&Take the accents off the words first (É as E, Ü as U)"));
+    EXPECT_NE(maker.MakeButton->text(), QStringLiteral("&Make"));
     QCoreApplication::removeTranslator(&translator);
   }
 }

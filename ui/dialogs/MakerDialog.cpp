@@ -23,6 +23,7 @@
 #include "files/CoreTexts.h"
 #include "files/AnswerText.h"
 #include "files/MakerTexts.h"
+#include "files/UnicodeLetters.h"
 #include "ui/dialogs/ShapePreview.h"
 
 namespace glimmerset::ui {
@@ -126,6 +127,9 @@ TMakerForm::TMakerForm(std::vector<std::string> answers, const MakerSettings& re
   avoidLabel->setBuddy(Avoid);
   form->addRow(avoidLabel, avoid);
 
+  StripAccents = new QCheckBox(tr("&Take the accents off the words first (É as E, Ü as U)"), this);
+  form->addRow(tr("Accents:"), StripAccents);
+
   SameSeed = new QCheckBox(tr("The same puzzle every time, from &seed"), this);
   Seed = new QSpinBox(this);
   Seed->setRange(0, std::numeric_limits<int>::max());
@@ -180,6 +184,7 @@ TMakerForm::TMakerForm(std::vector<std::string> answers, const MakerSettings& re
   Bonus->setPlainText(remembered.Bonus);
   Avoid->setPlainText(remembered.Avoid);
   BlockList->setChecked(remembered.BlockList);
+  StripAccents->setChecked(remembered.StripAccents);
   SameSeed->setChecked(remembered.Seed.has_value());
   Seed->setValue(static_cast<int>(std::min<quint32>(remembered.Seed.value_or(1), static_cast<quint32>(std::numeric_limits<int>::max()))));
 
@@ -232,6 +237,7 @@ MakerSettings TMakerForm::Settings() const {
   settings.Bonus = Bonus->toPlainText();
   settings.Avoid = Avoid->toPlainText();
   settings.BlockList = BlockList->isChecked();
+  settings.StripAccents = StripAccents->isChecked();
   if (SameSeed->isChecked()) settings.Seed = static_cast<quint32>(Seed->value());
   return settings;
 }
@@ -305,14 +311,15 @@ void TMakerForm::MakeClick() {
     Notes->addItem(QString::fromLocal8Bit(error.what()));
     return;
   }
-  // The maker places the letters A to Z only, for now.
-  std::vector<std::string> refused = setup.Bonus;
-  refused.push_back(MessageLetters(setup.Message));
-  for (const std::string& word : refused)
-    if (!IsAscii(word)) {
+  // Letters no word can hold are named rather than left out of the message or a bonus word unseen.
+  for (const QString& typed : {Message->text(), Bonus->toPlainText()})
+    if (const auto problem = FindLetterProblem(typed.toStdString())) {
       Notes->clear();
-      Notes->addItem(TranslateCoreText("Glimmerset cannot make a puzzle from " + word +
-                                       " yet: making puzzles takes words of the letters A to Z only"));
+      Notes->addItem(problem->What == LetterProblem::UncasedLetter
+                         ? tr("\"%1\" is a letter of an alphabet without capital letters: the maker takes words in "
+                              "alphabets with capitals, such as Latin, Greek and Cyrillic")
+                               .arg(QString::fromStdString(problem->Character))
+                         : tr("An accent stands on no letter: type it after its letter"));
       return;
     }
   const std::uint32_t seed = SameSeed->isChecked() ? static_cast<std::uint32_t>(Seed->value()) : QRandomGenerator::global()->generate();
@@ -325,6 +332,7 @@ void TMakerForm::MakeClick() {
   }
   ShowNotes(request, &made, {});
   hidden_ = HiddenExtrasOf(setup, made);
+  madeAnswers_ = AnswersAsMade(setup, answers_);
   made_ = std::move(made);
   accept();
 }

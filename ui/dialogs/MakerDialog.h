@@ -43,6 +43,8 @@ class TMakerForm : public QDialog {
   // After Make: the puzzle, and what it hides beyond the list.
   const std::optional<MadePuzzle>& Made() const { return made_; }
   const HiddenExtras& Hidden() const { return hidden_; }
+  // The answers as the puzzle holds them (without accents when they were taken off).
+  const std::vector<std::string>& MadeAnswers() const { return madeAnswers_; }
 
   QListWidget* AnswerList;
   QCheckBox* AutoSize;
@@ -57,6 +59,7 @@ class TMakerForm : public QDialog {
   QPlainTextEdit* Bonus;
   QPlainTextEdit* Avoid;
   QCheckBox* BlockList;
+  QCheckBox* StripAccents;
   QCheckBox* SameSeed;
   QSpinBox* Seed;
   QListWidget* Notes;
@@ -78,6 +81,7 @@ class TMakerForm : public QDialog {
   mutable std::optional<ShapeSource> shapeSource_;  // shapeFile_ as read
   std::optional<MadePuzzle> made_;
   HiddenExtras hidden_;
+  std::vector<std::string> madeAnswers_;
 };
 
 }  // namespace glimmerset::ui

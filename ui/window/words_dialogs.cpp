@@ -16,6 +16,7 @@
 #include "core/Construction.h"
 #include "core/MadeGrid.h"
 #include "files/MakerSettings.h"
+#include "files/UnicodeLetters.h"
 #include "ui/dialogs/AnswerEntry.h"
 #include "ui/dialogs/MakerDialog.h"
 #include "ui/dialogs/EditUnit.h"
@@ -68,17 +69,7 @@ void TWordForm::ManualEntry2Click() {
 }
 
 void TWordForm::MakeBtnClick() {
-  RunCommand([this] {
-    // Construction places the letters A to Z only, for now; a word of other letters would be cut
-    // into pieces of letters, so it is refused with its name.
-    for (const AnswerLine& line : Model().Answers)
-      if (!IsAscii(line.Text)) {
-        session().Message("Glimmerset cannot make a puzzle from " + line.Text +
-                          " yet: making puzzles takes words of the letters A to Z only");
-        return;
-      }
-    Core().construction.ConstructPuzzle();
-  });
+  RunCommand([this] { Core().construction.ConstructPuzzle(); });
 }
 
 void TWordForm::PuzzleMakerClick() {
@@ -88,16 +79,8 @@ void TWordForm::PuzzleMakerClick() {
       session().Message("You need to enter at least 3 answers before a new game can be constructed");
       return;
     }
-    // The maker places the letters A to Z only, for now, as Make does.
     std::vector<std::string> answers;
-    for (const AnswerLine& line : model.Answers) {
-      if (!IsAscii(line.Text)) {
-        session().Message("Glimmerset cannot make a puzzle from " + line.Text +
-                          " yet: making puzzles takes words of the letters A to Z only");
-        return;
-      }
-      answers.push_back(line.Text);
-    }
+    for (const AnswerLine& line : model.Answers) answers.push_back(line.Text);
     std::unique_ptr<QSettings> store = settingsStore_();
     const auto chooseShape = [this]() -> std::optional<QString> {
       ui::FileRequest request;
@@ -109,6 +92,13 @@ void TWordForm::PuzzleMakerClick() {
     ui::TMakerForm maker(answers, LoadMakerSettings(*store), chooseShape, this);
     if (RunDialog(maker) != QDialog::Accepted || !maker.Made()) return;
     SaveMakerSettings(*store, maker.Settings());
+    // Answers made without their accents are listed as the grid holds them.
+    if (maker.MadeAnswers() != answers) {
+      for (std::size_t i = 0; i < model.Answers.size() && i < maker.MadeAnswers().size(); ++i)
+        model.Answers[i].Text = maker.MadeAnswers()[i];
+      for (std::string& line : model.AnswersList) line = WithoutAccents(line);
+      session().AnswerListChanged();
+    }
     PresentMadePuzzle(session(), *maker.Made(), maker.Hidden());
     if (!maker.Made()->Completed)
       session().Message(tr("Not every answer could be placed in the grid. A larger grid may help: open the Puzzle Maker "
