@@ -38,5 +38,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, tesseract
 # desktop's language with Qt's translations.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gimagereader-qt5, cups, fonts-dancingscript, fonts-texgyre, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
+set(CPACK_GLIMMERSET_OBJCOPY ${CMAKE_OBJCOPY})
+set(CPACK_GLIMMERSET_PROGRAMS "${GLIMMERSET_INSTALL_BINDIR}/glimmerset;${GLIMMERSET_INSTALL_BINDIR}/glimmerset-cli")
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/StripComments.cmake)
 
 include(CPack)

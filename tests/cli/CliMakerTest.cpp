@@ -195,7 +195,7 @@ TEST_F(CliMaker, ShapesFromATextOrAPicture) {
   };
   Write(QStringLiteral("bad.txt"), "#x#\n");
   Write(QStringLiteral("empty.txt"), "....\n");
-  Write(QStringLiteral("noise.bin"), QByteArray("\x01\x02\x03 not a picture", 19));
+  Write(QStringLiteral("noise.bin"), QByteArray("\x01\x02\x03 not a picture"));
   const Refusal refusals[] = {
       {{"--shape", "hexagon"}, "--shape takes circle, heart, star, diamond, triangle, cross, tree or a file, not \"hexagon\""},
       {{"--shape", "bad.txt"}, "Shape file bad.txt: line 1 holds a character other than # and ."},

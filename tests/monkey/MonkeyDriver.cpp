@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -121,6 +122,7 @@ void MonkeyDriver::Tick() {
     return;
   }
   ++depth_;
+  counts_.DeepestNesting = std::max(counts_.DeepestNesting, depth_);
   Act();
   --depth_;
 }
@@ -415,10 +417,14 @@ bool MonkeyDriver::EditInDialog(QDialog& dialog, const QString& kind) {
   QPlainTextEdit* text = texts[static_cast<std::size_t>(Below(static_cast<int>(texts.size())))];
   text->setFocus();
   if (Below(4) == 0) QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
-  QString typed;
-  for (int n = 1 + Below(3); n > 0; --n) typed += RandomLetters(0, 9) + QLatin1Char('\n');
-  Note(QStringLiteral("%1: lines %2").arg(kind, typed.simplified()));
-  QTest::keyClicks(text, typed);
+  // Each line typed, then Return: QTest types only what a key makes, and no key makes a line feed.
+  QStringList lines;
+  for (int n = 1 + Below(3); n > 0; --n) lines << RandomLetters(0, 9);
+  Note(QStringLiteral("%1: lines %2").arg(kind, lines.join(QLatin1Char(' '))));
+  for (const QString& line : lines) {
+    QTest::keyClicks(text, line);
+    QTest::keyClick(text, Qt::Key_Return);
+  }
   return true;
 }
 

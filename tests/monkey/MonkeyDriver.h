@@ -40,6 +40,7 @@ struct MonkeyCounts {
   qint64 ActionsDuringLongOperations = 0;
   qint64 LongOperations = 0;
   qint64 DialogAnswers = 0;
+  int DeepestNesting = 0;  // the most actions running inside one another (dialogs, operations)
 };
 
 class MonkeyDriver : public QObject {

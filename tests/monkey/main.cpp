@@ -3,7 +3,8 @@
 // glimmerset_monkey: the window driven by a seeded random user (MonkeyDriver) for a number of
 // actions or minutes, then closed. A watchdog thread ends the run when the event loop stands
 // still for 10 s or the window does not close within 10 s of being asked; a crash or a sanitizer
-// report ends it by itself. Every failure names the seed that replays it.
+// report ends it by itself. Every failure names the seed that replays it; a hang also shows where
+// the window's thread stood.
 //
 //   glimmerset_monkey [--seed N] [--actions N] [--minutes M]
 #include <QApplication>
@@ -16,6 +17,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
+#include <execinfo.h>
+#include <pthread.h>
 #include <thread>
 #include <unistd.h>
 
@@ -30,6 +34,19 @@ using namespace glimmerset::monkey;
 namespace {
 
 constexpr qint64 kHangMs = 10000;
+
+// In a sanitizer build, the sanitizer's symbolised stack; absent otherwise.
+extern "C" void __sanitizer_print_stack_trace() __attribute__((weak));
+
+// Prints the stack of the thread it runs on; the watchdog sends it to the window's thread.
+void PrintStack(int) {
+  if (__sanitizer_print_stack_trace) {
+    __sanitizer_print_stack_trace();
+  } else {
+    void* frames[64];
+    backtrace_symbols_fd(frames, backtrace(frames, 64), STDERR_FILENO);
+  }
+}
 
 // Plays nothing: the run needs no sound server.
 class SilentPlayer : public ui::SoundPlayer {
@@ -115,12 +132,19 @@ int main(int argc, char** argv) {
 
   MonkeyDriver driver(window, fixtures, options.Seed, options.Limits);
   driver.Start();
+  const pthread_t windowThread = pthread_self();
+  std::signal(SIGUSR1, PrintStack);
   std::atomic<bool> running{true};
   std::thread watchdog([&] {
     while (running) {
       std::this_thread::sleep_for(std::chrono::milliseconds(250));
       const qint64 now = MonkeyDriver::Now();
-      if (now - driver.LastBeat() > kHangMs) Fail("the window stood still for more than 10 s", options.Seed, driver);
+      if (now - driver.LastBeat() > kHangMs) {
+        std::fprintf(stderr, "monkey: the window's thread stands here:\n");
+        pthread_kill(windowThread, SIGUSR1);
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        Fail("the window stood still for more than 10 s", options.Seed, driver);
+      }
       const qint64 finish = driver.FinishStarted();
       if (finish > 0 && now - finish > kHangMs) Fail("the window did not close within 10 s", options.Seed, driver);
     }
@@ -131,9 +155,11 @@ int main(int argc, char** argv) {
   running = false;
   watchdog.join();
   const MonkeyCounts& counts = driver.Counts();
-  std::printf("monkey: %lld actions, %lld of them during %lld long operations, %lld dialog answers; closed with status %d\n",
+  std::printf("monkey: %lld actions, %lld of them during %lld long operations, %lld dialog answers, nested %d deep; "
+              "closed with status %d\n",
               static_cast<long long>(counts.Actions), static_cast<long long>(counts.ActionsDuringLongOperations),
-              static_cast<long long>(counts.LongOperations), static_cast<long long>(counts.DialogAnswers), status);
+              static_cast<long long>(counts.LongOperations), static_cast<long long>(counts.DialogAnswers),
+              counts.DeepestNesting, status);
   if (window.isVisible()) Fail("the event loop ended with the window still open", options.Seed, driver);
   return status;
 }

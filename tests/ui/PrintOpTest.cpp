@@ -1,18 +1,28 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page's three commands: Print on a real CUPS queue and into a PDF file, Preview,
-// Printer Setup with OK and Cancel, nothing while busy, clear messages without a printer.
+// Printer Setup with OK and Cancel, nothing while busy, clear messages without a printer, and no
+// freeze on a pipe chosen as the output file.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QWidget>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "PrivateCups.h"
 #include "tests/page/PdfProbe.h"
@@ -340,4 +350,130 @@ TEST_F(PrintCommands, AFileThatCannotBeWrittenIsReportedNotPrinted) {
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].contains(QStringLiteral("could not be sent to the file"))) << messages[0].toStdString();
   EXPECT_FALSE(QFile::exists(unwritable));
+}
+
+namespace {
+
+// Answers No to any question box Qt's print dialog asks while it lives, and notes that it asked.
+class QuestionAnswerer {
+ public:
+  QuestionAnswerer() {
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        asked = true;
+        box->reject();
+      }
+    });
+    timer_.start();
+  }
+  bool asked = false;
+
+ private:
+  QTimer timer_;
+};
+
+// Chooses Print to File with the name in the dialog's own fields and presses its OK, as a user
+// does. Returns the dialog's result.
+int ChooseFileAndPressOk(QPrintDialog& dialog, const QString& file) {
+  auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+  auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  auto* buttons = dialog.findChild<QDialogButtonBox*>();
+  EXPECT_TRUE(printers && name && buttons) << "the print dialog is not built as expected";
+  if (!printers || !name || !buttons) return -1;
+  dialog.show();  // the dialog adds Print to File when it is shown
+  printers->setCurrentIndex(printers->count() - 1);
+  EXPECT_EQ(printers->currentText(), QStringLiteral("Print to File (PDF)"));
+  name->setText(file);
+  buttons->button(QDialogButtonBox::Ok)->click();
+  return dialog.result();
+}
+
+}  // namespace
+
+// A pipe or a device named as the output file in Printer Setup is refused with the program's
+// message before Qt's own check opens it (on a pipe nobody reads, that open would wait for
+// ever); the setup is not taken and the pipe stays a pipe. A new file name is taken as before.
+// Should the guard let a pipe through, a reader held open keeps Qt's open from waiting, and
+// Qt's question is answered No, so the test fails instead of freezing.
+TEST_F(PrintCommands, PrinterSetupRefusesAPipeOrADeviceAsItsFile) {
+  const QString pipe = dir.filePath(QStringLiteral("pipe.pdf"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const QString fresh = dir.filePath(QStringLiteral("fresh.pdf"));
+  struct Case {
+    QString File;
+    bool Refused;
+  };
+  for (const Case& c : {Case{pipe, true}, Case{QStringLiteral("/dev/null"), true}, Case{fresh, false}}) {
+    SCOPED_TRACE(c.File.toStdString());
+    messages.clear();
+    QuestionAnswerer answers;
+    int result = -1;
+    setup = [&](QPrintDialog& dialog) { return result = ChooseFileAndPressOk(dialog, c.File); };
+    Form().PrinterSetup1Click();
+    EXPECT_FALSE(answers.asked) << "Qt's own check ran on the file";
+    if (c.Refused) {
+      EXPECT_EQ(messages, QStringList{QStringLiteral("Cannot create file %1").arg(c.File)});
+      EXPECT_NE(result, int(QDialog::Accepted));
+      EXPECT_TRUE(Form().Choice().OutputFile.isEmpty());
+    } else {
+      EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+      EXPECT_EQ(result, int(QDialog::Accepted));
+      EXPECT_EQ(Form().Choice().OutputFile, c.File);
+      EXPECT_FALSE(QFile::exists(c.File)) << "Printer Setup only chooses; it writes nothing";
+    }
+  }
+  ::close(reader);
+  struct stat status {};
+  ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+// The preview's Print into a PDF file: a pipe or a device chosen as the file is refused with the
+// program's message and the preview stays open (Qt's own Print would write into it, waiting for
+// ever on a pipe); a name without an extension gets ".pdf" and the page is written there.
+TEST_F(PrintCommands, ThePreviewsPrintRefusesAPipeAndWritesAFile) {
+  const QString pipe = dir.filePath(QStringLiteral("pipe.pdf"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const QString device = dir.filePath(QStringLiteral("device.pdf"));  // a link to a device
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), device));
+  struct Case {
+    QString Answer;   // the name given in the file dialog
+    QString Written;  // the file the page goes into; empty when refused
+  };
+  for (const Case& c : {Case{pipe, QString()}, Case{device, QString()},
+                        Case{dir.filePath(QStringLiteral("page")), dir.filePath(QStringLiteral("page.pdf"))}}) {
+    SCOPED_TRACE(c.Answer.toStdString());
+    messages.clear();
+    dialogs.ChoosePdfFile = [&c](const QString&) { return c.Answer; };
+    form.reset();
+    ChoosePdfFile(dir.filePath(QStringLiteral("chosen.pdf")));  // the preview then prints into a file
+    int closedWith = -1;
+    preview = [&](QPrintPreviewDialog& shown) {
+      QAction* print = nullptr;
+      for (QAction* action : shown.findChildren<QAction*>())
+        if (action->text() == QStringLiteral("Print")) print = action;
+      EXPECT_NE(print, nullptr) << "the preview has no Print";
+      if (print) print->trigger();
+      closedWith = shown.result();
+      return closedWith;
+    };
+    Form().PrintPreview1Click();
+    if (c.Written.isEmpty()) {
+      EXPECT_EQ(messages, QStringList{QStringLiteral("Cannot create file %1").arg(c.Answer)});
+      EXPECT_NE(closedWith, int(QDialog::Accepted)) << "the preview stays open";
+    } else {
+      EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+      EXPECT_EQ(closedWith, int(QDialog::Accepted));
+      EXPECT_EQ(PdfPageCount(c.Written), 1);
+    }
+  }
+  ::close(reader);
+  struct stat status {};
+  ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }

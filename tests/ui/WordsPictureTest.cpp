@@ -92,6 +92,21 @@ TEST_F(WordsPictureTest, CancelChangesNothingAndAFileWithoutAGridIsRefused) {
   EXPECT_EQ(dialogs->messages.front(), text + QStringLiteral(" is not a picture Glimmerset can read"));
 }
 
+// Cancel before the reading ends: the reading stops, its thread is waited for and deleted with
+// the dialog (a thread left behind is a leak the sanitizer run reports), and nothing changes.
+TEST_F(WordsPictureTest, CancelWhileReadingStopsTheReadingAndChangesNothing) {
+  TWordForm& form = Open();
+  LoadPuzzle(CapitalsPuzzle());
+  const std::string before = form.Model().Grid.RowText(0);
+  const auto answers = form.Model().AnswersList;
+  dialogs->files.push_back(PaintedPicture(MakeTestPuzzle(12, 12, {"LION", "TIGER", "ZEBRA"}, 13)));
+  dialogs->dialogScripts.push_back([](QDialog& dialog) { dialog.reject(); });
+  form.findChild<QAction*>(QStringLiteral("ReadPicture"))->trigger();
+  EXPECT_EQ(form.Model().Grid.RowText(0), before);
+  EXPECT_EQ(form.Model().AnswersList, answers);
+  EXPECT_TRUE(dialogs->messages.empty());
+}
+
 // A look at the review dialog as a user sees it, for a photo of a page at an angle under a
 // shadow: run with GLIMMERSET_REVIEW_SHOT=FILE.png (under Xvfb) to keep a picture of it.
 TEST_F(WordsPictureTest, ReviewOfAPhotoLikePicture) {

@@ -86,9 +86,11 @@ PictureReviewDialog::PictureReviewDialog(QWidget* parent)
 }
 
 PictureReviewDialog::~PictureReviewDialog() {
+  // Closed while reading: the reading is stopped and its thread waited for and deleted.
   if (worker_) {
     stop_->store(true);
     worker_->wait();
+    delete worker_;
   }
 }
 
@@ -118,7 +120,10 @@ void PictureReviewDialog::StartReading(const QString& fileName, int page) {
 }
 
 void PictureReviewDialog::Finished() {
-  worker_->deleteLater();
+  // The reading is over: its thread is deleted now, not later. A later deletion waits for the
+  // event loop it was asked in, and is lost when the program closes inside a nested one.
+  worker_->wait();
+  delete worker_;
   worker_ = nullptr;
   if (result_->has_value() && !stop_->load()) {
     ShowReading(**result_);

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/print/PrintOp.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPrintDialog>
@@ -19,6 +21,7 @@
 #include "page/PrintDate.h"
 #include "page/PrintJobName.h"
 #include "page/PuzzlePage.h"
+#include "ui/print/PrintFileGuard.h"
 
 using namespace glimmerset;
 using namespace glimmerset::ui;
@@ -79,6 +82,10 @@ void TQRForm::Tell(const QString& text) {
     dialogs_.ShowMessage(text);
   else
     QMessageBox::information(window_, QStringLiteral("Glimmerset"), text);
+}
+
+void TQRForm::GuardOutputFile(QPrintDialog& dialog) {
+  glimmerset::ui::GuardPrintFile(dialog, [this](const QString& file) { Tell(tr("Cannot create file %1").arg(file)); });
 }
 
 void TQRForm::PresetPrinter(QPrinter& printer) const {
@@ -160,6 +167,12 @@ void TQRForm::PrintPreview1Click() {
   preview.setWindowTitle(tr("Print Preview"));
   connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [this](QPrinter* target) { PaintPage(*target); });
   FitPreviewToScreen(preview);
+  auto chooseFile = [this, &preview](const QString& suggested) {
+    if (dialogs_.ChoosePdfFile) return dialogs_.ChoosePdfFile(suggested);
+    return QFileDialog::getSaveFileName(&preview, QCoreApplication::translate("QPrintPreviewDialog", "Export to PDF"),
+                                        suggested, QStringLiteral("*.pdf"));
+  };
+  GuardPreviewPrint(preview, chooseFile, [this](const QString& file) { Tell(tr("Cannot create file %1").arg(file)); });
   if (dialogs_.RunPreview)
     dialogs_.RunPreview(preview);
   else
@@ -174,6 +187,7 @@ void TQRForm::PrinterSetup1Click() {
                     QAbstractPrintDialog::PrintShowPageSize);
   dialog.setMinMax(1, 1);
   dialog.setWindowTitle(tr("Printer Setup"));
+  GuardOutputFile(dialog);
   // The dialog only chooses: its button stores the choice and prints nothing yet.
   if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
     if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(tr("OK"));

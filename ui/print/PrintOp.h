@@ -42,6 +42,7 @@ struct PrinterChoice {
 struct PrintDialogs {
   std::function<int(QPrintDialog&)> RunSetup;            // empty: exec the dialog
   std::function<int(QPrintPreviewDialog&)> RunPreview;   // empty: exec the dialog
+  std::function<QString(const QString&)> ChoosePdfFile;  // the preview's Print into a file; empty: a file dialog
   std::function<void(const QString&)> ShowMessage;       // empty: a message box
   std::function<QDateTime()> Now;                        // empty: the clock
   std::function<QString()> PuzzleName;                   // names the print job; empty: "Glimmerset"
@@ -75,6 +76,7 @@ class TQRForm : public QObject {
   void PresetPrinter(QPrinter& printer) const;
   bool PaintPage(QPrinter& printer);
   void Tell(const QString& text);
+  void GuardOutputFile(QPrintDialog& dialog);
 
   const glimmerset::PuzzleModel& model_;
   QWidget* window_;
