@@ -821,6 +821,13 @@ City&apos;s, The glimmerset will then be solved</source>
     </message>
 </context>
 <context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Export to PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+</context>
+<context>
     <name>TAbout</name>
     <message>
         <source>About</source>
@@ -2136,6 +2143,10 @@ Jeder Befehl antwortet auf --help. Rückgabewert: 0 erledigt, 1 einige Antworten
     <message>
         <source>An accent stands on no letter: type it after its letter</source>
         <translation>Ein Akzent steht auf keinem Buchstaben: Tippen Sie ihn nach seinem Buchstaben</translation>
+    </message>
+    <message>
+        <source>The list holds %1 answers, more than a %2 by %3 grid has room for: load a shorter list</source>
+        <translation>Die Liste enthält %1 Antworten, mehr als ein Gitter von %2 mal %3 Platz bietet: Laden Sie eine kürzere Liste</translation>
     </message>
 </context>
 <context>

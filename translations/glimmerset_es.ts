@@ -821,6 +821,13 @@ City&apos;s, The glimmerset will then be solved</source>
     </message>
 </context>
 <context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Export to PDF</source>
+        <translation>Exportar a PDF</translation>
+    </message>
+</context>
+<context>
     <name>TAbout</name>
     <message>
         <source>About</source>
@@ -2136,6 +2143,10 @@ Cada orden responde a --help. Estado de salida: 0 hecho, 1 algunas respuestas si
     <message>
         <source>An accent stands on no letter: type it after its letter</source>
         <translation>Un acento no está sobre ninguna letra: escríbalo después de su letra</translation>
+    </message>
+    <message>
+        <source>The list holds %1 answers, more than a %2 by %3 grid has room for: load a shorter list</source>
+        <translation>La lista tiene %1 respuestas, más de las que caben en una cuadrícula de %2 por %3: cargue una lista más corta</translation>
     </message>
 </context>
 <context>

@@ -821,6 +821,13 @@ City&apos;s, The glimmerset will then be solved</source>
     </message>
 </context>
 <context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Export to PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+</context>
+<context>
     <name>TAbout</name>
     <message>
         <source>About</source>
@@ -2136,6 +2143,10 @@ Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses 
     <message>
         <source>An accent stands on no letter: type it after its letter</source>
         <translation>Un accent ne porte sur aucune lettre : tapez-le après sa lettre</translation>
+    </message>
+    <message>
+        <source>The list holds %1 answers, more than a %2 by %3 grid has room for: load a shorter list</source>
+        <translation>La liste compte %1 réponses, plus qu&apos;une grille de %2 sur %3 ne peut en contenir : chargez une liste plus courte</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,30 @@ TEST_F(DialogMakerTest, NotesNameRepeatsAndAListTooShortIsRefused) {
   EXPECT_EQ(dialogs->messages.back(), QStringLiteral("You need to enter at least 3 answers before a new game can be constructed"));
 }
 
+// A list longer than the largest grid has places for (a dictionary loaded as the answer list)
+// opens the dialog at once with one note saying so, and Make makes nothing from it.
+TEST_F(DialogMakerTest, AListTooLongForAnyGridIsToldAndMakesNothing) {
+  Open();
+  std::vector<std::string> words;
+  for (int i = 0; i < 40 * 40 * 8 + 1; ++i) {
+    std::string word;
+    for (int n = i, k = 0; k < 4; ++k, n /= 26) word += static_cast<char>('A' + n % 26);
+    words.push_back(word);
+  }
+  LoadPuzzle({{"CATX", "DOGX"}, words});
+  QStringList notes;
+  bool stillOpen = false;
+  ScriptMaker([&](TMakerForm& maker) {
+    maker.MakeButton->click();
+    stillOpen = maker.result() != QDialog::Accepted;
+    for (int i = 0; i < maker.Notes->count(); ++i) notes << maker.Notes->item(i)->text();
+  }, false);
+  window->PuzzleMakerAction->trigger();
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(notes, QStringList{QStringLiteral("The list holds 12801 answers, more than a 40 by 40 grid has room for: load a shorter list")});
+  EXPECT_EQ(window->Model().Grid.RowText(0), "CATX");
+}
+
 // A French list with its accents taken off in the dialog: the grid and the answer list hold the
 // words without accents, every answer is found, and the choice is remembered. A message with a
 // letter of an alphabet without capitals is named in the dialog and makes nothing.

@@ -208,9 +208,26 @@ TMakerForm::TMakerForm(std::vector<std::string> answers, const MakerSettings& re
   UpdateDirections();
   UpdatePreview();
 
+  if (TooLongForAnyGrid()) {
+    ShowTooLong();
+    return;
+  }
   MakerRequest request;
   request.Answers = answers_;
   ShowNotes(request, nullptr, {});
+}
+
+bool TMakerForm::TooLongForAnyGrid() const {
+  constexpr std::size_t kMostPlaces = std::size_t{MaximumGridSize} * MaximumGridSize * 8;  // a start cell and direction each
+  return answers_.size() > kMostPlaces;
+}
+
+void TMakerForm::ShowTooLong() {
+  Notes->clear();
+  Notes->addItem(tr("The list holds %1 answers, more than a %2 by %3 grid has room for: load a shorter list")
+                     .arg(answers_.size())
+                     .arg(MaximumGridSize)
+                     .arg(MaximumGridSize));
 }
 
 MakerSettings TMakerForm::Settings() const {
@@ -303,6 +320,10 @@ void TMakerForm::ShowNotes(const MakerRequest& request, const MadePuzzle* made, 
 }
 
 void TMakerForm::MakeClick() {
+  if (TooLongForAnyGrid()) {
+    ShowTooLong();
+    return;
+  }
   MakerSetup setup;
   try {
     setup = Setup();

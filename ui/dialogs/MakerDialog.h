@@ -72,6 +72,10 @@ class TMakerForm : public QDialog {
   void UpdateDirections();
   void UpdatePreview();
   void ShowNotes(const MakerRequest& request, const MadePuzzle* made, const QString& trouble);
+  // A list with more answers than the largest grid has places for can make no puzzle; its notes,
+  // which hold every answer against the others, would only keep the dialog from opening.
+  bool TooLongForAnyGrid() const;
+  void ShowTooLong();
   // The setup of the dialog's choices; throws CommandError for a shape file that cannot be read.
   MakerSetup Setup() const;
 
