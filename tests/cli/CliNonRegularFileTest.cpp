@@ -28,7 +28,7 @@ Node NodeAt(const QString& path) {
   return Node{info.st_mode & S_IFMT, info.st_ino};
 }
 
-TEST(CliSpecialFiles, PdfAndPairsAreNotWrittenOverPipesOrDevices) {
+TEST(CliNonRegularFiles, PdfAndPairsAreNotWrittenOverPipesOrDevices) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString demo = QStringLiteral(GLIMMERSET_PROGRAM_DIR "/Demo/");
@@ -39,18 +39,18 @@ TEST(CliSpecialFiles, PdfAndPairsAreNotWrittenOverPipesOrDevices) {
   words.write("CAT\nDOG\nBIRD\nFISH\n");
   words.close();
 
-  std::vector<QString> specials;
+  std::vector<QString> nonRegular;
   for (const char* name : {"pipe.pdf", "pair.glm", "other.ans"}) {
     const QString path = dir.filePath(QLatin1String(name));
     ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << name;
-    specials.push_back(path);
+    nonRegular.push_back(path);
   }
   // A device like /dev/full, made privately (root only) so the machine's own is never at risk.
   const QString device = dir.filePath(QStringLiteral("full.pdf"));
   const bool haveDevice = ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 7)) == 0;
-  if (haveDevice) specials.push_back(device);
+  if (haveDevice) nonRegular.push_back(device);
   std::vector<Node> before;
-  for (const QString& path : specials) before.push_back(NodeAt(path));
+  for (const QString& path : nonRegular) before.push_back(NodeAt(path));
 
   struct Case {
     QStringList arguments;
@@ -69,7 +69,7 @@ TEST(CliSpecialFiles, PdfAndPairsAreNotWrittenOverPipesOrDevices) {
                 result.Err.contains(QStringLiteral("Cannot create file ") + QFileInfo(c.refused).fileName()))
         << result.Err.toStdString();
   }
-  for (std::size_t i = 0; i < specials.size(); ++i) EXPECT_EQ(NodeAt(specials[i]), before[i]) << specials[i].toStdString();
+  for (std::size_t i = 0; i < nonRegular.size(); ++i) EXPECT_EQ(NodeAt(nonRegular[i]), before[i]) << nonRegular[i].toStdString();
   // Neither half of a refused pair is left behind.
   EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("pair.ans"))));
   EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("other.glm"))));

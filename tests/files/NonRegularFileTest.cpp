@@ -37,16 +37,16 @@ std::optional<Node> NodeAt(const QString& path) {
   return Node{info.st_mode & S_IFMT, info.st_ino};
 }
 
-class SpecialFileTest : public FileTest {
+class NonRegularFileTest : public FileTest {
  protected:
   QueuedChooser chooser;
   FileCommands commands{session, settings, chooser};
 
   void SetUp() override { SetGrid({"AB", "CD"}); }
 
-  // The special things a save may meet, by a name for the report; those that cannot be made
+  // The things other than regular files a save may meet, by a name for the report; those that cannot be made
   // here (a device node needs root) are left out.
-  std::vector<std::pair<std::string, QString>> SpecialTargets() {
+  std::vector<std::pair<std::string, QString>> NonRegularTargets() {
     std::vector<std::pair<std::string, QString>> targets;
     const QString fifo = Path(QStringLiteral("pipe"));
     if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0) targets.emplace_back("a pipe", fifo);
@@ -62,8 +62,8 @@ class SpecialFileTest : public FileTest {
   }
 };
 
-TEST_F(SpecialFileTest, EveryWriterRefusesANameThatIsNotARegularFileAndLeavesItAsItWas) {
-  const auto targets = SpecialTargets();
+TEST_F(NonRegularFileTest, EveryWriterRefusesANameThatIsNotARegularFileAndLeavesItAsItWas) {
+  const auto targets = NonRegularTargets();
   ASSERT_GE(targets.size(), 3u) << "cannot make a pipe here";
   const QString neighbour = Path(QStringLiteral("neighbour.ans"));
   struct Writer {
@@ -98,7 +98,7 @@ TEST_F(SpecialFileTest, EveryWriterRefusesANameThatIsNotARegularFileAndLeavesItA
   EXPECT_EQ(left.size(), static_cast<qsizetype>(targets.size())) << left.join(' ').toStdString();
 }
 
-TEST_F(SpecialFileTest, ALinkToARegularFileIsWrittenThrough) {
+TEST_F(NonRegularFileTest, ALinkToARegularFileIsWrittenThrough) {
   const QString file = WriteBytes(QStringLiteral("real.glm"), "old");
   const QString link = Path(QStringLiteral("link.glm"));
   ASSERT_TRUE(QFile::link(file, link));
