@@ -16,6 +16,7 @@
 
 #include "bench/core/MakerWordPool.h"
 #include "core/PuzzleMaker.h"
+#include "tests/core/MakerTestSupport.h"
 #include "tests/cli/UniqueReadingsCheck.h"
 
 namespace glimmerset {
@@ -31,16 +32,6 @@ std::vector<std::string> BlockList() {
     if (!line.empty() && line.front() != '#') words.push_back(line);
   }
   return words;
-}
-
-std::vector<std::string> Rows(const MadePuzzle& made) {
-  std::vector<std::string> rows;
-  for (int r = 0; r < made.Rows; ++r) {
-    std::string row;
-    for (int c = 0; c < made.Cols; ++c) row += made.Text(c, r).empty() ? '.' : made.Text(c, r)[0];
-    rows.push_back(row);
-  }
-  return rows;
 }
 
 bool Diagonal(const Segment& place) { return place.ColStep != 0 && place.RowStep != 0; }
@@ -99,7 +90,7 @@ void BM_MakerThousandWithBlockList(benchmark::State& state) {
         for (int k = 0; k < place->Length; ++k) cells.insert({place->Col + k * place->ColStep, place->Row + k * place->RowStep});
         placed.push_back(cells);
       }
-      const auto rows = Rows(made);
+      const auto rows = testing::RowsOf(made);
       bool spelled = false;
       for (const std::string& word : blocked)
         for (const auto& reading : testing::ReadingPlaces(rows, word))

@@ -6,9 +6,10 @@
 // this list; its tests and its development used other words.
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
+
+#include "tests/core/MakerTestSupport.h"
 
 namespace glimmerset::bench {
 
@@ -42,17 +43,10 @@ inline const std::vector<std::string> kWordPool = {
 
 // count different words of the pool, drawn by seed; none longer than longest.
 inline std::vector<std::string> DrawList(std::size_t count, std::uint32_t seed, std::size_t longest = 40) {
-  std::mt19937 random(seed);
   std::vector<std::string> pool;
   for (const std::string& word : kWordPool)
     if (word.size() <= longest) pool.push_back(word);
-  std::vector<std::string> words;
-  while (words.size() < count && !pool.empty()) {
-    const std::size_t pick = random() % pool.size();
-    words.push_back(pool[pick]);
-    pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
-  }
-  return words;
+  return testing::DrawWords(pool, count, seed);
 }
 
 }  // namespace glimmerset::bench
