@@ -22,6 +22,10 @@
 
 namespace glimmerset {
 
+// The most answers the largest grid has places for, a start cell and a direction each: a longer
+// list can make no puzzle.
+inline constexpr std::size_t MostAnswersAnyGridHolds = std::size_t{MaximumGridSize} * MaximumGridSize * 8;
+
 struct MakerRequest {
   std::vector<std::string> Answers;  // the list, as it will be printed, in order
   std::vector<std::string> Bonus;    // hidden too, but not listed

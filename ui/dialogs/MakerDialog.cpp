@@ -217,10 +217,7 @@ TMakerForm::TMakerForm(std::vector<std::string> answers, const MakerSettings& re
   ShowNotes(request, nullptr, {});
 }
 
-bool TMakerForm::TooLongForAnyGrid() const {
-  constexpr std::size_t kMostPlaces = std::size_t{MaximumGridSize} * MaximumGridSize * 8;  // a start cell and direction each
-  return answers_.size() > kMostPlaces;
-}
+bool TMakerForm::TooLongForAnyGrid() const { return answers_.size() > MostAnswersAnyGridHolds; }
 
 void TMakerForm::ShowTooLong() {
   Notes->clear();
