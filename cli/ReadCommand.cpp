@@ -16,21 +16,23 @@
 #include "core/CommandError.h"
 #include "core/LetterGrid.h"
 #include "files/PairFile.h"
+#include "picture/Alphabet.h"
+#include "picture/PictureError.h"
 #include "picture/PictureReader.h"
+#include "picture/ReadingLanguage.h"
 
 namespace glimmerset::cli {
 
 namespace {
 
 
-QString LetterText(char letter) { return letter ? QString(QLatin1Char(letter)) : QStringLiteral("?"); }
+QString LetterText(char32_t letter) { return letter ? picture::LetterText(letter) : QStringLiteral("?"); }
 
 LetterGrid GridOf(const picture::PuzzleReading& reading) {
   LetterGrid grid(reading.Rows, reading.Cols);
   for (int r = 0; r < reading.Rows; ++r)
     for (int c = 0; c < reading.Cols; ++c) {
-      const char letter = reading.Cell(r, c).Letter;
-      grid.SetText(c, r, letter ? std::string(1, letter) : std::string());
+      grid.SetText(c, r, picture::Utf8Of(reading.Cell(r, c).Letter));
     }
   return grid;
 }
@@ -78,6 +80,7 @@ QJsonObject JsonReport(const QString& picture, const picture::PuzzleReading& rea
     repairs.append(entry);
   }
   return {{QStringLiteral("picture"), picture},
+          {QStringLiteral("language"), reading.Language},
           {QStringLiteral("rows"), reading.Rows},
           {QStringLiteral("cols"), reading.Cols},
           {QStringLiteral("grid"), grid},
@@ -98,6 +101,9 @@ int RunRead(const QStringList& arguments) {
       {QStringLiteral("out"), Cli::tr("Writes NAME.glm and NAME.ans."), QStringLiteral("NAME")},
       {QStringLiteral("force"), Cli::tr("Replaces a pair that exists already.")},
       {QStringLiteral("json"), Cli::tr("Reports in JSON.")},
+      {QStringLiteral("language"),
+       Cli::tr("The puzzle's language: %1 (guessed from the word list when not given).").arg(picture::ReadingLanguageCodes()),
+       QStringLiteral("CODE")},
   });
   if (!ParseOrHelp(parser, arguments,
                    Cli::tr("Reads a puzzle's grid and word list from a photo, scan, screenshot or PDF page and saves them as a "
@@ -110,6 +116,9 @@ int RunRead(const QStringList& arguments) {
   const QString file = parser.positionalArguments().front();
   const int page = IntOption(parser, QStringLiteral("page"), 1, 100000).value_or(1);
   const QString out = OutStem(parser.value(QStringLiteral("out")), QStringLiteral("out"));
+  const QString language = parser.value(QStringLiteral("language"));
+  if (parser.isSet(QStringLiteral("language")) && !picture::FindReadingLanguage(language))
+    throw UsageError{picture::UnknownLanguage(language).Text};
   // Before anything is read, as make does: the folder must be there, a name may hold nothing but
   // a regular file, and an existing pair is replaced only with --force.
   for (const QString& name : {out + QStringLiteral(".glm"), out + QStringLiteral(".ans")}) {
@@ -126,6 +135,7 @@ int RunRead(const QStringList& arguments) {
     Progress progress(Cli::tr("Reading"), 100);
     int shown = 0;
     picture::ReadControl control;
+    control.Language = language;
     control.Progress = [&](int percent) {
       for (; shown < percent; ++shown) progress.Step();
     };

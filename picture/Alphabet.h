@@ -2,25 +2,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Alphabet: the letters a grid read from a picture may hold, in one place, and how a character
-// the recogniser gives (either case, or a digit it mistook for a letter) becomes one of them.
+// the recogniser gives (either case, or a digit it mistook for a letter) becomes one of them. A
+// grid letter is one code point, a capital of any alphabet (A to Z, the accented Latin capitals,
+// Greek, Cyrillic); 0 stands for no letter.
 
+#include <QString>
 #include <string>
 #include <string_view>
 
 namespace glimmerset::picture {
 
-// The capitals a grid cell holds.
+// The capitals A to Z.
 inline constexpr std::string_view kGridAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-// The same letters as printed in small letters.
-inline constexpr std::string_view kSmallAlphabet = "abcdefghijklmnopqrstuvwxyz";
 
-inline bool IsGridLetter(char c) { return kGridAlphabet.find(c) != std::string_view::npos; }
+// A capital A to Z.
+inline bool IsGridLetter(char c) { return c >= 'A' && c <= 'Z'; }
+// A capital of any alphabet.
+bool IsGridLetter(char32_t c);
 
-// The grid letter a recognised character stands for: letters in capitals, the digits that look
-// like letters as those letters (0 O, 1 I, 2 Z, 5 S, 6 G, 8 B), anything else '\0'.
-char ToGridLetter(char c);
+// The grid letter a recognised character stands for: a letter in capitals, a digit that looks
+// like a letter as that letter (0 O, 1 I, 2 Z, 5 S, 6 G, 8 B, | I), anything else 0.
+char32_t ToGridLetter(char32_t c);
+// The same for the first character of a recogniser's UTF-8 text, when it is its only one.
+char32_t ToGridLetter(std::string_view utf8);
 
-// A printed text in the grid's letters: capitals, every other character dropped.
-std::string GridLettersOf(std::string_view text);
+// A printed text in the grid's letters: capitals, every other character dropped (UTF-8).
+std::string GridLettersOf(std::string_view utf8);
+
+// A letter as UTF-8 and as text ("" for no letter).
+std::string Utf8Of(char32_t letter);
+QString LetterText(char32_t letter);
+// The small form of a capital (itself when it has none).
+char32_t SmallOf(char32_t letter);
 
 }  // namespace glimmerset::picture

@@ -120,11 +120,17 @@ std::vector<Glyph> CellGlyphsOf(const BinaryImage& ink, int rows, int cols, int 
   for (std::size_t cell = 0; cell < glyphs.size(); ++cell) {
     auto& mine = pieces[cell];
     if (mine.empty()) continue;
-    int largest = 0;
-    for (const int i : mine) largest = std::max(largest, parts.Blobs[static_cast<std::size_t>(i)].Pixels);
+    int main = mine.front();
+    for (const int i : mine)
+      if (parts.Blobs[static_cast<std::size_t>(i)].Pixels > parts.Blobs[static_cast<std::size_t>(main)].Pixels) main = i;
+    const Blob& body = parts.Blobs[static_cast<std::size_t>(main)];
     // A piece much smaller than the letter's main piece is a speck unless it is close by (the
-    // dot of an i or j, the parts of a broken letter).
-    std::erase_if(mine, [&](int i) { return parts.Blobs[static_cast<std::size_t>(i)].Pixels * 20 < largest; });
+    // dot of an i or j, an accent, the parts of a broken letter).
+    std::erase_if(mine, [&](int i) {
+      const Blob& b = parts.Blobs[static_cast<std::size_t>(i)];
+      const int apart = std::max({body.Left - b.Right, b.Left - body.Right, body.Top - b.Bottom, b.Top - body.Bottom});
+      return b.Pixels * 20 < body.Pixels && apart > pitch / 6;
+    });
     QRect box;
     for (const int i : mine) {
       const Blob& b = parts.Blobs[static_cast<std::size_t>(i)];
@@ -133,6 +139,7 @@ std::vector<Glyph> CellGlyphsOf(const BinaryImage& ink, int rows, int cols, int 
     Glyph& glyph = glyphs[cell];
     glyph.Box = box;
     glyph.Pieces = static_cast<int>(mine.size());
+    glyph.Body = QRect(QPoint(body.Left, body.Top), QPoint(body.Right, body.Bottom));
     glyph.Ink.assign(static_cast<std::size_t>(box.width() * box.height()), 0);
     for (int y = box.top(); y <= box.bottom(); ++y)
       for (int x = box.left(); x <= box.right(); ++x) {
@@ -142,6 +149,26 @@ std::vector<Glyph> CellGlyphsOf(const BinaryImage& ink, int rows, int cols, int 
       }
   }
   return glyphs;
+}
+
+bool HasMarkApart(const Glyph& glyph) {
+  if (glyph.IsEmpty() || glyph.Pieces < 2) return false;
+  const int w = glyph.Box.width(), h = glyph.Box.height();
+  std::vector<int> inkOfRow(static_cast<std::size_t>(h), 0);
+  int total = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) inkOfRow[static_cast<std::size_t>(y)] += glyph.Ink[static_cast<std::size_t>(y * w + x)];
+  for (const int v : inkOfRow) total += v;
+  // A row of paper with a small share of the ink on one side of it.
+  int above = 0;
+  for (int y = 0; y < h; ++y) {
+    if (inkOfRow[static_cast<std::size_t>(y)] == 0 && above > 0 && above < total) {
+      const int below = total - above;
+      if (std::min(above, below) * 10 < total * 3) return true;
+    }
+    above += inkOfRow[static_cast<std::size_t>(y)];
+  }
+  return false;
 }
 
 }  // namespace glimmerset::picture

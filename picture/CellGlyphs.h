@@ -16,6 +16,7 @@ struct Glyph {
   QRect Box;                         // in the upright picture; empty for a cell without a letter
   std::vector<std::uint8_t> Ink;     // Box.width() by Box.height(), 1 for the letter's ink
   int Pieces = 0;                    // pieces of ink (the i and j have two)
+  QRect Body;                        // the box of its largest piece (without an accent or a dot)
   bool IsEmpty() const { return Box.isEmpty(); }
 };
 
@@ -24,5 +25,9 @@ void RemoveRuledLines(BinaryImage& ink, int pitch);
 
 // The glyph of every cell, row after row.
 std::vector<Glyph> CellGlyphsOf(const BinaryImage& ink, int rows, int cols, int pitch);
+
+// True when a small mark stands apart above or below the glyph's body, with paper between
+// (an accent, a cedilla, the dot of an i).
+bool HasMarkApart(const Glyph& glyph);
 
 }  // namespace glimmerset::picture

@@ -7,11 +7,21 @@
 
 namespace glimmerset::picture {
 
-GlyphLook LookOf(const Glyph& glyph, int pitch, int row) {
+int LetterSizeOf(const std::vector<Glyph>& glyphs) {
+  std::vector<int> sizes;
+  for (const Glyph& glyph : glyphs)
+    if (!glyph.IsEmpty()) sizes.push_back(std::max(glyph.Box.width(), glyph.Box.height()));
+  if (sizes.empty()) return 1;
+  const auto at = sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() * 9 / 10);
+  std::nth_element(sizes.begin(), at, sizes.end());
+  return std::max(1, *at);
+}
+
+GlyphLook LookOf(const Glyph& glyph, int pitch, int row, int letterSize) {
   GlyphLook look;
   std::array<float, kLookSide * kLookSide> weight{};
   const int w = glyph.Box.width(), h = glyph.Box.height();
-  const double scale = kLookSide / (0.8 * pitch);
+  const double scale = kLookSide / (1.15 * std::min(letterSize, pitch));
   const double offsetX = kLookSide / 2.0 - w * scale / 2;
   const double offsetY = kLookSide / 2.0 - h * scale / 2;
   for (int y = 0; y < h; ++y)
@@ -23,10 +33,28 @@ GlyphLook LookOf(const Glyph& glyph, int pitch, int row) {
       look.Ink[k] += glyph.Ink[static_cast<std::size_t>(y * w + x)];
       weight[k] += 1;
     }
-  for (std::size_t i = 0; i < look.Ink.size(); ++i) {
+  for (std::size_t i = 0; i < look.Ink.size(); ++i)
     if (weight[i] > 0) look.Ink[i] /= weight[i];
-    look.InkSum += look.Ink[i];
+  // Softened, so that a pixel's shift or a stroke a little bolder or lighter (the threshold's
+  // steps) changes the look little, while another letter's strokes still lie elsewhere.
+  for (int pass = 0; pass < 2; ++pass) {
+    std::array<float, kLookSide * kLookSide> soft{};
+    for (int y = 0; y < kLookSide; ++y)
+      for (int x = 0; x < kLookSide; ++x) {
+        float sum = 0, weights = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int sx = x + dx, sy = y + dy;
+            if (sx < 0 || sy < 0 || sx >= kLookSide || sy >= kLookSide) continue;
+            const float k = static_cast<float>((2 - std::abs(dx)) * (2 - std::abs(dy)));
+            sum += k * look.Ink[static_cast<std::size_t>(sy * kLookSide + sx)];
+            weights += k;
+          }
+        soft[static_cast<std::size_t>(y * kLookSide + x)] = sum / weights;
+      }
+    look.Ink = soft;
   }
+  for (const float v : look.Ink) look.InkSum += v;
   look.Width = static_cast<float>(w) / static_cast<float>(pitch);
   look.Height = static_cast<float>(h) / static_cast<float>(pitch);
   look.Middle = static_cast<float>(glyph.Box.top() + h / 2.0 - row * pitch) / static_cast<float>(pitch);
@@ -59,23 +87,30 @@ GlyphLook MeanLook(const std::vector<const GlyphLook*>& looks) {
 
 namespace {
 
-constexpr float kJoinFactor = 2.5f;
+constexpr float kJoinFactor = 2.0f;
+constexpr float kLeastJoin = 0.04f, kMostJoin = 0.16f;
 
-// Well above the distance at which most glyphs find a twin (a glyph of the same letter), so that
-// wear and noise do not split a letter, and below the distance between letters.
+// Above the distance within which most glyphs find the other glyphs of their letter, so that
+// wear, noise and the threshold's steps do not split a letter, and below the distance between
+// letters. A grid of n cells holds about n / 26 glyphs of a letter; the distance to the k-th
+// nearest glyph, k a few of those, tells how far a letter's glyphs spread.
 float JoinDistance(const std::vector<GlyphLook>& looks, const std::vector<std::size_t>& order) {
   constexpr std::size_t kSampled = 200;
-  std::vector<float> nearest;
+  const std::size_t k = std::clamp<std::size_t>(order.size() / 60, 1, 8);
+  std::vector<float> spread;
   const std::size_t stride = std::max<std::size_t>(1, order.size() / kSampled);
+  std::vector<float> distances;
   for (std::size_t a = 0; a < order.size(); a += stride) {
-    float best = 1e9f;
+    distances.clear();
     for (std::size_t b = 0; b < order.size(); ++b)
-      if (b != a) best = std::min(best, LookDistance(looks[order[a]], looks[order[b]]));
-    nearest.push_back(best);
+      if (b != a) distances.push_back(LookDistance(looks[order[a]], looks[order[b]]));
+    if (distances.size() < k) continue;
+    std::nth_element(distances.begin(), distances.begin() + static_cast<std::ptrdiff_t>(k - 1), distances.end());
+    spread.push_back(distances[k - 1]);
   }
-  if (nearest.empty()) return 0;
-  std::nth_element(nearest.begin(), nearest.begin() + static_cast<std::ptrdiff_t>(nearest.size() / 2), nearest.end());
-  return std::clamp(kJoinFactor * nearest[nearest.size() / 2], 0.12f, 0.45f);
+  if (spread.empty()) return kLeastJoin;
+  std::nth_element(spread.begin(), spread.begin() + static_cast<std::ptrdiff_t>(spread.size() / 2), spread.end());
+  return std::clamp(kJoinFactor * spread[spread.size() / 2], kLeastJoin, kMostJoin);
 }
 
 }  // namespace
@@ -115,7 +150,27 @@ std::vector<int> GroupLooks(const std::vector<GlyphLook>& looks, const std::vect
     means[g] = meanOf(g);
     groupOf[i] = best;
   }
-  if (groupCount) *groupCount = static_cast<int>(sums.size());
+  // Groups of one letter split by the order glyphs came in: groups whose means are closer than
+  // the join distance become one.
+  std::vector<int> mergedInto(sums.size());
+  for (std::size_t g = 0; g < sums.size(); ++g) mergedInto[g] = static_cast<int>(g);
+  auto root = [&](int g) {
+    while (mergedInto[static_cast<std::size_t>(g)] != g) g = mergedInto[static_cast<std::size_t>(g)];
+    return g;
+  };
+  for (std::size_t a = 0; a < means.size(); ++a)
+    for (std::size_t b = a + 1; b < means.size(); ++b)
+      if (LookDistance(means[a], means[b]) < join) {
+        const int ra = root(static_cast<int>(a)), rb = root(static_cast<int>(b));
+        if (ra != rb) mergedInto[static_cast<std::size_t>(std::max(ra, rb))] = std::min(ra, rb);
+      }
+  std::vector<int> renumbered(sums.size(), -1);
+  int count = 0;
+  for (std::size_t g = 0; g < sums.size(); ++g)
+    if (root(static_cast<int>(g)) == static_cast<int>(g)) renumbered[g] = count++;
+  for (int& g : groupOf)
+    if (g >= 0) g = renumbered[static_cast<std::size_t>(root(g))];
+  if (groupCount) *groupCount = count;
   return groupOf;
 }
 

@@ -24,8 +24,12 @@ struct GlyphLook {
   float Pieces = 0;                          // pieces of ink
 };
 
-// The look of the glyph of the cell in the given row (cells pitch pixels square).
-GlyphLook LookOf(const Glyph& glyph, int pitch, int row);
+// The look of the glyph of the cell in the given row (cells pitch pixels square), drawn at a scale
+// that makes letterSize pixels (the grid's largest letters) fill most of the look.
+GlyphLook LookOf(const Glyph& glyph, int pitch, int row, int letterSize);
+
+// The size of a grid's largest letters: nearly the largest of its glyphs' widths and heights.
+int LetterSizeOf(const std::vector<Glyph>& glyphs);
 
 // 0 for the same look; about 1 or more for unlike glyphs.
 float LookDistance(const GlyphLook& a, const GlyphLook& b);

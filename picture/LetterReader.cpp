@@ -3,64 +3,25 @@
 #include "LetterReader.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <map>
+#include <numeric>
+#include <set>
 
 #include "Alphabet.h"
 #include "GlyphLooks.h"
+#include "GlyphShapes.h"
+#include "GroupLetters.h"
+#include "LetterSheet.h"
 
 namespace glimmerset::picture {
 
 namespace {
 
-constexpr float kSure = 80;        // an engine confidence at least this is taken as sure
+constexpr float kSure = 80;            // an engine confidence at least this is taken as sure
+constexpr float kAgreed = 0.75f;       // a group whose letter has less of its votes is in doubt
 constexpr int kAllLettersCells = 150;  // a grid this large holds every letter, as a rule
-
-struct EngineReading {
-  char Letter = '\0';
-  char RunnerUp = '\0';
-  float Confidence = 0;
-  int Symbols = 0;
-};
-
-EngineReading FromSymbol(const OcrSymbol& symbol) {
-  EngineReading reading;
-  reading.Symbols = 1;
-  reading.Confidence = symbol.Confidence;
-  for (const auto& [text, probability] : symbol.Choices) {
-    const char letter = text.size() == 1 ? ToGridLetter(text[0]) : '\0';
-    if (!letter) continue;
-    if (!reading.Letter)
-      reading.Letter = letter;
-    else if (!reading.RunnerUp && letter != reading.Letter)
-      reading.RunnerUp = letter;
-  }
-  if (!reading.Letter && symbol.Text.size() == 1) reading.Letter = ToGridLetter(symbol.Text[0]);
-  return reading;
-}
-
-// A picture of the glyphs, each in a slot of its own, ink black on white.
-struct Sheet {
-  GreyImage Image;
-  int SlotWidth, SlotHeight, Margin;
-};
-
-Sheet SheetOf(const std::vector<Glyph>& glyphs, int rows, int cols, int pitch) {
-  Sheet sheet{{}, pitch * 3 / 2, pitch * 13 / 10, pitch};
-  sheet.Image = GreyImage(2 * sheet.Margin + cols * sheet.SlotWidth, 2 * sheet.Margin + rows * sheet.SlotHeight);
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) {
-      const Glyph& glyph = glyphs[static_cast<std::size_t>(r * cols + c)];
-      if (glyph.IsEmpty()) continue;
-      const int left = sheet.Margin + c * sheet.SlotWidth + (sheet.SlotWidth - pitch) / 2 + glyph.Box.left() - c * pitch;
-      const int top = sheet.Margin + r * sheet.SlotHeight + (sheet.SlotHeight - pitch) / 2 + glyph.Box.top() - r * pitch;
-      for (int y = 0; y < glyph.Box.height(); ++y)
-        for (int x = 0; x < glyph.Box.width(); ++x)
-          if (glyph.Ink[static_cast<std::size_t>(y * glyph.Box.width() + x)]) sheet.Image.At(left + x, top + y) = 0;
-    }
-  return sheet;
-}
+constexpr std::size_t kShapedPerGroup = 8; // members of a group its shape is taken from
+constexpr std::size_t kUprightSample = 12; // unlike glyphs read turned each way
 
 // A glyph that is one closed ring, round and with a large hole, is the O however the engine
 // took it (the engine finds no letter in a lone perfect ring at all).
@@ -97,134 +58,130 @@ bool IsBar(const Glyph& glyph) {
   return ink * 10 >= w * h * 7;
 }
 
-GreyImage AloneOf(const Glyph& glyph, int pitch) {
-  GreyImage image(glyph.Box.width() + pitch, glyph.Box.height() + pitch);
-  for (int y = 0; y < glyph.Box.height(); ++y)
-    for (int x = 0; x < glyph.Box.width(); ++x)
-      if (glyph.Ink[static_cast<std::size_t>(y * glyph.Box.width() + x)]) image.At(pitch / 2 + x, pitch / 2 + y) = 0;
-  return image;
+// A glyph the engine left unread, taken by its form where that is plain.
+GlyphReading ByForm(const Glyph& glyph, bool small) {
+  if (IsRing(glyph)) return {U'O', 0, kSure - 1, 1};
+  if (IsBar(glyph)) return {small ? U'L' : U'I', 0, kSure - 1, 1};
+  return {};
 }
 
-// The letter a group of alike glyphs takes.
-struct GroupVote {
-  int Members = 0;
-  std::map<char, float> Votes;    // letter read -> summed confidence
-  std::map<char, float> Seconds;  // runner-up read -> summed confidence
-  char Letter = '\0', RunnerUp = '\0';
-  float Share = 0;  // of the votes, the letter's
-  float Strength = 0;  // the letter's votes
-
-  void Decide() {
-    float total = 0, top = 0, second = 0;
-    for (const auto& [letter, votes] : Votes) {
-      total += votes;
-      if (votes > top) second = top, RunnerUp = Letter, top = votes, Letter = letter;
-      else if (votes > second) second = votes, RunnerUp = letter;
-    }
-    if (!RunnerUp) {
-      float best = 0;
-      for (const auto& [letter, votes] : Seconds)
-        if (letter != Letter && votes > best) best = votes, RunnerUp = letter;
-    }
-    Share = total > 0 ? top / total : 0;
-    Strength = top;
-  }
-};
-
-// The shapes the engine takes for one another.
-std::string_view PartnersOf(char letter) {
-  switch (letter) {
-    case 'O': return "QDCG";
-    case 'Q': return "O";
-    case 'D': return "OP";
-    case 'C': return "GO";
-    case 'G': return "CO";
-    case 'I': return "LTJ";
-    case 'L': return "IT";
-    case 'T': return "IJLF";
-    case 'J': return "IT";
-    case 'E': return "FL";
-    case 'F': return "EP";
-    case 'P': return "FD";
-    case 'B': return "R";
-    case 'R': return "BK";
-    case 'K': return "RX";
-    case 'H': return "N";
-    case 'N': return "H";
-    case 'V': return "UY";
-    case 'U': return "V";
-    default: return "";
-  }
-}
-
-// Two groups of glyphs that look clearly unlike but were read as one letter are two letters.
-// In a grid large enough to hold every letter, the one read less surely takes the letter the
-// engine confuses with it that no group was read as (its runner-up first), when exactly one
-// such letter is missing.
-void SettleSharedLetters(std::vector<GroupVote>& groups, const std::vector<GlyphLook>& looks, const std::vector<int>& groupOf,
-                         bool allLetters) {
-  std::map<char, std::vector<std::size_t>> byLetter;
-  for (std::size_t g = 0; g < groups.size(); ++g)
-    if (groups[g].Letter && groups[g].Members >= 3) byLetter[groups[g].Letter].push_back(g);
-  std::vector<std::vector<const GlyphLook*>> members(groups.size());
+// The groups' members, each group's nearest its mean look first.
+std::vector<std::vector<std::size_t>> MembersOf(const std::vector<int>& groupOf, int groups, const std::vector<GlyphLook>& looks) {
+  std::vector<std::vector<std::size_t>> members(static_cast<std::size_t>(groups));
   for (std::size_t i = 0; i < groupOf.size(); ++i)
-    if (groupOf[i] >= 0) members[static_cast<std::size_t>(groupOf[i])].push_back(&looks[i]);
-  std::vector<GlyphLook> means(groups.size());
-  for (std::size_t g = 0; g < groups.size(); ++g) means[g] = MeanLook(members[g]);
-  // The surest group of each letter is its main group.
-  std::map<char, std::size_t> mainOf;
-  for (auto& [letter, list] : byLetter) {
-    std::sort(list.begin(), list.end(), [&](std::size_t a, std::size_t b) { return groups[a].Strength > groups[b].Strength; });
-    mainOf[letter] = list.front();
+    if (groupOf[i] >= 0) members[static_cast<std::size_t>(groupOf[i])].push_back(i);
+  for (auto& list : members) {
+    std::vector<const GlyphLook*> of;
+    for (const std::size_t i : list) of.push_back(&looks[i]);
+    const GlyphLook mean = MeanLook(of);
+    std::vector<std::pair<float, std::size_t>> ranked;
+    for (const std::size_t i : list) ranked.emplace_back(LookDistance(looks[i], mean), i);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t k = 0; k < list.size(); ++k) list[k] = ranked[k].second;
   }
-  // A group that looks more like the main group of its runner-up than like its letter's main
-  // group is its runner-up.
-  for (auto& [letter, list] : byLetter)
-    for (std::size_t k = 1; k < list.size(); ++k) {
-      GroupVote& other = groups[list[k]];
-      const auto runnerUp = mainOf.find(other.RunnerUp);
-      if (runnerUp == mainOf.end()) continue;
-      if (LookDistance(means[list[k]], means[runnerUp->second]) < LookDistance(means[list[k]], means[list.front()])) {
-        other.RunnerUp = other.Letter;
-        other.Letter = runnerUp->first;
+  return members;
+}
+
+// The members of a group the engine reads: the group is split by look into a few clusters (more
+// for a larger group), each seeded by the member farthest from the seeds before it, and the
+// member nearest each cluster's mean is read. Glyphs of two letters that one group gathered fall
+// into different clusters and read differently, and then the whole group is read.
+std::vector<std::size_t> TypicalMembers(const std::vector<std::size_t>& list, const std::vector<GlyphLook>& looks) {
+  const std::size_t clusters = std::min(list.size(), 1 + static_cast<std::size_t>(std::sqrt(static_cast<double>(list.size())) / 1.5));
+  if (clusters <= 1) return {list.front()};
+  std::vector<GlyphLook> centres{looks[list.front()]};
+  while (centres.size() < clusters) {
+    std::size_t farthest = list.front();
+    float most = -1;
+    for (const std::size_t i : list) {
+      float nearest = 1e9f;
+      for (const GlyphLook& c : centres) nearest = std::min(nearest, LookDistance(looks[i], c));
+      if (nearest > most) most = nearest, farthest = i;
+    }
+    centres.push_back(looks[farthest]);
+  }
+  std::vector<std::size_t> clusterOf(list.size(), 0);
+  auto assign = [&] {
+    for (std::size_t k = 0; k < list.size(); ++k) {
+      float nearest = 1e9f;
+      for (std::size_t c = 0; c < centres.size(); ++c) {
+        const float d = LookDistance(looks[list[k]], centres[c]);
+        if (d < nearest) nearest = d, clusterOf[k] = c;
       }
     }
-  if (!allLetters) return;
-  byLetter.clear();
-  for (std::size_t g = 0; g < groups.size(); ++g)
-    if (groups[g].Letter && groups[g].Members >= 3) byLetter[groups[g].Letter].push_back(g);
-  for (auto& [letter, list] : byLetter) {
-    if (list.size() < 2) continue;
-    // The surest group keeps the letter; the others may be the letters missing.
-    std::sort(list.begin(), list.end(), [&](std::size_t a, std::size_t b) {
-      return groups[a].Strength / groups[a].Members > groups[b].Strength / groups[b].Members;
-    });
-    const GlyphLook& keeper = means[list.front()];
-    for (std::size_t k = 1; k < list.size(); ++k) {
-      GroupVote& other = groups[list[k]];
-      if (other.Members * 4 < groups[list.front()].Members) continue;  // a few worn glyphs of the letter
-      if (LookDistance(means[list[k]], keeper) < 0.5f) continue;
-      std::string missing;
-      auto absent = [&](char c) {
-        return std::none_of(groups.begin(), groups.end(), [c](const GroupVote& g) { return g.Letter == c; });
-      };
-      if (other.RunnerUp && absent(other.RunnerUp)) missing = std::string(1, other.RunnerUp);
-      else
-        for (const char c : PartnersOf(letter))
-          if (absent(c)) missing += c;
-      if (missing.size() != 1) continue;
-      other.RunnerUp = other.Letter;
-      other.Letter = missing.front();
+  };
+  for (int round = 0; round < 2; ++round) {
+    assign();
+    for (std::size_t c = 0; c < centres.size(); ++c) {
+      std::vector<const GlyphLook*> of;
+      for (std::size_t k = 0; k < list.size(); ++k)
+        if (clusterOf[k] == c) of.push_back(&looks[list[k]]);
+      if (!of.empty()) centres[c] = MeanLook(of);
     }
   }
+  assign();
+  std::vector<std::size_t> typical;
+  for (std::size_t c = 0; c < centres.size(); ++c) {
+    std::size_t best = list.size();
+    float nearest = 1e9f;
+    for (std::size_t k = 0; k < list.size(); ++k)
+      if (clusterOf[k] == c && LookDistance(looks[list[k]], centres[c]) < nearest) nearest = LookDistance(looks[list[k]], centres[c]), best = k;
+    if (best < list.size()) typical.push_back(list[best]);
+  }
+  return typical;
 }
+
+// The cells to read set out so that no two glyphs of one group stand side by side: on a line of
+// one glyph over and over the engine reads letters that are not there. Where one group has more
+// glyphs than the others can part, typical glyphs of other groups go between them.
+std::vector<std::size_t> Interleaved(const std::vector<std::size_t>& cells, const std::vector<int>& groupOf,
+                                     const std::vector<std::vector<std::size_t>>& members) {
+  std::map<int, std::vector<std::size_t>> byGroup;
+  for (const std::size_t i : cells) byGroup[groupOf[i]].push_back(i);
+  std::vector<std::size_t> fillers;
+  for (const auto& list : members)
+    if (!list.empty()) fillers.push_back(list.front());
+  std::vector<std::size_t> order;
+  std::size_t nextFiller = 0;
+  int last = -2;
+  for (;;) {
+    int pick = -2;
+    std::size_t most = 0;
+    for (const auto& [group, list] : byGroup)
+      if (group != last && list.size() > most) most = list.size(), pick = group;
+    if (pick == -2) {
+      if (byGroup.empty()) break;
+      // Only the last group's glyphs are left: another group's goes between.
+      std::size_t tries = 0;
+      while (tries++ < fillers.size() && groupOf[fillers[nextFiller % fillers.size()]] == last) ++nextFiller;
+      if (tries > fillers.size()) {
+        for (const std::size_t i : byGroup.begin()->second) order.push_back(i);
+        break;
+      }
+      const std::size_t filler = fillers[nextFiller++ % fillers.size()];
+      order.push_back(filler);
+      last = groupOf[filler];
+      continue;
+    }
+    auto& list = byGroup[pick];
+    order.push_back(list.back());
+    list.pop_back();
+    if (list.empty()) byGroup.erase(pick);
+    last = pick;
+  }
+  return order;
+}
+
+QString AlphabetOf(const ReadingLanguage& language, bool small) { return small ? language.Capitals.toLower() : language.Capitals; }
 
 }  // namespace
 
 bool PrintedSmall(const std::vector<Glyph>& glyphs) {
+  // The heights of the letters' bodies: an accent over a capital makes it no taller than the
+  // others, while small letters reach the x-height only or rise above it.
   std::vector<int> heights;
   for (const Glyph& g : glyphs)
-    if (!g.IsEmpty()) heights.push_back(g.Box.height());
+    if (!g.IsEmpty()) heights.push_back(g.Body.isEmpty() ? g.Box.height() : g.Body.height());
   if (heights.size() < 4) return false;
   std::sort(heights.begin(), heights.end());
   const int tall = heights[heights.size() * 9 / 10];
@@ -232,97 +189,177 @@ bool PrintedSmall(const std::vector<Glyph>& glyphs) {
   return low * 4 >= static_cast<long>(heights.size());
 }
 
-std::vector<CellReading> ReadCellLetters(OcrEngine& engine, const std::vector<Glyph>& glyphs, int rows, int cols, int pitch,
+LetterReading ReadCellLetters(OcrEngine& engine, const std::vector<Glyph>& glyphs, int rows, int cols, int pitch,
                                          const CancelCheck& cancelled) {
   const bool small = PrintedSmall(glyphs);
-  const std::string alphabet(small ? kSmallAlphabet : kGridAlphabet);
-  const Sheet sheet = SheetOf(glyphs, rows, cols, pitch);
-  const std::vector<OcrSymbol> symbols = engine.ReadLetters(sheet.Image, alphabet, false, cancelled);
-  if (cancelled && cancelled()) return {};
+  const QString& capitals = engine.Language().Capitals;
+  const QString alphabet = AlphabetOf(engine.Language(), small);
   const std::size_t cells = glyphs.size();
-  std::vector<EngineReading> engine_(cells);
-  for (const OcrSymbol& symbol : symbols) {
-    const QPoint centre = symbol.Box.center();
-    const int c = (centre.x() - sheet.Margin) / sheet.SlotWidth;
-    const int r = (centre.y() - sheet.Margin) / sheet.SlotHeight;
-    if (centre.x() < sheet.Margin || centre.y() < sheet.Margin || c >= cols || r >= rows) continue;
-    EngineReading& reading = engine_[static_cast<std::size_t>(r * cols + c)];
-    const int before = reading.Symbols;
-    const EngineReading now = FromSymbol(symbol);
-    if (before == 0 || now.Confidence > reading.Confidence) reading = now;
-    reading.Symbols = before + 1;
-  }
-  // A cell the sheet left unread, or read as several letters, is read again alone.
-  for (std::size_t i = 0; i < cells; ++i) {
-    if (glyphs[i].IsEmpty() || (engine_[i].Symbols == 1 && engine_[i].Letter)) continue;
-    if (cancelled && cancelled()) return {};
-    const auto alone = engine.ReadLetters(AloneOf(glyphs[i], pitch), alphabet, true, cancelled);
-    if (alone.size() == 1) {
-      engine_[i] = FromSymbol(alone.front());
-      engine_[i].Confidence = std::min(engine_[i].Confidence, kSure - 1);
-    } else if (IsRing(glyphs[i])) {
-      engine_[i] = EngineReading{'O', '\0', kSure - 1, 1};
-    } else if (IsBar(glyphs[i])) {
-      engine_[i] = EngineReading{small ? 'L' : 'I', '\0', kSure - 1, 1};
-    } else {
-      engine_[i].Confidence = 0;
-    }
-  }
 
-  // Glyphs that look alike are one letter: the cells are gathered into groups of one look
-  // (surest readings first, unread glyphs last), and each group takes the letter its members'
-  // readings vote for, weighted by the engine's confidence.
+  // Glyphs that look alike are one letter.
   std::vector<GlyphLook> looks(cells);
   std::vector<std::size_t> order;
+  const int letterSize = LetterSizeOf(glyphs);
   for (std::size_t i = 0; i < cells; ++i)
     if (!glyphs[i].IsEmpty()) {
-      looks[i] = LookOf(glyphs[i], pitch, static_cast<int>(i) / cols);
+      looks[i] = LookOf(glyphs[i], pitch, static_cast<int>(i) / cols, letterSize);
       order.push_back(i);
     }
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return (engine_[a].Letter ? engine_[a].Confidence + 1 : 0) > (engine_[b].Letter ? engine_[b].Confidence + 1 : 0);
-  });
   int groupCount = 0;
-  const std::vector<int> groupOf = GroupLooks(looks, order, &groupCount);
-  std::vector<GroupVote> groups(static_cast<std::size_t>(groupCount));
-  for (const std::size_t i : order) {
-    GroupVote& group = groups[static_cast<std::size_t>(groupOf[i])];
-    ++group.Members;
-    if (!engine_[i].Letter) continue;
-    const float weight = std::max(engine_[i].Confidence, 1.0f);
-    group.Votes[engine_[i].Letter] += weight;
-    if (engine_[i].RunnerUp) group.Seconds[engine_[i].RunnerUp] += weight;
-  }
-  for (GroupVote& group : groups) group.Decide();
-  SettleSharedLetters(groups, looks, groupOf, rows * cols >= kAllLettersCells);
+  std::vector<int> groupOf = GroupLooks(looks, order, &groupCount);
+  std::vector<std::vector<std::size_t>> members = MembersOf(groupOf, groupCount, looks);
 
-  std::vector<CellReading> readings(cells);
+  // A few typical members of each group are read.
+  std::vector<GlyphReading> own(cells);
+  std::vector<char> read(cells, 0);
+  auto readCells = [&](const std::vector<std::size_t>& cellsToRead) {
+    const std::vector<std::size_t> which = Interleaved(cellsToRead, groupOf, members);
+    std::vector<const Glyph*> sheet;
+    for (const std::size_t i : which) sheet.push_back(&glyphs[i]);
+    const std::vector<GlyphReading> readings = ReadGlyphs(engine, sheet, pitch, alphabet, 0, true, cancelled);
+    for (std::size_t k = 0; k < which.size(); ++k) {
+      const GlyphReading reading = readings[k].Letter ? readings[k] : ByForm(glyphs[which[k]], small);
+      if (!read[which[k]] || reading.Confidence > own[which[k]].Confidence) own[which[k]] = reading;
+      read[which[k]] = 1;
+    }
+  };
+  std::vector<std::size_t> first;
+  for (const auto& list : members)
+    for (const std::size_t i : TypicalMembers(list, looks)) first.push_back(i);
+  readCells(first);
+  if (cancelled && cancelled()) return {};
+  LetterReading result;
+  for (const std::size_t i : first) result.EngineConfidence += own[i].Letter ? own[i].Confidence : 0;
+  if (!first.empty()) result.EngineConfidence /= static_cast<float>(first.size());
+
+  // A group whose members read as different letters has all of them read, and is split by what
+  // they read: a letter that several of its glyphs read as, or one surely, makes a group of its own.
+  std::vector<std::size_t> rest;
+  for (const auto& list : members) {
+    std::set<char32_t> letters;
+    for (const std::size_t i : list)
+      if (read[i] && own[i].Letter) letters.insert(own[i].Letter);
+    if (letters.size() > 1)
+      for (const std::size_t i : list)
+        if (!read[i]) rest.push_back(i);
+  }
+  if (!rest.empty()) {
+    readCells(rest);
+    if (cancelled && cancelled()) return {};
+    const int before = groupCount;
+    for (int g = 0; g < before; ++g) {
+      auto& list = members[static_cast<std::size_t>(g)];
+      if (!std::all_of(list.begin(), list.end(), [&](std::size_t i) { return read[i]; })) continue;
+      GroupLetter vote;
+      std::map<char32_t, std::vector<std::size_t>> readAs;
+      for (const std::size_t i : list) {
+        vote.Add(own[i]);
+        if (own[i].Letter) readAs[own[i].Letter].push_back(i);
+      }
+      vote.Decide();
+      for (const auto& [letter, cellsOf] : readAs) {
+        if (letter == vote.Letter) continue;
+        const bool sure = std::any_of(cellsOf.begin(), cellsOf.end(), [&](std::size_t i) { return own[i].Confidence >= kSure; });
+        if (cellsOf.size() < 2 && !sure) continue;
+        for (const std::size_t i : cellsOf) groupOf[i] = groupCount;
+        ++groupCount;
+      }
+    }
+    if (groupCount != before) members = MembersOf(groupOf, groupCount, looks);
+  }
+
+  // Each group's letter from its members' readings, checked against its shape.
+  std::vector<GroupLetter> groups(static_cast<std::size_t>(groupCount));
+  std::vector<GlyphLook> means(static_cast<std::size_t>(groupCount));
+  int shaped = 0, matching = 0;
+  for (std::size_t g = 0; g < members.size(); ++g) {
+    GroupLetter& group = groups[g];
+    for (const std::size_t i : members[g])
+      if (read[i]) group.Add(own[i]);
+    group.Members = static_cast<int>(members[g].size());
+    group.Decide();
+    std::vector<const GlyphLook*> of;
+    std::vector<GlyphShape> shapes;
+    for (std::size_t k = 0; k < members[g].size(); ++k) {
+      of.push_back(&looks[members[g][k]]);
+      if (k < kShapedPerGroup) shapes.push_back(ShapeOf(glyphs[members[g][k]]));
+    }
+    means[g] = MeanLook(of);
+    std::vector<const GlyphShape*> shapeOf;
+    for (const GlyphShape& s : shapes) shapeOf.push_back(&s);
+    if (members[g].empty()) continue;
+    const Glyph& typical = glyphs[members[g].front()];
+    const float distance = CheckAgainstShape(group, MeanShape(shapeOf), small, capitals,
+                                             [&] { return ReadGlyphAlone(engine, typical, pitch, alphabet, cancelled); });
+    if (distance >= 0) {
+      shaped += group.Members;
+      if (distance <= kShapeMatch) matching += group.Members;
+    }
+  }
+  if (cancelled && cancelled()) return {};
+  if (shaped > 0) result.ShapeAgreement = static_cast<float>(matching) / static_cast<float>(shaped);
+  SettleSharedLetters(groups, means, capitals, rows * cols >= kAllLettersCells);
+
+  std::vector<CellReading>& readings = result.Cells;
+  readings.resize(cells);
   for (std::size_t i = 0; i < cells; ++i) {
     CellReading& cell = readings[i];
-    const EngineReading& read = engine_[i];
     if (groupOf[i] < 0) {
       cell.Uncertain = true;
       continue;
     }
-    const GroupVote& group = groups[static_cast<std::size_t>(groupOf[i])];
+    const GroupLetter& group = groups[static_cast<std::size_t>(groupOf[i])];
     cell.Group = groupOf[i];
     if (!group.Letter) {
       cell.Uncertain = true;
       continue;
     }
     cell.Letter = group.Letter;
-    cell.Confidence = group.Members > 1 ? 100 * group.Share : read.Confidence;
     cell.RunnerUp = group.RunnerUp;
+    cell.Confidence = group.Members > 1 ? 100 * group.Share : own[i].Confidence;
     // A sure reading of the glyph itself that differs from its group's makes the cell doubtful.
-    if (read.Letter && read.Letter != group.Letter && read.Confidence >= kSure) {
+    if (read[i] && own[i].Letter && own[i].Letter != group.Letter && own[i].Confidence >= kSure) {
       cell.Uncertain = true;
-      cell.RunnerUp = read.Letter;
+      cell.RunnerUp = own[i].Letter;
     }
-    if (group.Members == 1) cell.Uncertain |= read.Confidence < kSure;
-    cell.Uncertain |= group.Share < 0.75f;
-    if (cell.RunnerUp == cell.Letter) cell.RunnerUp = '\0';
+    if (group.Members == 1) cell.Uncertain |= own[i].Confidence < kSure;
+    cell.Uncertain |= group.Share < kAgreed || group.Doubtful;
+    if (cell.RunnerUp == cell.Letter) cell.RunnerUp = 0;
   }
-  return readings;
+  return result;
+}
+
+int UprightTurns(OcrEngine& engine, const std::vector<Glyph>& glyphs, int pitch, const CancelCheck& cancelled) {
+  // The typical glyphs of the largest groups: unlike letters, so no one shape decides.
+  std::vector<GlyphLook> looks(glyphs.size());
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < glyphs.size(); ++i)
+    if (!glyphs[i].IsEmpty()) looks[i] = LookOf(glyphs[i], pitch, 0, LetterSizeOf(glyphs)), order.push_back(i);
+  if (order.empty()) return 0;
+  int groupCount = 0;
+  const std::vector<int> groupOf = GroupLooks(looks, order, &groupCount);
+  std::vector<std::vector<std::size_t>> members = MembersOf(groupOf, groupCount, looks);
+  std::stable_sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+  std::vector<const Glyph*> sample;
+  for (std::size_t g = 0; g < members.size() && sample.size() < kUprightSample; ++g)
+    if (!members[g].empty()) sample.push_back(&glyphs[members[g].front()]);
+  const bool small = PrintedSmall(glyphs);
+  const QString alphabet = AlphabetOf(engine.Language(), small);
+  int best = 0;
+  float bestScore = -1;
+  for (int turns = 0; turns < 4; ++turns) {
+    const std::vector<GlyphReading> readings = ReadGlyphs(engine, sample, pitch, alphabet, turns, false, cancelled);
+    float score = 0;
+    for (std::size_t k = 0; k < sample.size(); ++k) {
+      const GlyphReading& r = readings[k];
+      if (!r.Read()) continue;
+      // Turned the wrong way, the engine still finds letters, but not ones that look like the glyph.
+      const float distance = DistanceToLetter(ShapeOf(TurnedGlyph(*sample[k], pitch, turns)), r.Letter, small);
+      if (distance <= kShapeMatch) score += r.Confidence;
+    }
+    if (score > bestScore) bestScore = score, best = turns;
+  }
+  return best;
 }
 
 }  // namespace glimmerset::picture

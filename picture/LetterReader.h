@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// LetterReader: the letter of every grid cell with a confidence and a runner-up. The cells'
-// glyphs are set out on one sheet, well apart, and read by the engine in one pass, limited to
-// the alphabet (in small letters when the grid is printed so, then taken as capitals). Because
-// a grid is printed in one typeface, each letter is then compared with the mean look of every
-// letter the engine was sure of elsewhere in the grid: where the two disagree, the closer look
-// wins and the cell is marked uncertain, with the other reading as its runner-up.
+// LetterReader: the letter of every grid cell with a confidence and a runner-up. A grid is
+// printed in one typeface, so the cells' glyphs are gathered into groups of one look first, and
+// only a few typical members of each group are read by the engine (on one sheet, limited to the
+// language's alphabet, in small letters when the grid is printed so); a group whose members the
+// engine reads as different letters has all its members read. Each group's letter is then
+// checked against its shape, and the cells take their group's letter. Also: which way up the
+// letters stand, from how surely the engine reads a sample of them turned each way.
 
 #include <string>
 #include <vector>
@@ -17,19 +18,29 @@
 namespace glimmerset::picture {
 
 struct CellReading {
-  char Letter = '\0';    // a grid letter, or '\0' where no letter could be read
-  char RunnerUp = '\0';  // the second-best letter, or '\0'
-  float Confidence = 0;  // 0 to 100
+  char32_t Letter = 0;    // a grid letter (a capital), or 0 where no letter could be read
+  char32_t RunnerUp = 0;  // the second-best letter, or 0
+  float Confidence = 0;   // 0 to 100
   bool Uncertain = false;
-  int Group = -1;        // cells whose glyphs look alike share a group (one letter); -1 for none
+  int Group = -1;         // cells whose glyphs look alike share a group (one letter); -1 for none
 };
 
 // True when most letters of the grid are printed small (some reach only the x-height).
 bool PrintedSmall(const std::vector<Glyph>& glyphs);
 
-// Reads the cells' glyphs (row after row, cells pitch pixels square). Returns an empty list when
-// cancelled.
-std::vector<CellReading> ReadCellLetters(OcrEngine& engine, const std::vector<Glyph>& glyphs, int rows, int cols, int pitch,
-                                         const CancelCheck& cancelled);
+struct LetterReading {
+  std::vector<CellReading> Cells;  // row after row; empty when cancelled
+  float EngineConfidence = 0;      // the engine's mean confidence in the glyphs it read (0 to 100)
+  float ShapeAgreement = -1;       // the share of glyphs whose letter looks like them as the fonts at
+                                   // hand draw it; negative without fonts
+};
+
+// Reads the cells' glyphs (row after row, cells pitch pixels square) in the engine's language.
+LetterReading ReadCellLetters(OcrEngine& engine, const std::vector<Glyph>& glyphs, int rows, int cols, int pitch,
+                              const CancelCheck& cancelled);
+
+// How many quarter turns clockwise make the grid's letters upright (0 to 3): the turn under which
+// the engine reads a sample of unlike glyphs most surely as letters that look like them.
+int UprightTurns(OcrEngine& engine, const std::vector<Glyph>& glyphs, int pitch, const CancelCheck& cancelled);
 
 }  // namespace glimmerset::picture

@@ -2,20 +2,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ListItems.h"
 
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <set>
 
 #include "Alphabet.h"
+#include "core/Letters.h"
 
 namespace glimmerset::picture {
 
 namespace {
 
+// One word as the list uses it.
+struct Word {
+  QString Text;
+  QRect Box;
+  float Confidence = 0;
+  float Height = 0;
+  int Line = 0;
+  bool EndsItem = false;  // a comma, semicolon or bullet follows it
+};
+
 struct Piece {
-  std::vector<const OcrWord*> Words;
+  std::vector<Word> Words;
   QRect Box;
   float Height = 0;
   float Confidence = 0;
@@ -27,41 +39,208 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+// Marks that part the items of a list printed as a paragraph.
+bool IsItemMark(QChar c) {
+  return c == QLatin1Char(',') || c == QLatin1Char(';') || c == QChar(0x2022) || c == QChar(0x00B7) || c == QChar(0x25CF) ||
+         c == QChar(0x25AA) || c == QChar(0x25A0) || c == QChar(0x2219) || c == QChar(0x22C5);
+}
+
+bool HasLetterOrDigit(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// The engine's words cut at the item marks inside or after them; marks and words of marks alone
+// end the item before them.
+std::vector<Word> WordsOf(const std::vector<OcrWord>& read) {
+  std::vector<Word> words;
+  for (const OcrWord& w : read) {
+    const QString text = QString::fromStdString(w.Text);
+    if (w.Confidence < 20) continue;
+    const float height = std::max<float>(w.RowHeight, static_cast<float>(w.Box.height()));
+    if (!HasLetterOrDigit(text)) {
+      if (!words.empty() && words.back().Line == w.Line && std::any_of(text.begin(), text.end(), IsItemMark)) words.back().EndsItem = true;
+      continue;
+    }
+    // Split at marks inside the word ("HERON,OWL"), sharing its box by characters.
+    QString part;
+    int start = 0;
+    auto flush = [&](int end, bool mark) {
+      if (HasLetterOrDigit(part)) {
+        const int n = std::max<qsizetype>(1, text.size());
+        const int left = w.Box.left() + w.Box.width() * start / n, right = w.Box.left() + w.Box.width() * end / n;
+        words.push_back({part, QRect(QPoint(left, w.Box.top()), QPoint(std::max(left, right - 1), w.Box.bottom())), w.Confidence, height, w.Line, mark});
+      } else if (mark && !words.empty() && words.back().Line == w.Line) {
+        words.back().EndsItem = true;
+      }
+      part.clear();
+    };
+    for (int i = 0; i < text.size(); ++i) {
+      if (IsItemMark(text[i])) {
+        flush(i, true);
+        start = i + 1;
+      } else {
+        part += text[i];
+      }
+    }
+    flush(static_cast<int>(text.size()), false);
+  }
+  return words;
+}
+
+// A mark taken out between two words of a line ends the item of the word before it.
+void EndItemsAtMarks(std::vector<Word>& words, const std::vector<QRect>& marks) {
+  for (const QRect& mark : marks) {
+    Word* before = nullptr;
+    for (Word& w : words)
+      if (w.Box.right() <= mark.left() && w.Box.bottom() >= mark.top() && w.Box.top() <= mark.bottom() &&
+          (!before || w.Box.right() > before->Box.right()))
+        before = &w;
+    if (before) before->EndsItem = true;
+  }
+}
+
+// The left edges where the columns of a list begin: where three lines or more start, or start
+// a word after a gap much wider than a space. (Words after a single space may line up by
+// chance, in a typewriter face above all.)
+std::vector<int> ColumnStarts(const std::map<int, std::vector<Word>>& lines, double height, double space) {
+  std::vector<int> lefts;
+  for (const auto& [line, words] : lines)
+    for (std::size_t k = 0; k < words.size(); ++k)
+      if (k == 0 || words[k].Box.left() - words[k - 1].Box.right() > 2.5 * space) lefts.push_back(words[k].Box.left());
+  std::sort(lefts.begin(), lefts.end());
+  std::vector<int> starts;
+  const int reach = static_cast<int>(0.4 * height);
+  for (std::size_t i = 0; i < lefts.size();) {
+    std::size_t j = i;
+    while (j + 1 < lefts.size() && lefts[j + 1] - lefts[i] <= reach) ++j;
+    if (j - i + 1 >= 3) starts.push_back(lefts[i]);
+    i = j + 1;
+  }
+  return starts;
+}
+
+// The lines cut into pieces, each piece one item as printed.
+std::vector<Piece> PiecesOf(const std::vector<Word>& words) {
+  std::map<int, std::vector<Word>> lines;
+  for (const Word& w : words) lines[w.Line].push_back(w);
+  std::vector<double> heights, spaces;
+  for (auto& [line, members] : lines) {
+    std::sort(members.begin(), members.end(), [](const Word& a, const Word& b) { return a.Box.left() < b.Box.left(); });
+    for (std::size_t k = 0; k < members.size(); ++k) {
+      heights.push_back(members[k].Height);
+      if (k > 0) {
+        const int gap = members[k].Box.left() - members[k - 1].Box.right();
+        if (gap > 0 && gap < members[k].Height) spaces.push_back(gap);
+      }
+    }
+  }
+  const double height = Median(heights);
+  const double space = spaces.empty() ? 0.3 * height : Median(spaces);
+  const std::vector<int> columns = ColumnStarts(lines, height, space);
+  auto columnStart = [&](int left) {
+    return std::any_of(columns.begin(), columns.end(), [&](int c) { return std::abs(c - left) <= 0.4 * height; });
+  };
+  std::vector<Piece> pieces;
+  for (const auto& [line, members] : lines) {
+    Piece piece;
+    for (std::size_t k = 0; k < members.size(); ++k) {
+      const Word& w = members[k];
+      if (!piece.Words.empty()) {
+        const int gap = w.Box.left() - piece.Box.right();
+        // A new column, however narrow the gap before it, or a gap much wider than a space.
+        const bool cut = piece.Words.back().EndsItem || gap > std::max(3.0 * space, 0.9 * height) ||
+                         (columnStart(w.Box.left()) && gap > 1.5 * space);
+        if (cut) {
+          pieces.push_back(piece);
+          piece = Piece();
+        }
+      }
+      piece.Words.push_back(w);
+      piece.Box |= w.Box;
+    }
+    if (!piece.Words.empty()) pieces.push_back(piece);
+  }
+  for (Piece& p : pieces) {
+    std::vector<double> h;
+    double confidence = 0;
+    for (const Word& w : p.Words) h.push_back(w.Height), confidence += w.Confidence;
+    p.Height = static_cast<float>(Median(h));
+    p.Confidence = static_cast<float>(confidence / static_cast<double>(p.Words.size()));
+  }
+  return pieces;
+}
+
+// What stands before an item to count or mark it: a number ("12.", "3)", "(4)"), a bullet, a
+// dash, a box or a circle read as a sign.
+bool IsLeader(const QString& word) {
+  static const QRegularExpression number(QStringLiteral("^[(\\[]?\\d{1,3}[.):\\]]?$"));
+  if (number.match(word).hasMatch()) return true;
+  return word.size() <= 2 && std::none_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// A number glued to the item's first word ("1.CANARY").
+QString WithoutLeadingNumber(const QString& word) {
+  static const QRegularExpression glued(QStringLiteral("^[(\\[]?\\d{1,3}[.):\\]]+(?=\\p{L})"));
+  QString result = word;
+  return result.remove(glued);
+}
+
 // A word of letters with a digit or two in it was misread: the digits are the letters they
 // look like. A word of mostly digits stays as it is.
-std::string LettersForDigits(const std::string& word) {
+QString LettersForDigits(const QString& word) {
   int letters = 0, digits = 0;
-  for (const char c : word) {
-    if (std::isalpha(static_cast<unsigned char>(c))) ++letters;
-    if (std::isdigit(static_cast<unsigned char>(c))) ++digits;
-  }
+  for (const QChar c : word) letters += c.isLetter(), digits += c.isDigit();
   if (digits == 0 || letters < 2 * digits) return word;
-  std::string result = word;
-  for (char& c : result)
-    if (std::isdigit(static_cast<unsigned char>(c)) && ToGridLetter(c)) c = ToGridLetter(c);
+  QString result;
+  for (const QChar c : word) result += c.isDigit() && ToGridLetter(c.unicode()) ? LetterText(ToGridLetter(c.unicode())) : QString(c);
   return result;
 }
 
-bool IsFurniture(const std::string& printed, int wordCount) {
-  if (wordCount > 4) return true;  // a sentence: instructions or a credit
-  for (const char c : printed)
-    if (std::isdigit(static_cast<unsigned char>(c)) || c == '@' || c == '/' || c == '#' || c == '=' || c == '|') return true;
-  if (printed.find("\xc2\xa9") != std::string::npos || printed.find("(c)") != std::string::npos) return true;  // ©
-  if (!printed.empty() && printed.back() == ':') return true;
-  const QString text = QString::fromStdString(printed).toLower();
+// Words a title, instruction or credit holds and an answer alone hardly does.
+bool IsFurniture(const QStringList& words, const QString& printed) {
+  if (words.size() > 4) return true;  // a sentence: instructions, a credit, speech
+  for (const QChar c : printed)
+    if (c.isDigit() || c == QLatin1Char('@') || c == QLatin1Char('/') || c == QLatin1Char('#') || c == QLatin1Char('=') ||
+        c == QLatin1Char('|') || c == QChar(0x00A9))
+      return true;
+  if (printed.contains(QStringLiteral("(c)"), Qt::CaseInsensitive)) return true;
+  // A sentence's end or a heading's colon.
+  const QString trimmed = printed.trimmed();
+  if (trimmed.endsWith(QLatin1Char(':')) || trimmed.endsWith(QLatin1Char('!')) || trimmed.endsWith(QLatin1Char('?')) ||
+      (trimmed.endsWith(QLatin1Char('.')) && words.size() >= 2))
+    return true;
+  const QString text = printed.toLower();
   if (text.contains(QStringLiteral("www")) || text.contains(QStringLiteral(".com")) || text.contains(QStringLiteral(".org"))) return true;
   static const std::set<QString> kFurniture{"puzzle", "puzzles", "wordsearch", "search", "find", "words", "word", "list",
                                            "answers", "answer", "solution", "page", "copyright", "name", "date", "by",
                                            "level", "difficulty", "time", "score", "hidden", "circle", "look"};
-  const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   int furniture = 0;
-  for (const QString& part : parts) {
+  for (const QString& word : words) {
     QString letters;
-    for (const QChar ch : part)
+    for (const QChar ch : word.toLower())
       if (ch.isLetter()) letters += ch;
     if (kFurniture.count(letters)) ++furniture;
   }
-  return furniture > 0 && parts.size() >= 2;
+  return furniture > 0 && words.size() >= 2;
+}
+
+// The words of a piece without what stands before the item: leaders, and a lone letter that
+// stands first in many pieces (a box or circle read as O, C or D).
+QStringList ItemWords(const Piece& piece, const std::set<QString>& markLetters) {
+  QStringList words;
+  for (const Word& w : piece.Words) words << w.Text;
+  while (words.size() > 1 && (IsLeader(words.front()) || markLetters.count(words.front()))) words.removeFirst();
+  if (!words.isEmpty()) words.front() = WithoutLeadingNumber(words.front());
+  for (QString& w : words) {
+    w = LettersForDigits(w);
+    // Punctuation around a word is no part of the answer as printed.
+    while (!w.isEmpty() && !w.front().isLetterOrNumber()) w.remove(0, 1);
+    while (!w.isEmpty() && !w.back().isLetterOrNumber() && w.back() != QLatin1Char('.') && w.back() != QLatin1Char('!') &&
+           w.back() != QLatin1Char('?') && w.back() != QLatin1Char(':'))
+      w.chop(1);
+  }
+  words.removeAll(QString());
+  return words;
 }
 
 // The items that make the list: blocks of items near each other, the largest of three or more
@@ -99,81 +278,67 @@ std::vector<ListItem> ListBlock(std::vector<ListItem> items, double typical, con
   return kept;
 }
 
+// Column by column: items whose spans across the page overlap stand in one column.
+std::vector<ListItem> ColumnOrder(const std::vector<ListItem>& items) {
+  const std::size_t n = items.size();
+  std::vector<std::size_t> columnOf(n);
+  for (std::size_t i = 0; i < n; ++i) columnOf[i] = i;
+  auto root = [&](std::size_t i) {
+    while (columnOf[i] != i) i = columnOf[i] = columnOf[columnOf[i]];
+    return i;
+  };
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = i + 1; j < n; ++j)
+      if (items[i].Box.left() <= items[j].Box.right() && items[j].Box.left() <= items[i].Box.right()) columnOf[root(i)] = root(j);
+  std::map<std::size_t, int> columnLeft;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t c = root(i);
+    columnLeft[c] = columnLeft.count(c) ? std::min(columnLeft[c], items[i].Box.left()) : items[i].Box.left();
+  }
+  std::vector<std::size_t> order(n);
+  for (std::size_t i = 0; i < n; ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const int ca = columnLeft[root(a)], cb = columnLeft[root(b)];
+    if (ca != cb) return ca < cb;
+    // Items side by side on one line (buttons, a paragraph) are taken left to right.
+    const QRect &x = items[a].Box, &y = items[b].Box;
+    if (std::abs(x.center().y() - y.center().y()) < std::min(x.height(), y.height()) / 2) return x.left() < y.left();
+    return x.top() < y.top();
+  });
+  std::vector<ListItem> ordered;
+  for (const std::size_t i : order) ordered.push_back(items[i]);
+  return ordered;
+}
+
 }  // namespace
 
-std::vector<ListItem> ListItemsOf(const std::vector<OcrWord>& words, const std::function<bool(const std::string&)>& inGrid) {
-  std::map<int, std::vector<const OcrWord*>> lines;
-  for (const OcrWord& word : words) {
-    bool meaningful = false;
-    for (const char c : word.Text) meaningful |= std::isalnum(static_cast<unsigned char>(c)) != 0;
-    if (meaningful && word.Confidence >= 20) lines[word.Line].push_back(&word);
-  }
-  // Pieces of lines between gaps wider than a space.
-  std::vector<Piece> pieces;
-  for (auto& [line, members] : lines) {
-    std::sort(members.begin(), members.end(), [](const OcrWord* a, const OcrWord* b) { return a->Box.left() < b->Box.left(); });
-    std::vector<double> heights;
-    for (const OcrWord* w : members) heights.push_back(std::max<double>(w->RowHeight, w->Box.height()));
-    const double height = Median(heights);
-    Piece piece;
-    for (const OcrWord* w : members) {
-      if (!piece.Words.empty() && w->Box.left() - piece.Box.right() > 1.2 * height) {
-        pieces.push_back(piece);
-        piece = Piece();
-      }
-      piece.Words.push_back(w);
-      piece.Box |= w->Box;
-    }
-    if (!piece.Words.empty()) pieces.push_back(piece);
-  }
-  for (Piece& p : pieces) {
-    std::vector<double> heights;
-    double confidence = 0;
-    for (const OcrWord* w : p.Words) heights.push_back(std::max<double>(w->RowHeight, 0.0)), confidence += w->Confidence;
-    p.Height = static_cast<float>(Median(heights));
-    p.Confidence = static_cast<float>(confidence / static_cast<double>(p.Words.size()));
-  }
+std::vector<ListItem> ListItemsOf(const ListText& text, const std::function<bool(const std::string&)>& inGrid) {
+  std::vector<Word> words = WordsOf(text.Words);
+  EndItemsAtMarks(words, text.Marks);
+  const std::vector<Piece> pieces = PiecesOf(words);
   std::vector<double> itemHeights;
   for (const Piece& p : pieces) itemHeights.push_back(p.Height);
   const double typical = Median(itemHeights);
+  // A one-letter word that begins three pieces or more is a box or circle read as a letter.
+  std::map<QString, int> firsts;
+  for (const Piece& p : pieces)
+    if (p.Words.size() > 1 && p.Words.front().Text.size() == 1) ++firsts[p.Words.front().Text];
+  std::set<QString> markLetters;
+  for (const auto& [letter, count] : firsts)
+    if (count >= 3) markLetters.insert(letter);
 
   std::vector<ListItem> items;
   for (const Piece& p : pieces) {
     if (typical > 0 && (p.Height > 1.35 * typical || p.Height < 0.7 * typical)) continue;  // titles, credits
     if (p.Confidence < 40) continue;  // pictures and logos read as letters
-    std::string printed;
-    for (const OcrWord* w : p.Words) printed += (printed.empty() ? "" : " ") + LettersForDigits(w->Text);
-    if (IsFurniture(printed, static_cast<int>(p.Words.size()))) continue;
-    std::string answer = GridLettersOf(printed);
-    if (answer.size() < 2) continue;
-    items.push_back({printed, std::move(answer), p.Box});
+    const QStringList words = ItemWords(p, markLetters);
+    const QString printed = words.join(QLatin1Char(' '));
+    if (printed.isEmpty() || IsFurniture(words, printed)) continue;
+    std::string answer = GridLettersOf(printed.toStdString());
+    if (CharacterCount(answer) < 2) continue;
+    items.push_back({printed.toStdString(), std::move(answer), p.Box});
   }
-  items = ListBlock(std::move(items), typical, inGrid);
-  // Column by column: items whose spans across the page overlap stand in one column.
-  std::vector<int> columnOf(items.size());
-  for (std::size_t i = 0; i < items.size(); ++i) columnOf[i] = static_cast<int>(i);
-  std::function<int(int)> column = [&](int i) { return columnOf[static_cast<std::size_t>(i)] == i ? i : columnOf[static_cast<std::size_t>(i)] = column(columnOf[static_cast<std::size_t>(i)]); };
-  for (std::size_t i = 0; i < items.size(); ++i)
-    for (std::size_t j = i + 1; j < items.size(); ++j)
-      if (items[i].Box.left() <= items[j].Box.right() && items[j].Box.left() <= items[i].Box.right())
-        columnOf[static_cast<std::size_t>(column(static_cast<int>(i)))] = column(static_cast<int>(j));
-  std::vector<int> roots(items.size());
-  for (std::size_t i = 0; i < items.size(); ++i) roots[i] = column(static_cast<int>(i));
-  std::map<int, int> columnLeft;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const int c = roots[i];
-    columnLeft[c] = columnLeft.count(c) ? std::min(columnLeft[c], items[i].Box.left()) : items[i].Box.left();
-  }
-  for (std::size_t i = 0; i < items.size(); ++i) columnOf[i] = columnLeft[roots[i]];
-  std::vector<std::size_t> order(items.size());
-  for (std::size_t i = 0; i < items.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    if (columnOf[a] != columnOf[b]) return columnOf[a] < columnOf[b];
-    return items[a].Box.top() < items[b].Box.top();
-  });
-  std::vector<ListItem> ordered;
-  for (const std::size_t i : order) ordered.push_back(items[i]);
-  return ordered;
+  return ColumnOrder(ListBlock(std::move(items), typical, inGrid));
 }
 
 }  // namespace glimmerset::picture

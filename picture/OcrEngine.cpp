@@ -9,6 +9,7 @@
 #include <tesseract/resultiterator.h>
 
 #include <QCoreApplication>
+#include <map>
 #include <memory>
 
 #include "Ink.h"
@@ -36,21 +37,39 @@ bool CancelFromMonitor(void* check, int) {
   return *cancelled && (*cancelled)();
 }
 
-tesseract::TessBaseAPI* StartEngine(bool dictionary) {
+PictureError MissingData(const ReadingLanguage& language) {
+  return PictureError(QCoreApplication::translate("PictureReader", "The %1 recognition data of Tesseract is missing: install %2")
+                          .arg(ReadingLanguageName(language), language.Package));
+}
+
+// An engine for the language, or nullptr when its data is missing.
+tesseract::TessBaseAPI* StartEngine(const ReadingLanguage& language, bool dictionary) {
   auto* api = new tesseract::TessBaseAPI();
-  std::vector<std::string> names{"debug_file", "user_defined_dpi"};
-  std::vector<std::string> values{"/dev/null", "300"};
+  // A line read with low confidence is not tried again turned over: the reader's pictures are
+  // dark on light, and the second try doubles the time of a doubtful line.
+  std::vector<std::string> names{"debug_file", "user_defined_dpi", "tessedit_do_invert"};
+  std::vector<std::string> values{"/dev/null", "300", "0"};
   if (!dictionary) {
     names.insert(names.end(), {"load_system_dawg", "load_freq_dawg", "load_punc_dawg", "load_number_dawg",
                                "load_unambig_dawg", "load_bigram_dawg"});
     values.insert(values.end(), {"0", "0", "0", "0", "0", "0"});
   }
-  if (api->Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values, false) != 0) {
+  if (api->Init(nullptr, language.Data.toLatin1().constData(), tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values, false) != 0) {
     delete api;
-    throw PictureError(QCoreApplication::translate(
-        "PictureReader", "The English recognition data of Tesseract is missing: install tesseract-ocr-eng"));
+    return nullptr;
   }
   return api;
+}
+
+struct EngineSlot {
+  std::unique_ptr<OcrEngine> Engine;
+  bool Missing = false;
+};
+
+// The engines of this thread, by language.
+std::map<QString, EngineSlot>& ThreadEngines() {
+  thread_local std::map<QString, EngineSlot> engines;
+  return engines;
 }
 
 // Hands the picture to the engine and recognises it; false when stopped.
@@ -78,14 +97,13 @@ std::string TextOf(const tesseract::ResultIterator& it, tesseract::PageIteratorL
 
 }  // namespace
 
-OcrEngine::OcrEngine() : letters_(nullptr), words_(nullptr) {
+OcrEngine::OcrEngine(const ReadingLanguage& language) : language_(language), letters_(nullptr), words_(nullptr) {
   KeepOcrToOneThread();
-  letters_ = StartEngine(false);
-  try {
-    words_ = StartEngine(true);
-  } catch (...) {
+  letters_ = StartEngine(language, false);
+  if (letters_) words_ = StartEngine(language, true);
+  if (!words_) {
     delete letters_;
-    throw;
+    throw MissingData(language);
   }
 }
 
@@ -94,17 +112,36 @@ OcrEngine::~OcrEngine() {
   delete words_;
 }
 
-OcrEngine& OcrEngine::OfThisThread() {
-  thread_local std::unique_ptr<OcrEngine> engine;
-  if (!engine) engine = std::make_unique<OcrEngine>();
-  return *engine;
+OcrEngine& OcrEngine::OfThisThread(const ReadingLanguage& language) {
+  EngineSlot& slot = ThreadEngines()[language.Code];
+  if (slot.Missing) throw MissingData(language);
+  if (!slot.Engine) {
+    try {
+      slot.Engine = std::make_unique<OcrEngine>(language);
+    } catch (const PictureError&) {
+      slot.Missing = true;
+      throw;
+    }
+  }
+  return *slot.Engine;
 }
 
-std::vector<OcrSymbol> OcrEngine::ReadLetters(const GreyImage& image, std::string_view alphabet, bool oneCharacter,
+bool OcrEngine::Installed(const ReadingLanguage& language) {
+  try {
+    OfThisThread(language);
+    return true;
+  } catch (const PictureError&) {
+    return false;
+  }
+}
+
+std::vector<OcrSymbol> OcrEngine::ReadLetters(const GreyImage& image, const QString& alphabet, LetterLayout layout,
                                               const CancelCheck& cancelled) {
   tesseract::TessBaseAPI& api = *letters_;
-  api.SetPageSegMode(oneCharacter ? tesseract::PSM_SINGLE_LINE : tesseract::PSM_SINGLE_BLOCK);
-  api.SetVariable("tessedit_char_whitelist", std::string(alphabet).c_str());
+  api.SetPageSegMode(layout == LetterLayout::Block  ? tesseract::PSM_SINGLE_BLOCK
+                     : layout == LetterLayout::Line ? tesseract::PSM_SINGLE_LINE
+                                                    : tesseract::PSM_SINGLE_CHAR);
+  api.SetVariable("tessedit_char_whitelist", alphabet.toUtf8().constData());
   api.SetVariable("lstm_choice_mode", "2");
   std::vector<OcrSymbol> symbols;
   if (!Recognise(api, image, cancelled)) return symbols;
@@ -127,9 +164,9 @@ std::vector<OcrSymbol> OcrEngine::ReadLetters(const GreyImage& image, std::strin
   return symbols;
 }
 
-std::vector<OcrWord> OcrEngine::ReadWords(const GreyImage& image, const CancelCheck& cancelled) {
+std::vector<OcrWord> OcrEngine::ReadWords(const GreyImage& image, WordLayout layout, const CancelCheck& cancelled) {
   tesseract::TessBaseAPI& api = *words_;
-  api.SetPageSegMode(tesseract::PSM_AUTO);
+  api.SetPageSegMode(layout == WordLayout::Page ? tesseract::PSM_AUTO : tesseract::PSM_SINGLE_BLOCK);
   std::vector<OcrWord> words;
   if (!Recognise(api, image, cancelled)) return words;
   std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());

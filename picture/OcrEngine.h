@@ -1,19 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// OcrEngine: Tesseract, Debian's OCR engine, with English recognition data, as the reader uses
-// it: letters of a grid (one per cell, limited to an alphabet, without the dictionary, each with
-// its ranked alternatives) and the words of a page (with the dictionary, each with its box and
-// text line). Starting the engine costs more than a reading, so each thread keeps its engines.
+// OcrEngine: Tesseract, Debian's OCR engine, with one language's recognition data, as the reader
+// uses it: letters of a grid (limited to an alphabet, without the dictionary, each with its
+// ranked alternatives) and the words of a list (with the dictionary, each with its box and text
+// line). Starting an engine costs more than a reading, so each thread keeps its engines, one
+// pair for each language it has read.
 
 #include <QRect>
+#include <QString>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "GreyImage.h"
+#include "ReadingLanguage.h"
 
 namespace tesseract {
 class TessBaseAPI;
@@ -23,14 +25,14 @@ namespace glimmerset::picture {
 
 struct OcrSymbol {
   QRect Box;
-  std::string Text;
+  std::string Text;      // UTF-8
   float Confidence = 0;  // 0 to 100
   std::vector<std::pair<std::string, float>> Choices;  // best first, each 0 to 1
 };
 
 struct OcrWord {
   QRect Box;
-  std::string Text;
+  std::string Text;      // UTF-8
   float Confidence = 0;  // 0 to 100
   int Line = 0;          // text lines numbered in reading order
   float RowHeight = 0;   // the height of the line's letters with ascenders, in pixels
@@ -39,25 +41,41 @@ struct OcrWord {
 // Asked now and then while the engine reads; true stops it.
 using CancelCheck = std::function<bool()>;
 
+// How the engine looks for letters on a picture.
+enum class LetterLayout {
+  Block,      // a uniform block of text: a sheet of glyphs in rows
+  Line,       // one line (a lone round or upright mark, which the page layout takes for no letter)
+  Character,  // exactly one character
+};
+
+// How the engine finds the lines of a word list.
+enum class WordLayout {
+  Page,   // columns and lines as the engine's page layout finds them
+  Block,  // one block of lines
+};
+
 class OcrEngine {
  public:
-  // Letters limited to the alphabet, in a uniform block of text (or, for one character alone,
-  // as a line: the engine's page layout takes a lone round or upright mark for no letter).
-  std::vector<OcrSymbol> ReadLetters(const GreyImage& image, std::string_view alphabet, bool oneCharacter,
-                                     const CancelCheck& cancelled);
-  // The words of a page region, laid out as the engine finds its columns and lines.
-  std::vector<OcrWord> ReadWords(const GreyImage& image, const CancelCheck& cancelled);
+  // Letters limited to the alphabet (UTF-8).
+  std::vector<OcrSymbol> ReadLetters(const GreyImage& image, const QString& alphabet, LetterLayout layout, const CancelCheck& cancelled);
+  // The words of a region, with the language's dictionary.
+  std::vector<OcrWord> ReadWords(const GreyImage& image, WordLayout layout, const CancelCheck& cancelled);
 
-  // The engines of the calling thread, started on first use. Throws PictureError when the
-  // recognition data is missing.
-  static OcrEngine& OfThisThread();
+  const ReadingLanguage& Language() const { return language_; }
 
-  OcrEngine();
+  // The engines of the calling thread for a language, started on first use. Throws PictureError
+  // when the language's recognition data is missing, naming the package that holds it.
+  static OcrEngine& OfThisThread(const ReadingLanguage& language = English());
+  // Whether the language's recognition data is there (starting its engines if so).
+  static bool Installed(const ReadingLanguage& language);
+
+  explicit OcrEngine(const ReadingLanguage& language);
   ~OcrEngine();
   OcrEngine(const OcrEngine&) = delete;
   OcrEngine& operator=(const OcrEngine&) = delete;
 
  private:
+  const ReadingLanguage& language_;
   tesseract::TessBaseAPI* letters_;
   tesseract::TessBaseAPI* words_;
 };

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include "ReadingLanguage.h"
+
 namespace glimmerset::picture {
 
 PictureError NotAPicture(const QString& fileName) {
@@ -12,6 +14,11 @@ PictureError NotAPicture(const QString& fileName) {
 
 PictureError NoGridFound(const QString& fileName) {
   return PictureError(QCoreApplication::translate("PictureReader", "No letter grid found in %1").arg(fileName));
+}
+
+PictureError UnknownLanguage(const QString& code) {
+  return PictureError(QCoreApplication::translate("PictureReader", "%1 is not a language Glimmerset reads (it reads %2)")
+                          .arg(code, ReadingLanguageCodes()));
 }
 
 }  // namespace glimmerset::picture

@@ -22,5 +22,7 @@ struct ReadCancelled {};
 PictureError NotAPicture(const QString& fileName);
 // "No letter grid found in %1"
 PictureError NoGridFound(const QString& fileName);
+// "%1 is not a language Glimmerset reads (it reads %2)"
+PictureError UnknownLanguage(const QString& code);
 
 }  // namespace glimmerset::picture

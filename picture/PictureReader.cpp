@@ -9,6 +9,7 @@
 #include "Components.h"
 #include "Ink.h"
 #include "LatticeFinder.h"
+#include "ListLanguage.h"
 #include "PictureError.h"
 #include "PictureLoader.h"
 #include "Rectifier.h"
@@ -23,10 +24,127 @@ namespace {
 constexpr double kWorkingPixels = 3'000'000;  // the grid is looked for in a copy of about this size
 constexpr int kCellPixels = 48;               // cells are read at this size
 constexpr int kShownSide = 2400;              // the longest side of the picture kept for showing
+constexpr float kSurelyUpright = 75;          // letters read this surely on average stand upright
+constexpr float kUprightAgreement = 0.6f;     // so do letters most of which look like what they read as
 
 void Step(const ReadControl& control, int percent) {
   if (control.Cancelled && control.Cancelled()) throw ReadCancelled{};
   if (control.Progress) control.Progress(percent);
+}
+
+// The picture kept for showing: at most kShownSide pixels on its longest side.
+QImage ShownCopy(const QImage& image) {
+  const int side = std::max(image.width(), image.height());
+  if (side <= kShownSide) return image;
+  const double shown = static_cast<double>(kShownSide) / side;
+  return image.scaled(static_cast<int>(image.width() * shown), static_cast<int>(image.height() * shown), Qt::KeepAspectRatio,
+                      Qt::SmoothTransformation);
+}
+
+// The grid's map with its letters turned upright by quarter turns clockwise: rows and columns
+// trade places for an odd number of turns.
+GridLattice TurnedLattice(const GridLattice& lattice, int turns) {
+  const double rows = lattice.Rows - 1, cols = lattice.Cols - 1;
+  GridLattice turned = lattice;
+  std::array<double, 9> m{1, 0, 0, 0, 1, 0, 0, 0, 1};
+  if (turns == 1) m = {0, 1, 0, -1, 0, rows, 0, 0, 1};
+  if (turns == 2) m = {-1, 0, cols, 0, -1, rows, 0, 0, 1};
+  if (turns == 3) m = {0, -1, cols, 1, 0, 0, 0, 0, 1};
+  turned.ToImage = lattice.ToImage.After(Homography(m));
+  if (turns % 2) std::swap(turned.Rows, turned.Cols);
+  return turned;
+}
+
+// The grid drawn upright, its lines taken out, and the glyph of each cell.
+std::vector<Glyph> GridGlyphs(const GreyImage& grey, const Homography& toSource, int rows, int cols) {
+  const GreyImage upright = Rectify(grey, toSource, QRectF(-0.5, -0.5, cols, rows), kCellPixels);
+  BinaryImage ink = InkOf(EvenedOut(upright));
+  RemoveRuledLines(ink, kCellPixels);
+  return CellGlyphsOf(ink, rows, cols, kCellPixels);
+}
+
+// The picture's language: the one given, or English until the list tells otherwise.
+const ReadingLanguage& GivenLanguage(const QString& code) {
+  if (code.isEmpty()) return English();
+  const ReadingLanguage* language = FindReadingLanguage(code);
+  if (!language) throw UnknownLanguage(code);
+  return *language;
+}
+
+// Reads the grey picture; shown is the picture kept for showing, shownScale its size to the grey one's.
+PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownScale, const QString& name, const ReadControl& control) {
+  const double pixels = static_cast<double>(grey.Width) * grey.Height;
+  const int shrink = std::max(1, static_cast<int>(std::ceil(std::sqrt(pixels / kWorkingPixels))));
+  Step(control, 10);
+  std::vector<Blob> blobs;
+  std::optional<GridLattice> lattice;
+  {
+    const GreyImage working = ShrunkBy(grey, shrink);
+    const BinaryImage workingInk = InkOf(EvenedOut(working));
+    blobs = FindComponents(workingInk, false).Blobs;
+    Step(control, 20);
+    lattice = FindLattice(blobs, working.Width, working.Height, &workingInk);
+  }
+  if (!lattice) throw NoGridFound(name);
+  Step(control, 30);
+
+  const ReadingLanguage& given = GivenLanguage(control.Language);
+  OcrEngine* engine = &OcrEngine::OfThisThread(given);
+  Homography toSource = Homography::Scaling(shrink, shrink).After(lattice->ToImage);
+  std::vector<Glyph> glyphs = GridGlyphs(grey, toSource, lattice->Rows, lattice->Cols);
+  Step(control, 40);
+  LetterReading letters = ReadCellLetters(*engine, glyphs, lattice->Rows, lattice->Cols, kCellPixels, control.Cancelled);
+  Step(control, 55);
+  // A page turned on its side or upside down (or by more than 45 degrees) is read with its
+  // letters turned: the letters read do not look like the glyphs (or, without fonts to compare,
+  // are read unsurely), and the turn under which a sample of them reads best is the page's.
+  const bool upright = letters.ShapeAgreement >= 0 ? letters.ShapeAgreement >= kUprightAgreement
+                                                   : letters.EngineConfidence >= kSurelyUpright;
+  if (!upright) {
+    const int turns = UprightTurns(*engine, glyphs, kCellPixels, control.Cancelled);
+    Step(control, 60);
+    if (turns) {
+      lattice = TurnedLattice(*lattice, turns);
+      toSource = Homography::Scaling(shrink, shrink).After(lattice->ToImage);
+      glyphs = GridGlyphs(grey, toSource, lattice->Rows, lattice->Cols);
+      letters = ReadCellLetters(*engine, glyphs, lattice->Rows, lattice->Cols, kCellPixels, control.Cancelled);
+    }
+  }
+  Step(control, 65);
+  const int rows = lattice->Rows, cols = lattice->Cols;
+  ListText words = ReadListWords(*engine, grey, toSource, rows, cols, blobs, shrink, control.Cancelled);
+  Step(control, 80);
+  // Without a language given, the list and the grid's accents tell it.
+  if (control.Language.isEmpty()) {
+    const ReadingLanguage& language = GuessLanguage(*engine, glyphs, letters.EngineConfidence, words.Words, [&](OcrEngine& other) {
+      return ReadListWords(other, grey, toSource, rows, cols, blobs, shrink, control.Cancelled).Words;
+    });
+    if (&language != &engine->Language()) {
+      engine = &OcrEngine::OfThisThread(language);
+      letters = ReadCellLetters(*engine, glyphs, rows, cols, kCellPixels, control.Cancelled);
+      words = ReadListWords(*engine, grey, toSource, rows, cols, blobs, shrink, control.Cancelled);
+    }
+  }
+  Step(control, 90);
+
+  PuzzleReading reading;
+  reading.Rows = rows;
+  reading.Cols = cols;
+  reading.Cells = std::move(letters.Cells);
+  reading.Language = engine->Language().Code;
+  const LetterGrid readGrid = GridOfCells(reading.Cells, rows, cols);
+  const auto inGrid = [&readGrid](const std::string& answer) { return SolvePuzzle(readGrid, {answer}).front().Present; };
+  for (const ListItem& item : ListItemsOf(words, inGrid)) {
+    reading.Answers.push_back(item.Answer);
+    reading.Printed.push_back(item.Printed);
+  }
+  const CheckResult check = CheckAgainstPuzzle(reading.Cells, rows, cols, reading.Answers);
+  reading.Found = check.Found;
+  reading.Repairs = check.Repairs;
+  reading.Picture = std::move(shown);
+  reading.CellToPicture = Homography::Scaling(shownScale, shownScale).After(toSource);
+  Step(control, 100);
+  return reading;
 }
 
 }  // namespace
@@ -38,58 +156,25 @@ QStringList PictureNameFilters() {
 
 PuzzleReading ReadPuzzlePicture(const QString& fileName, int page, const ReadControl& control) {
   Step(control, 0);
-  LoadedPicture loaded = LoadPicture(fileName, page);
-  return ReadPuzzleImage(loaded.Image, fileName, control);
+  GreyImage grey;
+  QImage shown;
+  double shownScale = 1;
+  {
+    // The colour picture is let go once its grey copy and the copy for showing are made.
+    LoadedPicture loaded = LoadPicture(fileName, page);
+    Step(control, 5);
+    grey = GreyOf(loaded.Image);
+    shown = ShownCopy(loaded.Image);
+    shownScale = static_cast<double>(shown.width()) / loaded.Image.width();
+  }
+  return ReadGreyPicture(grey, std::move(shown), shownScale, fileName, control);
 }
 
 PuzzleReading ReadPuzzleImage(const QImage& image, const QString& name, const ReadControl& control) {
   Step(control, 5);
-  const GreyImage grey = GreyOf(image);
-  const double pixels = static_cast<double>(grey.Width) * grey.Height;
-  const int shrink = std::max(1, static_cast<int>(std::ceil(std::sqrt(pixels / kWorkingPixels))));
-  const GreyImage working = ShrunkBy(grey, shrink);
-  Step(control, 10);
-  const BinaryImage workingInk = InkOf(EvenedOut(working));
-  const std::vector<Blob> blobs = FindComponents(workingInk, false).Blobs;
-  Step(control, 20);
-  const auto lattice = FindLattice(blobs, working.Width, working.Height, &workingInk);
-  if (!lattice) throw NoGridFound(name);
-  const Homography toSource = Homography::Scaling(shrink, shrink).After(lattice->ToImage);
-  Step(control, 30);
-
-  PuzzleReading reading;
-  reading.Rows = lattice->Rows;
-  reading.Cols = lattice->Cols;
-  GreyImage upright = Rectify(grey, toSource, QRectF(-0.5, -0.5, reading.Cols, reading.Rows), kCellPixels);
-  BinaryImage ink = InkOf(EvenedOut(upright));
-  RemoveRuledLines(ink, kCellPixels);
-  const std::vector<Glyph> glyphs = CellGlyphsOf(ink, reading.Rows, reading.Cols, kCellPixels);
-  Step(control, 40);
-  OcrEngine& engine = OcrEngine::OfThisThread();
-  reading.Cells = ReadCellLetters(engine, glyphs, reading.Rows, reading.Cols, kCellPixels, control.Cancelled);
-  Step(control, 70);
-  const LetterGrid readGrid = GridOfCells(reading.Cells, reading.Rows, reading.Cols);
-  const auto inGrid = [&readGrid](const std::string& answer) { return SolvePuzzle(readGrid, {answer}).front().Present; };
-  const std::vector<ListItem> items =
-      ReadWordList(engine, grey, toSource, reading.Rows, reading.Cols, blobs, shrink, inGrid, control.Cancelled);
-  Step(control, 90);
-  for (const ListItem& item : items) {
-    reading.Answers.push_back(item.Answer);
-    reading.Printed.push_back(item.Printed);
-  }
-  const CheckResult check = CheckAgainstPuzzle(reading.Cells, reading.Rows, reading.Cols, reading.Answers);
-  reading.Found = check.Found;
-  reading.Repairs = check.Repairs;
-
-  // The picture kept for showing, with the grid's map into it.
-  const int side = std::max(image.width(), image.height());
-  const double shown = side > kShownSide ? static_cast<double>(kShownSide) / side : 1.0;
-  reading.Picture = shown < 1 ? image.scaled(static_cast<int>(image.width() * shown), static_cast<int>(image.height() * shown),
-                                             Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                              : image;
-  reading.CellToPicture = Homography::Scaling(shown, shown).After(toSource);
-  Step(control, 100);
-  return reading;
+  QImage shown = ShownCopy(image);
+  const double shownScale = static_cast<double>(shown.width()) / image.width();
+  return ReadGreyPicture(GreyOf(image), std::move(shown), shownScale, name, control);
 }
 
 }  // namespace glimmerset::picture

@@ -19,12 +19,13 @@ namespace glimmerset::picture {
 struct ReadControl {
   std::function<void(int percent)> Progress;  // 0 to 100
   CancelCheck Cancelled;                       // true stops the reading with ReadCancelled
+  QString Language;                            // the puzzle's language ("de"); empty: guessed
 };
 
 // Reads the puzzle in a picture file or a PDF file's page (from 1). Throws PictureError for a
 // file that is no picture it can read ("%1 is not a picture Glimmerset can read", "%1 has no page
-// %2") and for a picture without a grid ("No letter grid found in %1"); ReadCancelled when
-// stopped.
+// %2"), for a picture without a grid ("No letter grid found in %1"), for a language it does not
+// know or whose recognition data is missing; ReadCancelled when stopped.
 PuzzleReading ReadPuzzlePicture(const QString& fileName, int page = 1, const ReadControl& control = {});
 
 // The same for a picture already loaded; name stands in the messages.

@@ -24,12 +24,13 @@ struct PuzzleReading {
   std::vector<std::string> Printed;  // each answer as printed
   std::vector<bool> Found;           // each answer found in the grid read
   std::vector<CellRepair> Repairs;
+  QString Language;                  // the code of the language read in ("en", "de", ...)
   Homography CellToPicture;          // (column, row) of a cell centre -> position in Picture
   QImage Picture;                    // the page read, for showing
 
   const CellReading& Cell(int row, int col) const { return Cells[static_cast<std::size_t>(row * Cols + col)]; }
   CellReading& Cell(int row, int col) { return Cells[static_cast<std::size_t>(row * Cols + col)]; }
-  // The grid's rows as text ('?' for an unread cell).
+  // The grid's rows as UTF-8 text, a letter a cell ('?' for an unread cell).
   std::vector<std::string> GridLines() const;
   // The outline of the grid and of one cell in the picture.
   QPolygonF Outline() const;

@@ -13,8 +13,8 @@
 
 namespace glimmerset::picture {
 
-// rows: the grid's rows, one letter a cell ('?' or a blank for a cell left empty); answers: the
-// list as answers (capitals, letters only).
+// rows: the grid's rows in UTF-8, one letter a cell ('?' or a blank for a cell left empty);
+// answers: the list as answers (capitals, letters only).
 void TakePuzzleReading(Session& session, const std::vector<std::string>& rows, const std::vector<std::string>& answers);
 
 }  // namespace glimmerset::picture

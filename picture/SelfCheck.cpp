@@ -6,6 +6,8 @@
 #include <map>
 #include <set>
 
+#include "Alphabet.h"
+#include "core/Letters.h"
 #include "core/PuzzleSolution.h"
 
 namespace glimmerset::picture {
@@ -21,8 +23,7 @@ LetterGrid GridOfCells(const std::vector<CellReading>& cells, int rows, int cols
   LetterGrid grid(rows, cols);
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) {
-      const char letter = cells[static_cast<std::size_t>(r * cols + c)].Letter;
-      grid.SetText(c, r, letter ? std::string(1, letter) : std::string());
+      grid.SetText(c, r, Utf8Of(cells[static_cast<std::size_t>(r * cols + c)].Letter));
     }
   return grid;
 }
@@ -36,7 +37,8 @@ std::vector<bool> FoundOf(const std::vector<CellReading>& cells, int rows, int c
 }
 
 // Every line on which the answer reads with one or two uncertain cells taken at their runner-up.
-std::vector<std::vector<CellRepair>> RepairsFor(const std::vector<CellReading>& cells, int rows, int cols, const std::string& answer) {
+std::vector<std::vector<CellRepair>> RepairsFor(const std::vector<CellReading>& cells, int rows, int cols, const std::u32string& answer,
+                                                const std::string& printed) {
   std::vector<std::vector<CellRepair>> lines;
   const int n = static_cast<int>(answer.size());
   for (int r = 0; r < rows; ++r)
@@ -54,7 +56,7 @@ std::vector<std::vector<CellRepair>> RepairsFor(const std::vector<CellReading>& 
                      static_cast<int>(repairs.size()) < kMostRepairs;
           // A cell that one line needs twice in different letters cannot serve.
           for (const CellRepair& other : repairs) possible &= !(other.Row == row && other.Col == col);
-          if (possible) repairs.push_back({row, col, cell.Letter, cell.RunnerUp, answer});
+          if (possible) repairs.push_back({row, col, cell.Letter, cell.RunnerUp, printed});
         }
         if (possible && !repairs.empty()) lines.push_back(std::move(repairs));
       }
@@ -63,23 +65,23 @@ std::vector<std::vector<CellRepair>> RepairsFor(const std::vector<CellReading>& 
 
 // The cells of the only line of the grid that reads the word with at most most letters
 // different (none the same line read backwards), or nothing.
-std::vector<GridPos> NearestLine(const std::vector<CellReading>& cells, int rows, int cols, const std::string& word, int most) {
+std::vector<GridPos> NearestLine(const std::vector<CellReading>& cells, int rows, int cols, const std::u32string& word, int most) {
   const int n = static_cast<int>(word.size());
   std::vector<GridPos> best;
-  std::string bestLetters;
+  std::u32string bestLetters;
   int matches = 0;
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c)
       for (const auto& step : kSteps) {
         const int endRow = r + step[0] * (n - 1), endCol = c + step[1] * (n - 1);
         if (endRow < 0 || endRow >= rows || endCol < 0 || endCol >= cols) continue;
-        std::string line;
+        std::u32string line;
         std::vector<GridPos> places;
         int different = 0;
         for (int k = 0; k < n && different <= most; ++k) {
           const int row = r + step[0] * k, col = c + step[1] * k;
-          const char letter = cells[static_cast<std::size_t>(row * cols + col)].Letter;
-          line += letter ? letter : '?';
+          const char32_t letter = cells[static_cast<std::size_t>(row * cols + col)].Letter;
+          line += letter ? letter : U'?';
           places.push_back({row, col});
           different += letter != word[static_cast<std::size_t>(k)];
         }
@@ -91,49 +93,25 @@ std::vector<GridPos> NearestLine(const std::vector<CellReading>& cells, int rows
   return matches == 1 ? best : std::vector<GridPos>();
 }
 
-std::string SwappedIL(const std::string& word, unsigned mask, const std::vector<std::size_t>& places) {
-  std::string result = word;
-  for (std::size_t k = 0; k < places.size(); ++k)
-    if (mask & (1u << k)) result[places[k]] = result[places[k]] == 'I' ? 'L' : 'I';
-  return result;
-}
-
-// The missing items that are found once the I and L in them are swapped, each with the one
-// swapped form in the grid.
-std::vector<std::pair<std::size_t, std::string>> SwappedForms(const std::vector<CellReading>& cells, int rows, int cols,
-                                                              const std::vector<std::string>& answers, const std::vector<bool>& found) {
-  std::vector<std::pair<std::size_t, std::string>> swapped;
-  for (std::size_t a = 0; a < answers.size(); ++a) {
-    if (found[a]) continue;
-    std::vector<std::size_t> places;
-    for (std::size_t k = 0; k < answers[a].size(); ++k)
-      if (answers[a][k] == 'I' || answers[a][k] == 'L') places.push_back(k);
-    if (places.empty() || places.size() > 6) continue;
-    std::vector<std::string> forms;
-    for (unsigned mask = 1; mask < (1u << places.size()); ++mask) forms.push_back(SwappedIL(answers[a], mask, places));
-    std::vector<std::string> present;
-    for (const AnswerPlace& place : SolvePuzzle(GridOfCells(cells, rows, cols), forms))
-      if (place.Present) present.push_back(place.Text);
-    if (present.size() == 1) swapped.emplace_back(a, present.front());
-  }
-  return swapped;
-}
-
 // A group of alike glyphs that the engine took for another letter throughout (I for L, F for
 // E): where the missing items lie on one line of the grid each, with a letter in three at most
 // different, two items or more say the same other letter at the group's cells, and more often
 // than answers found pass through them. The whole group takes the list's letter, and the list
 // stays as printed.
 void SettleGroupsByList(std::vector<CellReading>& cells, int rows, int cols, const std::vector<std::string>& answers,
-                        std::vector<bool>& found, CheckResult& result) {
-  std::map<std::pair<int, char>, std::set<std::size_t>> against;  // (group, the list's letter) -> items saying it
+                        const std::vector<std::u32string>& letters, std::vector<bool>& found, CheckResult& result) {
+  std::map<std::pair<int, char32_t>, std::set<std::size_t>> against;  // (group, the list's letter) -> items saying it
+  std::map<std::pair<int, char32_t>, std::set<int>> claimed;          // the group's cells they say it at
   for (std::size_t a = 0; a < answers.size(); ++a) {
-    const int n = static_cast<int>(answers[a].size());
+    const int n = static_cast<int>(letters[a].size());
     if (found[a] || n < 4) continue;
-    const std::vector<GridPos> line = NearestLine(cells, rows, cols, answers[a], std::max(1, n / 3));
+    const std::vector<GridPos> line = NearestLine(cells, rows, cols, letters[a], std::max(1, n / 3));
     for (std::size_t k = 0; k < line.size(); ++k) {
       const CellReading& cell = cells[static_cast<std::size_t>(line[k].Row * cols + line[k].Col)];
-      if (cell.Group >= 0 && cell.Letter && cell.Letter != answers[a][k]) against[{cell.Group, answers[a][k]}].insert(a);
+      if (cell.Group >= 0 && cell.Letter && cell.Letter != letters[a][k]) {
+        against[{cell.Group, letters[a][k]}].insert(a);
+        claimed[{cell.Group, letters[a][k]}].insert(line[k].Row * cols + line[k].Col);
+      }
     }
   }
   if (against.empty()) return;
@@ -144,10 +122,15 @@ void SettleGroupsByList(std::vector<CellReading>& cells, int rows, int cols, con
       const CellReading& cell = cells[static_cast<std::size_t>(pos.Row * cols + pos.Col)];
       if (cell.Group >= 0) through[cell.Group].insert(a);
     }
-  std::map<int, std::pair<char, std::size_t>> settled;  // group -> the list's letter, the items saying it
+  std::map<int, int> members;  // group -> its cells
+  for (const CellReading& cell : cells)
+    if (cell.Group >= 0) ++members[cell.Group];
+  std::map<int, std::pair<char32_t, std::size_t>> settled;  // group -> the list's letter, the items saying it
   for (const auto& [key, items] : against) {
     const auto& [group, letter] = key;
     if (items.size() < 2 || items.size() <= 2 * through[group].size()) continue;
+    // A few cells of a large group are a few glyphs misplaced in it, not the group misread.
+    if (claimed[key].size() < 2 || 4 * claimed[key].size() < static_cast<std::size_t>(members[group])) continue;
     if (!settled.count(group) || settled[group].second < items.size()) settled[group] = {letter, items.size()};
   }
   for (const auto& [group, choice] : settled) {
@@ -170,28 +153,28 @@ std::vector<std::string> GridRows(const std::vector<CellReading>& cells, int row
   for (int r = 0; r < rows; ++r) {
     std::string line;
     for (int c = 0; c < cols; ++c) {
-      const char letter = cells[static_cast<std::size_t>(r * cols + c)].Letter;
-      line += letter ? letter : '?';
+      const char32_t letter = cells[static_cast<std::size_t>(r * cols + c)].Letter;
+      line += letter ? Utf8Of(letter) : std::string("?");
     }
     lines.push_back(line);
   }
   return lines;
 }
 
-CheckResult CheckAgainstPuzzle(std::vector<CellReading>& cells, int rows, int cols, std::vector<std::string>& answers) {
+CheckResult CheckAgainstPuzzle(std::vector<CellReading>& cells, int rows, int cols, const std::vector<std::string>& answers) {
   CheckResult result;
-  std::vector<bool> found = FoundOf(cells, rows, cols, answers);
-  // A group of glyphs read as the wrong one of I and L, as the list shows in several items.
-  SettleGroupsByList(cells, rows, cols, answers, found, result);
-  // Words next: I and L swapped in a missing item, when exactly one form is in the grid.
-  for (const auto& [a, form] : SwappedForms(cells, rows, cols, answers, found)) {
-    answers[a] = form;
-    found[a] = true;
+  std::vector<std::u32string> letters;
+  for (const std::string& answer : answers) {
+    const std::vector<char32_t> codes = CodePoints(answer);
+    letters.emplace_back(codes.begin(), codes.end());
   }
+  std::vector<bool> found = FoundOf(cells, rows, cols, answers);
+  // A group of glyphs read as another letter, as the list shows in several items.
+  SettleGroupsByList(cells, rows, cols, answers, letters, found, result);
   // Then cells: each missing answer that one line of runner-ups completes.
   for (std::size_t a = 0; a < answers.size(); ++a) {
-    if (found[a] || answers[a].size() < 2) continue;
-    const auto lines = RepairsFor(cells, rows, cols, answers[a]);
+    if (found[a] || letters[a].size() < 2) continue;
+    const auto lines = RepairsFor(cells, rows, cols, letters[a], answers[a]);
     if (lines.empty()) continue;
     // The line that needs the fewest changes, when it is the only one that needs so few.
     std::size_t best = 0;
@@ -210,22 +193,23 @@ CheckResult CheckAgainstPuzzle(std::vector<CellReading>& cells, int rows, int co
     found = FoundOf(cells, rows, cols, answers);
   }
   // Last, list items still missing that one line of the grid reads with a letter in four (at
-  // most two) different: the list's print was misread where the grid's was not.
+  // most two) different, each a cell left unread or in doubt: those cells take the list's letters.
   for (std::size_t a = 0; a < answers.size(); ++a) {
-    if (found[a] || answers[a].size() < 5) continue;
-    const std::vector<GridPos> line = NearestLine(cells, rows, cols, answers[a], std::min<int>(2, static_cast<int>(answers[a].size()) / 4));
+    const std::u32string& word = letters[a];
+    if (found[a] || word.size() < 5) continue;
+    const std::vector<GridPos> line = NearestLine(cells, rows, cols, word, std::min<int>(2, static_cast<int>(word.size()) / 4));
     if (line.empty()) continue;
-    // Where the grid's cell was read surely, the list's letter was misread; a cell left unread
-    // or in doubt takes the list's letter.
     auto cellAt = [&](std::size_t k) -> CellReading& { return cells[static_cast<std::size_t>(line[k].Row * cols + line[k].Col)]; };
+    bool doubtful = true;
     for (std::size_t k = 0; k < line.size(); ++k)
-      if (cellAt(k).Letter && !cellAt(k).Uncertain) answers[a][k] = cellAt(k).Letter;
+      if (cellAt(k).Letter != word[k]) doubtful &= !cellAt(k).Letter || cellAt(k).Uncertain;
+    if (!doubtful) continue;
     for (std::size_t k = 0; k < line.size(); ++k) {
       CellReading& cell = cellAt(k);
-      if (cell.Letter == answers[a][k]) continue;
-      result.Repairs.push_back({line[k].Row, line[k].Col, cell.Letter, answers[a][k], answers[a]});
+      if (cell.Letter == word[k]) continue;
+      result.Repairs.push_back({line[k].Row, line[k].Col, cell.Letter, word[k], answers[a]});
       cell.RunnerUp = cell.Letter;
-      cell.Letter = answers[a][k];
+      cell.Letter = word[k];
     }
     found = FoundOf(cells, rows, cols, answers);
   }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Ink.h"
+#include "ListPage.h"
 #include "Rectifier.h"
 
 namespace glimmerset::picture {
@@ -13,12 +14,11 @@ namespace glimmerset::picture {
 namespace {
 constexpr double kTextHeight = 30;            // pixels the list's letters are drawn at
 constexpr double kMostPixels = 6'000'000;     // the largest region handed to the engine
-constexpr double kGridMargin = 0.3;           // cells around the grid taken as the grid's
+constexpr double kGridMargin = 0.15;          // cells around the grid taken as the grid's (its frame)
 }  // namespace
 
-std::vector<ListItem> ReadWordList(OcrEngine& engine, const GreyImage& source, const Homography& toSource, int rows, int cols,
-                                   const std::vector<Blob>& blobs, int shrink, const std::function<bool(const std::string&)>& inGrid,
-                                   const CancelCheck& cancelled) {
+ListText ReadListWords(OcrEngine& engine, const GreyImage& source, const Homography& toSource, int rows, int cols,
+                                   const std::vector<Blob>& blobs, int shrink, const CancelCheck& cancelled) {
   const auto toGrid = toSource.Inverted();
   if (!toGrid) return {};
   const double reach = 3.0 * std::max(rows, cols) + 10;
@@ -68,7 +68,13 @@ std::vector<ListItem> ReadWordList(OcrEngine& engine, const GreyImage& source, c
   const int gy1 = std::min(page.Height, static_cast<int>((rows - 0.5 + kGridMargin - region.top()) * perCell) + 1);
   for (int y = gy0; y < gy1; ++y)
     for (int x = gx0; x < gx1; ++x) page.At(x, y) = 255;
-  return ListItemsOf(engine.ReadWords(page, cancelled), inGrid);
+  const double textHeight = letter * perCell;
+  TurnButtonsOver(page, textHeight);
+  RemoveLongLines(page, textHeight);
+  ListText text;
+  text.Marks = RemoveItemMarks(page, textHeight);
+  text.Words = engine.ReadWords(page, WordLayout::Page, cancelled);
+  return text;
 }
 
 }  // namespace glimmerset::picture

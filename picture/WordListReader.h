@@ -4,7 +4,8 @@
 // WordListReader: the printed text around the grid, read as the word list. The page is drawn
 // upright in the grid's own plane (so a rotated or photographed page reads straight), only where
 // there is print outside the grid, at a size that makes its letters about 30 pixels high; the
-// grid itself is blanked out, and the engine reads the rest with its dictionary.
+// grid itself is blanked out, buttons, frames and the marks before items are dealt with (see
+// ListPage), and the engine reads the rest with its dictionary.
 
 #include <vector>
 
@@ -18,8 +19,7 @@ namespace glimmerset::picture {
 
 // source: the whole picture; toSource: the grid's map into it; blobs: the ink found in a copy of
 // the picture shrunk by shrink, which tells where the print outside the grid lies.
-std::vector<ListItem> ReadWordList(OcrEngine& engine, const GreyImage& source, const Homography& toSource, int rows, int cols,
-                                   const std::vector<Blob>& blobs, int shrink, const std::function<bool(const std::string&)>& inGrid,
-                                   const CancelCheck& cancelled);
+ListText ReadListWords(OcrEngine& engine, const GreyImage& source, const Homography& toSource, int rows, int cols,
+                                   const std::vector<Blob>& blobs, int shrink, const CancelCheck& cancelled);
 
 }  // namespace glimmerset::picture

@@ -15,7 +15,7 @@ const std::vector<std::string> kGrid{"LIONQ", "XTIGE", "ZEBRA", "OTTER", "KMNPW"
 std::vector<CellReading> Cells(const std::vector<std::string>& rows) {
   std::vector<CellReading> cells;
   for (const auto& row : rows)
-    for (const char c : row) cells.push_back({c, '\0', 95, false});
+    for (const char c : row) cells.push_back({static_cast<char32_t>(c), 0, 95, false});
   return cells;
 }
 
@@ -50,7 +50,7 @@ TEST(SelfCheck, RepairsFromRunnerUpsOnlyWhereOneLineNeedsThem) {
   };
   for (const Case& c : cases) {
     std::vector<CellReading> cells = Cells(kGrid);
-    for (const Misread& m : c.misreads) cells[static_cast<std::size_t>(m.row * 5 + m.col)] = {m.read, m.runnerUp, 40, m.uncertain};
+    for (const Misread& m : c.misreads) cells[static_cast<std::size_t>(m.row * 5 + m.col)] = {static_cast<char32_t>(m.read), static_cast<char32_t>(m.runnerUp), 40, m.uncertain};
     std::vector<std::string> answers = c.answers;
     const CheckResult result = CheckAgainstPuzzle(cells, 5, 5, answers);
     EXPECT_EQ(GridRows(cells, 5, 5), c.grid) << c.name;
@@ -75,13 +75,18 @@ TEST(SelfCheck, RepairedCellsAndCellsOnFoundAnswersAreNoLongerUncertain) {
   EXPECT_TRUE(cells[24].Uncertain);
 }
 
-TEST(SelfCheck, MisreadListItemsTakeTheFormInTheGridWhenOnlyOneLineIsClose) {
+// A printed word the grid does not hold stays as printed and is reported missing, however close a
+// line of surely read cells comes to it (SANDPIPER is not made SANDPUPER).
+TEST(SelfCheck, ListItemsStayAsPrintedWhenTheGridHoldsThemOtherwise) {
   std::vector<CellReading> cells = Cells(kGrid);
-  // I for L; one letter in five misread; two in five is too many; a short word is not guessed.
-  std::vector<std::string> answers{"IION", "LIOL", "ZEDRA", "OTIEB", "XTIGF"};
+  // I for L; one letter in five other; two in five; a short word.
+  const std::vector<std::string> printed{"IION", "LIOL", "ZEDRA", "OTIEB", "XTIGF"};
+  std::vector<std::string> answers = printed;
   const CheckResult result = CheckAgainstPuzzle(cells, 5, 5, answers);
-  EXPECT_EQ(answers, (std::vector<std::string>{"LION", "LIOL", "ZEBRA", "OTIEB", "XTIGE"}));
-  EXPECT_EQ(result.Found, (std::vector<bool>{true, false, true, false, true}));
+  EXPECT_EQ(answers, printed);
+  EXPECT_EQ(GridRows(cells, 5, 5), kGrid);
+  EXPECT_EQ(result.Found, (std::vector<bool>(5, false)));
+  EXPECT_TRUE(result.Repairs.empty());
 }
 
 TEST(SelfCheck, AnUnreadOrDoubtfulCellOnTheOnlyNearLineTakesTheListsLetter) {
@@ -91,8 +96,9 @@ TEST(SelfCheck, AnUnreadOrDoubtfulCellOnTheOnlyNearLineTakesTheListsLetter) {
   std::vector<std::string> answers{"ZEBRA", "OTTER", "XTIGF"};
   const CheckResult result = CheckAgainstPuzzle(cells, 5, 5, answers);
   EXPECT_EQ(GridRows(cells, 5, 5), kGrid);
-  EXPECT_EQ(answers, (std::vector<std::string>{"ZEBRA", "OTTER", "XTIGE"}));
-  EXPECT_EQ(result.Found, (std::vector<bool>{true, true, true}));
+  // XTIGF differs from the line XTIGE at a cell read surely: the item stays as printed, missing.
+  EXPECT_EQ(answers, (std::vector<std::string>{"ZEBRA", "OTTER", "XTIGF"}));
+  EXPECT_EQ(result.Found, (std::vector<bool>{true, true, false}));
   ASSERT_EQ(result.Repairs.size(), 2u);
   EXPECT_EQ(result.Repairs[0].Read, '\0');
   EXPECT_EQ(result.Repairs[0].Taken, 'B');
@@ -106,7 +112,7 @@ namespace {
 // Cells in look-groups, one a letter.
 std::vector<CellReading> GroupedCells(const std::vector<std::string>& rows) {
   std::vector<CellReading> cells = Cells(rows);
-  for (CellReading& cell : cells) cell.Group = cell.Letter - 'A';
+  for (CellReading& cell : cells) cell.Group = static_cast<int>(cell.Letter - U'A');
   return cells;
 }
 
@@ -119,25 +125,39 @@ TEST(SelfCheck, AGroupReadAsAnotherLetterTakesTheListsLetterWhenSeveralItemsSayS
     char printed, read;  // the engine took every glyph of the one for the other
     std::vector<std::string> answers;
     std::vector<std::string> grid;  // after the check
-    std::vector<std::string> list;  // after the check
+    std::vector<bool> found;
   };
   const Case cases[] = {
-      {"I for L in two items", 'I', 'L', {"LION", "TIGE", "LI"}, grid, {"LION", "TIGE", "LI"}},
-      {"E for F in two items", 'E', 'F', {"ZEBRA", "OTTER", "TIGE"}, grid, {"ZEBRA", "OTTER", "TIGE"}},
-      // One item alone is no evidence against a group: the item takes the grid's form instead.
-      {"one item", 'I', 'L', {"LION", "ZEBRA"}, {"LLONQ", "XTLGE", "ZEBRA", "OTTER", "KMLLW"}, {"LLON", "ZEBRA"}},
+      {"I for L in two items", 'I', 'L', {"LION", "TIGE", "LI"}, grid, {true, true, true}},
+      {"E for F in two items", 'E', 'F', {"ZEBRA", "OTTER", "TIGE"}, grid, {true, true, true}},
+      // One item alone is no evidence against a group: it stays missing, as printed.
+      {"one item", 'I', 'L', {"LION", "ZEBRA"}, {"LLONQ", "XTLGE", "ZEBRA", "OTTER", "KMLLW"}, {false, true}},
       // Answers found through the group outweigh the items against it: the group stands.
       {"answers found through it", 'E', 'F', {"ZFBRA", "OTTFR", "XTIGF", "ZEBRA", "OTTER"},
-       {"LIONQ", "XTIGF", "ZFBRA", "OTTFR", "KMLIW"}, {"ZFBRA", "OTTFR", "XTIGF", "ZFBRA", "OTTFR"}},
+       {"LIONQ", "XTIGF", "ZFBRA", "OTTFR", "KMLIW"}, {true, true, true, false, false}},
   };
   for (const Case& c : cases) {
     std::vector<CellReading> cells = GroupedCells(grid);
     for (CellReading& cell : cells)
-      if (cell.Letter == c.printed) cell.Letter = c.read;
+      if (cell.Letter == static_cast<char32_t>(c.printed)) cell.Letter = static_cast<char32_t>(c.read);
     std::vector<std::string> answers = c.answers;
     const CheckResult result = CheckAgainstPuzzle(cells, 5, 5, answers);
     EXPECT_EQ(GridRows(cells, 5, 5), c.grid) << c.name;
-    EXPECT_EQ(answers, c.list) << c.name;
-    EXPECT_TRUE(std::all_of(result.Found.begin(), result.Found.end(), [](bool f) { return f; })) << c.name;
+    EXPECT_EQ(answers, c.answers) << c.name;
+    EXPECT_EQ(result.Found, c.found) << c.name;
   }
+}
+
+// A few cells of a large group that several items read otherwise are a few glyphs placed in the
+// wrong group (an O among the Q), not the group misread: the group keeps its letter.
+TEST(SelfCheck, AFewCellsOfALargeGroupDoNotTurnTheGroup) {
+  const std::vector<std::string> rows{"QQQQQ", "LIQNX", "QQQQQ", "ZEBRA", "MQQDK"};
+  std::vector<CellReading> cells = Cells(rows);
+  for (CellReading& cell : cells) cell.Group = cell.Letter == U'Q' ? 100 : static_cast<int>(cell.Letter - U'A');
+  // LION and MOOD each say O at cells of the Q group: three of its thirteen.
+  std::vector<std::string> answers{"LION", "MOOD"};
+  const CheckResult result = CheckAgainstPuzzle(cells, 5, 5, answers);
+  EXPECT_EQ(GridRows(cells, 5, 5), rows);
+  EXPECT_EQ(result.Found, (std::vector<bool>{false, false}));
+  EXPECT_TRUE(result.Repairs.empty());
 }

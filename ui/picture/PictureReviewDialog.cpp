@@ -144,11 +144,11 @@ void PictureReviewDialog::ShowReading(const picture::PuzzleReading& reading) {
   for (int r = 0; r < reading.Rows; ++r)
     for (int c = 0; c < reading.Cols; ++c) {
       const picture::CellReading& cell = reading.Cell(r, c);
-      auto* item = new QTableWidgetItem(cell.Letter ? QString(QLatin1Char(cell.Letter)) : QString());
+      auto* item = new QTableWidgetItem(picture::LetterText(cell.Letter));
       item->setTextAlignment(Qt::AlignCenter);
       if (cell.Uncertain) {
         item->setBackground(kUncertain);
-        item->setToolTip(cell.RunnerUp ? tr("Uncertain; runner-up %1").arg(QLatin1Char(cell.RunnerUp)) : tr("Uncertain"));
+        item->setToolTip(cell.RunnerUp ? tr("Uncertain; runner-up %1").arg(picture::LetterText(cell.RunnerUp)) : tr("Uncertain"));
       }
       letters_->setItem(r, c, item);
     }
@@ -170,9 +170,9 @@ void PictureReviewDialog::keyPressEvent(QKeyEvent* event) {
   const QString text = event->text();
   QTableWidgetItem* item = letters_->currentItem();
   if (pages_->currentIndex() == 1 && item && text.size() == 1 && !list_->hasFocus()) {
-    const char letter = picture::ToGridLetter(text.at(0).toLatin1());
+    const char32_t letter = picture::ToGridLetter(text.toStdString());
     if (letter && text.at(0).isLetter()) {
-      item->setText(QString(QLatin1Char(letter)));
+      item->setText(picture::LetterText(letter));
       item->setBackground(QBrush());
       item->setToolTip(QString());
       return;
@@ -193,7 +193,7 @@ std::vector<std::string> PictureReviewDialog::GridRows() const {
     for (int c = 0; c < letters_->columnCount(); ++c) {
       const QTableWidgetItem* item = letters_->item(r, c);
       const QString text = item ? item->text() : QString();
-      row += text.isEmpty() ? '?' : text.at(0).toLatin1();
+      row += text.isEmpty() ? std::string("?") : text.toStdString();
     }
     rows.push_back(row);
   }

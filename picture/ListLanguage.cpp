@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ListLanguage.h"
+
+#include <algorithm>
+
+#include "Alphabet.h"
+
+namespace glimmerset::picture {
+
+namespace {
+
+constexpr float kSureList = 75;      // a list read at least this surely is in the language read
+constexpr float kSureGrid = 70;      // the same for a grid without a list
+constexpr int kAccentedShare = 50;   // one glyph in this many with a mark apart: the grid has accents
+constexpr float kLatinMargin = 5;    // a Latin language with its own letters may read this much less surely
+constexpr float kOtherMargin = 10;   // another script must read this much more surely
+
+QString CapitalsOf(const std::vector<OcrWord>& words) {
+  QString capitals;
+  for (const OcrWord& word : words) capitals += QString::fromStdString(GridLettersOf(word.Text));
+  return capitals;
+}
+
+}  // namespace
+
+float WordConfidence(const std::vector<OcrWord>& words) {
+  float sum = 0, weight = 0;
+  for (const OcrWord& word : words) {
+    const float letters = static_cast<float>(QString::fromStdString(GridLettersOf(word.Text)).size());
+    sum += word.Confidence * letters;
+    weight += letters;
+  }
+  return weight > 0 ? sum / weight : 0;
+}
+
+const ReadingLanguage& GuessLanguage(OcrEngine& english, const std::vector<Glyph>& glyphs, float gridConfidence,
+                                     const std::vector<OcrWord>& words,
+                                     const std::function<std::vector<OcrWord>(OcrEngine&)>& readListWith) {
+  const ReadingLanguage& read = english.Language();
+  int glyphCount = 0, marked = 0;
+  for (const Glyph& glyph : glyphs)
+    if (!glyph.IsEmpty()) ++glyphCount, marked += HasMarkApart(glyph) ? 1 : 0;
+  const bool accents = !PrintedSmall(glyphs) && marked >= 2 && marked * kAccentedShare >= glyphCount;
+  const float listConfidence = WordConfidence(words);
+  const bool unsure = words.empty() ? gridConfidence < kSureGrid : listConfidence < kSureList;
+  if ((!accents && !unsure) || words.empty()) return read;
+  const ReadingLanguage* best = &read;
+  float bestConfidence = listConfidence;
+  for (const ReadingLanguage& language : ReadingLanguages()) {
+    if (&language == &read || (accents && !unsure && !language.LatinScript()) || !OcrEngine::Installed(language)) continue;
+    const std::vector<OcrWord> again = readListWith(OcrEngine::OfThisThread(language));
+    // The reading must hold letters of its language alone.
+    const float confidence = WordConfidence(again);
+      if (&LanguageOfText(CapitalsOf(again)) != &language) continue;
+    const float margin = language.LatinScript() ? -kLatinMargin : kOtherMargin;
+    if (confidence >= listConfidence + margin && (best == &read || confidence > bestConfidence)) best = &language, bestConfidence = confidence;
+  }
+  return *best;
+}
+
+}  // namespace glimmerset::picture
