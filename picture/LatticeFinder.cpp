@@ -57,6 +57,9 @@ class Buckets {
 
 bool SimilarHeight(double a, double b) { return a <= 2.0 * b && b <= 2.0 * a; }
 
+// A lattice whose cells are narrower or shorter than this share of its letters' height is text.
+constexpr double kApart = 0.85;
+
 // The page's skew: the most common direction, modulo a right angle, from each mark to its
 // nearest neighbour. Letters in rows and columns and along text lines all point along it.
 double SkewOf(const std::vector<Mark>& marks, const Buckets& buckets) {
@@ -144,40 +147,67 @@ std::map<int, Cell> LargestSquareNet(const std::vector<Mark>& marks, const Bucke
     if (!alike(length(a, r), length(d, rd)) || !alike(length(a, d), length(r, rd))) continue;
     squares.push_back({a, r, d, rd, (length(a, r) + length(d, rd)) / 2, (length(a, d) + length(r, rd)) / 2});
   }
-  // Squares much wider or taller than most bridge a gap (the grid to the list beside it).
-  std::vector<double> acrosses, downs;
-  for (const Square& q : squares) acrosses.push_back(q.Across), downs.push_back(q.Down);
-  const double across = Median(acrosses), downward = Median(downs);
-  for (const Square& q : squares) {
-    if (std::abs(q.Across - across) > 0.35 * across || std::abs(q.Down - downward) > 0.35 * downward) continue;
-    link(q.A, q.R, 1, 0);
-    link(q.A, q.D, 0, 1);
-    link(q.D, q.RD, 1, 0);
-    link(q.R, q.RD, 0, 1);
-  }
-  std::vector<int> seen(n, 0);
-  std::map<int, Cell> best;
-  for (std::size_t s = 0; s < n; ++s) {
-    if (seen[s] || edges[s].empty()) continue;
-    std::map<int, Cell> net{{static_cast<int>(s), {0, 0}}};
-    std::map<Cell, int> taken{{{0, 0}, static_cast<int>(s)}};
-    std::deque<int> queue{static_cast<int>(s)};
-    seen[s] = 1;
-    while (!queue.empty()) {
-      const int a = queue.front();
-      queue.pop_front();
-      const Cell at = net[a];
-      for (const Edge& e : edges[static_cast<std::size_t>(a)]) {
-        const Cell to{at.Col + e.DCol, at.Row + e.DRow};
-        if (seen[static_cast<std::size_t>(e.To)]) continue;
-        if (taken.count(to)) continue;  // a second mark for one place: the first one stays
-        seen[static_cast<std::size_t>(e.To)] = 1;
-        net[e.To] = to;
-        taken[to] = e.To;
-        queue.push_back(e.To);
-      }
+  // Squares that share a letter and are alike in size are one lattice's; squares of another size
+  // bridge a gap (the grid to the list beside it) or belong to other print.
+  std::vector<std::size_t> family(squares.size());
+  for (std::size_t k = 0; k < squares.size(); ++k) family[k] = k;
+  auto root = [&](std::size_t k) {
+    while (family[k] != k) k = family[k] = family[family[k]];
+    return k;
+  };
+  std::vector<std::vector<std::size_t>> squaresOf(n);
+  for (std::size_t k = 0; k < squares.size(); ++k)
+    for (const int m : {squares[k].A, squares[k].R, squares[k].D, squares[k].RD}) squaresOf[static_cast<std::size_t>(m)].push_back(k);
+  for (const auto& shared : squaresOf)
+    for (std::size_t x = 1; x < shared.size(); ++x) {
+      const Square &p = squares[shared[0]], &q = squares[shared[x]];
+      if (alike(p.Across, q.Across) && alike(p.Down, q.Down)) family[root(shared[x])] = root(shared[0]);
     }
-    if (net.size() > best.size()) best = std::move(net);
+  std::map<std::size_t, std::vector<std::size_t>> families;
+  for (std::size_t k = 0; k < squares.size(); ++k) families[root(k)].push_back(k);
+  std::map<int, Cell> best;
+  std::vector<int> seen(n, 0);
+  for (const auto& [r, members] : families) {
+    std::vector<double> acrosses, downs, heights;
+    for (const std::size_t k : members) {
+      acrosses.push_back(squares[k].Across), downs.push_back(squares[k].Down);
+      heights.push_back(marks[static_cast<std::size_t>(squares[k].A)].H);
+    }
+    const double across = Median(acrosses), downward = Median(downs), height = Median(heights);
+    // The letters of a grid stand apart, a cell each; the letters of a text line nearly touch.
+    if (across < kApart * height || downward < kApart * height) continue;
+    for (auto& e : edges) e.clear();
+    for (const std::size_t k : members) {
+      const Square& q = squares[k];
+      if (std::abs(q.Across - across) > 0.35 * across || std::abs(q.Down - downward) > 0.35 * downward) continue;
+      link(q.A, q.R, 1, 0);
+      link(q.A, q.D, 0, 1);
+      link(q.D, q.RD, 1, 0);
+      link(q.R, q.RD, 0, 1);
+    }
+    for (const std::size_t k : members) {
+      const std::size_t s = static_cast<std::size_t>(squares[k].A);
+      if (seen[s] || edges[s].empty()) continue;
+      std::map<int, Cell> net{{static_cast<int>(s), {0, 0}}};
+      std::map<Cell, int> taken{{{0, 0}, static_cast<int>(s)}};
+      std::deque<int> queue{static_cast<int>(s)};
+      seen[s] = 1;
+      while (!queue.empty()) {
+        const int a = queue.front();
+        queue.pop_front();
+        const Cell at = net[a];
+        for (const Edge& e : edges[static_cast<std::size_t>(a)]) {
+          const Cell to{at.Col + e.DCol, at.Row + e.DRow};
+          if (seen[static_cast<std::size_t>(e.To)]) continue;
+          if (taken.count(to)) continue;  // a second mark for one place: the first one stays
+          seen[static_cast<std::size_t>(e.To)] = 1;
+          net[e.To] = to;
+          taken[to] = e.To;
+          queue.push_back(e.To);
+        }
+      }
+      if (net.size() > best.size()) best = std::move(net);
+    }
   }
   return best;
 }

@@ -23,12 +23,16 @@ struct Word {
   float Confidence = 0;
   float Height = 0;
   int Line = 0;
+  int Block = 0;
   bool EndsItem = false;  // a comma, semicolon or bullet follows it
 };
 
 struct Piece {
   std::vector<Word> Words;
   QRect Box;
+  int Block = 0;
+  bool Running = false;    // part of a line of running text
+  bool AtColumn = false;   // begun at a column of the list
   float Height = 0;
   float Confidence = 0;
 };
@@ -39,9 +43,9 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// Marks that part the items of a list printed as a paragraph.
+// Marks that part the items of a list printed as a paragraph (commas, semicolons, slashes, bullets).
 bool IsItemMark(QChar c) {
-  return c == QLatin1Char(',') || c == QLatin1Char(';') || c == QChar(0x2022) || c == QChar(0x00B7) || c == QChar(0x25CF) ||
+  return c == QLatin1Char(',') || c == QLatin1Char(';') || c == QLatin1Char('/') || c == QChar(0x2022) || c == QChar(0x00B7) || c == QChar(0x25CF) ||
          c == QChar(0x25AA) || c == QChar(0x25A0) || c == QChar(0x2219) || c == QChar(0x22C5);
 }
 
@@ -68,7 +72,8 @@ std::vector<Word> WordsOf(const std::vector<OcrWord>& read) {
       if (HasLetterOrDigit(part)) {
         const int n = std::max<qsizetype>(1, text.size());
         const int left = w.Box.left() + w.Box.width() * start / n, right = w.Box.left() + w.Box.width() * end / n;
-        words.push_back({part, QRect(QPoint(left, w.Box.top()), QPoint(std::max(left, right - 1), w.Box.bottom())), w.Confidence, height, w.Line, mark});
+        words.push_back({part, QRect(QPoint(left, w.Box.top()), QPoint(std::max(left, right - 1), w.Box.bottom())), w.Confidence, height,
+                         w.Line, w.Block, mark});
       } else if (mark && !words.empty() && words.back().Line == w.Line) {
         words.back().EndsItem = true;
       }
@@ -99,66 +104,81 @@ void EndItemsAtMarks(std::vector<Word>& words, const std::vector<QRect>& marks) 
   }
 }
 
-// The left edges where the columns of a list begin: where three lines or more start, or start
-// a word after a gap much wider than a space. (Words after a single space may line up by
-// chance, in a typewriter face above all.)
-std::vector<int> ColumnStarts(const std::map<int, std::vector<Word>>& lines, double height, double space) {
+// The left edges where the columns of a list begin: where three lines or more start a word, and
+// most lines that reach that far do. (Words after a single space line up by chance, in a
+// typewriter face above all, but only on a few lines.)
+std::vector<int> ColumnStarts(const std::map<int, std::vector<Word>>& lines, double height) {
   std::vector<int> lefts;
   for (const auto& [line, words] : lines)
-    for (std::size_t k = 0; k < words.size(); ++k)
-      if (k == 0 || words[k].Box.left() - words[k - 1].Box.right() > 2.5 * space) lefts.push_back(words[k].Box.left());
+    for (const Word& w : words) lefts.push_back(w.Box.left());
   std::sort(lefts.begin(), lefts.end());
   std::vector<int> starts;
   const int reach = static_cast<int>(0.4 * height);
   for (std::size_t i = 0; i < lefts.size();) {
     std::size_t j = i;
     while (j + 1 < lefts.size() && lefts[j + 1] - lefts[i] <= reach) ++j;
-    if (j - i + 1 >= 3) starts.push_back(lefts[i]);
+    const std::size_t starting = j - i + 1;
+    std::size_t reaching = 0;
+    for (const auto& [line, words] : lines)
+      reaching += !words.empty() && words.front().Box.left() <= lefts[i] + reach && words.back().Box.right() > lefts[j] + reach;
+    if (starting >= 3 && 5 * starting >= 3 * reaching) starts.push_back(lefts[i]);
     i = j + 1;
   }
   return starts;
 }
 
-// The lines cut into pieces, each piece one item as printed.
+// The lines cut into pieces, each piece one item as printed. The gap between words is measured
+// against the print's letters: a space is narrower than a letter (a typewriter's space is about one
+// letter wide), while columns stand more than a letter and a half apart.
 std::vector<Piece> PiecesOf(const std::vector<Word>& words) {
   std::map<int, std::vector<Word>> lines;
   for (const Word& w : words) lines[w.Line].push_back(w);
-  std::vector<double> heights, spaces;
+  std::vector<double> heights, letters;
   for (auto& [line, members] : lines) {
     std::sort(members.begin(), members.end(), [](const Word& a, const Word& b) { return a.Box.left() < b.Box.left(); });
-    for (std::size_t k = 0; k < members.size(); ++k) {
-      heights.push_back(members[k].Height);
-      if (k > 0) {
-        const int gap = members[k].Box.left() - members[k - 1].Box.right();
-        if (gap > 0 && gap < members[k].Height) spaces.push_back(gap);
-      }
+    for (const Word& w : members) {
+      heights.push_back(w.Height);
+      if (w.Text.size() >= 3) letters.push_back(static_cast<double>(w.Box.width()) / static_cast<double>(w.Text.size()));
     }
   }
   const double height = Median(heights);
-  const double space = spaces.empty() ? 0.3 * height : Median(spaces);
-  const std::vector<int> columns = ColumnStarts(lines, height, space);
+  const double letter = letters.empty() ? 0.6 * height : Median(letters);
+  const std::vector<int> columns = ColumnStarts(lines, height);
   auto columnStart = [&](int left) {
     return std::any_of(columns.begin(), columns.end(), [&](int c) { return std::abs(c - left) <= 0.4 * height; });
   };
   std::vector<Piece> pieces;
   for (const auto& [line, members] : lines) {
+    std::vector<Piece> ofLine;
     Piece piece;
+    int marks = 0, columnCuts = 0;
     for (std::size_t k = 0; k < members.size(); ++k) {
       const Word& w = members[k];
       if (!piece.Words.empty()) {
         const int gap = w.Box.left() - piece.Box.right();
         // A new column, however narrow the gap before it, or a gap much wider than a space.
-        const bool cut = piece.Words.back().EndsItem || gap > std::max(3.0 * space, 0.9 * height) ||
-                         (columnStart(w.Box.left()) && gap > 1.5 * space);
+        const bool atColumn = columnStart(w.Box.left()) && gap > 0.8 * letter;
+        const bool cut = piece.Words.back().EndsItem || gap > 1.6 * letter || atColumn;
+        marks += piece.Words.back().EndsItem;
+        columnCuts += atColumn;
         if (cut) {
-          pieces.push_back(piece);
+          ofLine.push_back(piece);
           piece = Piece();
+          piece.AtColumn = atColumn;
         }
       }
       piece.Words.push_back(w);
       piece.Box |= w.Box;
     }
-    if (!piece.Words.empty()) pieces.push_back(piece);
+    if (!piece.Words.empty()) ofLine.push_back(piece);
+    // A line of many words without item marks or columns is running text (an article, the
+    // instructions), however its spaces are stretched.
+    const bool running = members.size() >= 5 && 3 * marks < static_cast<int>(members.size()) && columnCuts < 2;
+    for (Piece& p : ofLine) {
+      p.Running = running;
+      p.Block = members.front().Block;
+      pieces.push_back(std::move(p));
+    }
   }
   for (Piece& p : pieces) {
     std::vector<double> h;
@@ -200,7 +220,7 @@ QString LettersForDigits(const QString& word) {
 bool IsFurniture(const QStringList& words, const QString& printed) {
   if (words.size() > 4) return true;  // a sentence: instructions, a credit, speech
   for (const QChar c : printed)
-    if (c.isDigit() || c == QLatin1Char('@') || c == QLatin1Char('/') || c == QLatin1Char('#') || c == QLatin1Char('=') ||
+    if (c.isDigit() || c == QLatin1Char('@') || c == QLatin1Char('#') || c == QLatin1Char('=') ||
         c == QLatin1Char('|') || c == QChar(0x00A9))
       return true;
   if (printed.contains(QStringLiteral("(c)"), Qt::CaseInsensitive)) return true;
@@ -327,10 +347,34 @@ std::vector<ListItem> ListItemsOf(const ListText& text, const std::function<bool
   for (const auto& [letter, count] : firsts)
     if (count >= 3) markLetters.insert(letter);
 
+  // Running text and what stands within it: an article's words between its stretched spaces, and
+  // the short lines of its paragraphs (a block of text most of whose lines run on).
+  std::vector<QRect> running;
+  std::map<int, std::set<int>> linesOf, runningLinesOf;
+  std::map<int, int> wordsOf, marksOf, columnsOf;
+  for (const Piece& p : pieces) {
+    linesOf[p.Block].insert(p.Words.front().Line);
+    wordsOf[p.Block] += static_cast<int>(p.Words.size());
+    columnsOf[p.Block] += p.AtColumn;
+    for (const Word& w : p.Words) marksOf[p.Block] += w.EndsItem;
+    if (!p.Running) continue;
+    runningLinesOf[p.Block].insert(p.Words.front().Line);
+    running.push_back(p.Box.adjusted(0, -static_cast<int>(p.Height), 0, static_cast<int>(p.Height)));
+  }
+  auto inRunningText = [&](const Piece& p) {
+    const std::size_t lines = linesOf[p.Block].size();
+    if (3 * runningLinesOf[p.Block].size() >= lines && !runningLinesOf[p.Block].empty()) return true;
+    // A block of several lines of three words and more, without item marks or columns: a column
+    // of text.
+    const int words = wordsOf[p.Block], n = static_cast<int>(lines);
+    if (n >= 4 && 5 * words >= 14 * n && 3 * marksOf[p.Block] < words && 2 * columnsOf[p.Block] < n) return true;
+    return std::any_of(running.begin(), running.end(), [&](const QRect& r) { return r.intersects(p.Box); });
+  };
   std::vector<ListItem> items;
   for (const Piece& p : pieces) {
+    if (inRunningText(p)) continue;
     if (typical > 0 && (p.Height > 1.35 * typical || p.Height < 0.7 * typical)) continue;  // titles, credits
-    if (p.Confidence < 40) continue;  // pictures and logos read as letters
+    if (p.Confidence < 40 || p.Running) continue;  // pictures and logos read as letters; articles
     const QStringList words = ItemWords(p, markLetters);
     const QString printed = words.join(QLatin1Char(' '));
     if (printed.isEmpty() || IsFurniture(words, printed)) continue;

@@ -27,6 +27,7 @@ namespace glimmerset::picture {
 struct ListText {
   std::vector<OcrWord> Words;
   std::vector<QRect> Marks;
+  GreyImage Page;  // the print read, as the engine was given it
 };
 
 struct ListItem {

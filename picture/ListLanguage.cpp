@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kSureList = 75;      // a list read at least this surely is in the language read
 constexpr float kSureGrid = 70;      // the same for a grid without a list
+constexpr float kShapesAgree = 0.9f; // a grid whose glyphs look like the letters read, in this share
+constexpr float kUnlikeLatin = 0.8f; // a grid read as Latin letters that look like fewer glyphs than this
 constexpr int kAccentedShare = 50;   // one glyph in this many with a mark apart: the grid has accents
 constexpr float kLatinMargin = 5;    // a Latin language with its own letters may read this much less surely
 constexpr float kOtherMargin = 10;   // another script must read this much more surely
@@ -34,7 +36,7 @@ float WordConfidence(const std::vector<OcrWord>& words) {
   return weight > 0 ? sum / weight : 0;
 }
 
-const ReadingLanguage& GuessLanguage(OcrEngine& english, const std::vector<Glyph>& glyphs, float gridConfidence,
+const ReadingLanguage& GuessLanguage(OcrEngine& english, const std::vector<Glyph>& glyphs, const LetterReading& grid,
                                      const std::vector<OcrWord>& words,
                                      const std::function<std::vector<OcrWord>(OcrEngine&)>& readListWith) {
   const ReadingLanguage& read = english.Language();
@@ -43,7 +45,10 @@ const ReadingLanguage& GuessLanguage(OcrEngine& english, const std::vector<Glyph
     if (!glyph.IsEmpty()) ++glyphCount, marked += HasMarkApart(glyph) ? 1 : 0;
   const bool accents = !PrintedSmall(glyphs) && marked >= 2 && marked * kAccentedShare >= glyphCount;
   const float listConfidence = WordConfidence(words);
-  const bool unsure = words.empty() ? gridConfidence < kSureGrid : listConfidence < kSureList;
+  // Read in the wrong alphabet, the list reads unsurely or the grid's letters do not look like
+  // the glyphs (Greek and Cyrillic capitals read as Latin ones).
+  const bool unsure = (words.empty() ? grid.EngineConfidence < kSureGrid : listConfidence < kSureList) ||
+                      (grid.ShapeAgreement >= 0 && grid.ShapeAgreement < kShapesAgree);
   if ((!accents && !unsure) || words.empty()) return read;
   const ReadingLanguage* best = &read;
   float bestConfidence = listConfidence;
@@ -53,7 +58,9 @@ const ReadingLanguage& GuessLanguage(OcrEngine& english, const std::vector<Glyph
     // The reading must hold letters of its language alone.
     const float confidence = WordConfidence(again);
       if (&LanguageOfText(CapitalsOf(again)) != &language) continue;
-    const float margin = language.LatinScript() ? -kLatinMargin : kOtherMargin;
+    // Another script must read clearly better, unless the grid's glyphs plainly are not Latin.
+    const bool unlikeLatin = grid.ShapeAgreement >= 0 && grid.ShapeAgreement < kUnlikeLatin;
+    const float margin = language.LatinScript() ? -kLatinMargin : unlikeLatin ? 0.0f : kOtherMargin;
     if (confidence >= listConfidence + margin && (best == &read || confidence > bestConfidence)) best = &language, bestConfidence = confidence;
   }
   return *best;

@@ -20,9 +20,9 @@ namespace glimmerset::picture {
 // none).
 float WordConfidence(const std::vector<OcrWord>& words);
 
-// english: the engine the puzzle was read with; gridConfidence: how surely it read the grid;
-// readListWith reads the list with another engine.
-const ReadingLanguage& GuessLanguage(OcrEngine& english, const std::vector<Glyph>& glyphs, float gridConfidence,
+// english: the engine the puzzle was read with; grid: what it read of the grid; words: the
+// list's words as it read them; readListWith reads the list with another engine.
+const ReadingLanguage& GuessLanguage(OcrEngine& english, const std::vector<Glyph>& glyphs, const LetterReading& grid,
                                      const std::vector<OcrWord>& words,
                                      const std::function<std::vector<OcrWord>(OcrEngine&)>& readListWith);
 

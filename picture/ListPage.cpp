@@ -12,7 +12,8 @@ namespace glimmerset::picture {
 
 namespace {
 
-constexpr int kInk = 128;  // the page's print is darker than this
+constexpr int kInk = 128;       // the page's print is darker than this
+constexpr int kFaintInk = 200;  // and its faint print, this
 
 BinaryImage InkOfPage(const GreyImage& page) {
   BinaryImage ink(page.Width, page.Height, 0);
@@ -96,7 +97,10 @@ void TurnButtonsOver(GreyImage& page, double textHeight) {
 }
 
 void RemoveLongLines(GreyImage& page, double textHeight) {
-  const Labelled parts = FindComponents(InkOfPage(page), true);
+  // Rules are often printed light: grey pixels count.
+  BinaryImage ink(page.Width, page.Height, 0);
+  for (std::size_t i = 0; i < page.Pixels.size(); ++i) ink.Pixels[i] = page.Pixels[i] < kFaintInk ? 1 : 0;
+  const Labelled parts = FindComponents(ink, true);
   for (std::size_t label = 0; label < parts.Blobs.size(); ++label) {
     const Blob& b = parts.Blobs[label];
     const double longSide = std::max(b.Width(), b.Height()), shortSide = std::min(b.Width(), b.Height());
@@ -109,61 +113,70 @@ void RemoveLongLines(GreyImage& page, double textHeight) {
 std::vector<QRect> RemoveItemMarks(GreyImage& page, double textHeight) {
   const Labelled parts = FindComponents(InkOfPage(page), true);
   const auto& blobs = parts.Blobs;
-  // The piece nearest to the right of a blob on its line, or -1.
-  auto rightNeighbour = [&](const Blob& b) {
-    int best = -1;
-    int nearest = static_cast<int>(4 * textHeight);
-    for (std::size_t j = 0; j < blobs.size(); ++j) {
-      const Blob& o = blobs[j];
-      if (&o == &b || o.Left <= b.Right || o.Left - b.Right >= nearest || o.Height() < 0.3 * textHeight) continue;
-      if (o.Bottom < b.Top - 0.5 * textHeight || o.Top > b.Bottom + 0.5 * textHeight) continue;
-      nearest = o.Left - b.Right, best = static_cast<int>(j);
+  // The pieces by their middle's height, to find the pieces of a line quickly.
+  std::vector<std::size_t> byHeight(blobs.size());
+  for (std::size_t i = 0; i < blobs.size(); ++i) byHeight[i] = i;
+  std::sort(byHeight.begin(), byHeight.end(), [&](std::size_t a, std::size_t b) { return blobs[a].CentreY() < blobs[b].CentreY(); });
+  auto onLine = [&](double top, double bottom, auto&& visit) {
+    const double reach = 3 * textHeight;
+    auto it = std::lower_bound(byHeight.begin(), byHeight.end(), top - reach,
+                               [&](std::size_t i, double y) { return blobs[i].CentreY() < y; });
+    for (; it != byHeight.end() && blobs[*it].CentreY() <= bottom + reach; ++it) {
+      const Blob& o = blobs[*it];
+      if (o.Bottom >= top && o.Top <= bottom) visit(*it);
     }
-    return best;
-  };
-  // Nothing on its line within the given distance to its left.
-  auto apartOnTheLeft = [&](const Blob& b, double distance) {
-    return std::none_of(blobs.begin(), blobs.end(), [&](const Blob& o) {
-      return &o != &b && o.Right < b.Left && o.Right >= b.Left - distance && o.Bottom >= b.Top - 0.3 * textHeight &&
-             o.Top <= b.Bottom + 0.3 * textHeight;
-    });
   };
   struct Mark {
     int Label;
-    bool Hollow;
     double Size;
   };
   std::vector<Mark> marks;
   for (std::size_t label = 0; label < blobs.size(); ++label) {
     const Blob& b = blobs[label];
+    if (b.Width() < 0.35 * b.Height() || b.Pixels < 4) continue;  // a bar is a letter's (I, l, 1)
+    // The word that follows on the line: its nearest letter, and how tall its letters stand.
+    int next = -1;
+    onLine(b.Top - 0.5 * b.Height(), b.Bottom + 0.5 * b.Height(), [&](std::size_t j) {
+      const Blob& o = blobs[j];
+      if (j != label && o.Left > b.Right && o.Height() >= std::max(0.3 * b.Height(), 0.5 * textHeight) &&
+          (next < 0 || o.Left < blobs[static_cast<std::size_t>(next)].Left))
+        next = static_cast<int>(j);
+    });
+    if (next < 0) continue;
+    const Blob& first = blobs[static_cast<std::size_t>(next)];
+    double height = first.Height();
+    onLine(first.Top, first.Bottom, [&](std::size_t j) {
+      const Blob& o = blobs[j];
+      if (o.Left >= first.Left && o.Left <= first.Left + 3 * first.Height()) height = std::max<double>(height, o.Height());
+    });
     const double size = std::max(b.Width(), b.Height());
-    if (b.Width() > 1.4 * b.Height() || b.Height() > 1.4 * b.Width()) continue;
-    bool hollow = false;
-    if (size >= 0.45 * textHeight && size <= 1.4 * textHeight) {
-      // A box or ring: one hole that fills most of it (letters have smaller or more holes).
-      long hole = 0;
-      int holes = 0;
-      for (const auto h : HolesOf(parts, page.Width, static_cast<int>(label), &holes)) hole += h;
-      hollow = holes == 1 && hole > 0.4 * b.Width() * b.Height();
-      if (!hollow) continue;
-    } else if (!(size >= 0.22 * textHeight && size < 0.45 * textHeight && Fill(b) > 0.6)) {
-      continue;
+    if (size < 0.15 * height || size > 1.8 * height) continue;
+    // Apart from the word by a space, beside its letters rather than above or below them.
+    if (first.Left - b.Right < 0.3 * height) continue;
+    if (b.CentreY() < first.Top - 0.2 * height || b.CentreY() > first.Bottom + 0.2 * height) continue;
+    // First on its line; a small mark may also part the words of a paragraph, a space on each side.
+    double leftGap = 1e9;
+    onLine(std::min(b.Top, first.Top), std::max(b.Bottom, first.Bottom), [&](std::size_t j) {
+      const Blob& o = blobs[j];
+      if (j != label && o.Right < b.Left) leftGap = std::min<double>(leftGap, b.Left - o.Right);
+    });
+    if (leftGap < height) {
+      // Between words: a bullet, a round or square dot on the middle of the line.
+      const bool dot = size >= 0.2 * height && size <= 0.6 * height && Fill(b) >= 0.6 && b.Width() <= 1.6 * b.Height() &&
+                       b.Height() <= 1.6 * b.Width() && std::abs(b.CentreY() - first.CentreY()) <= 0.25 * height;
+      if (!dot || leftGap < 0.3 * height) continue;
     }
-    // Apart from what follows, by more than letters of a word stand, and on its middle; a bullet
-    // may end a line of a paragraph.
-    const int next = rightNeighbour(b);
-    if (next < 0 && hollow) continue;
-    if (next >= 0) {
-      const Blob& o = blobs[static_cast<std::size_t>(next)];
-      if (o.Left - b.Right < std::max(0.25 * textHeight, 0.35 * b.Height())) continue;
-      if (!hollow && std::abs(b.CentreY() - o.CentreY()) > 0.3 * textHeight) continue;
-    }
-    // A box or circle stands first on its line; a bullet may part words of a paragraph, with
-    // spaces on both sides.
-    if (!apartOnTheLeft(b, hollow ? 0.8 * textHeight : 0.25 * textHeight)) continue;
-    marks.push_back({static_cast<int>(label), hollow, size});
+    // Nothing right above or below it: the dot of an i or j, an accent.
+    bool stacked = false;
+    const double near = std::max(0.6 * height, 0.5 * textHeight);
+    onLine(b.Top - near, b.Bottom + near, [&](std::size_t j) {
+      const Blob& o = blobs[j];
+      stacked |= j != label && o.Left <= b.Right && o.Right >= b.Left;
+    });
+    if (stacked) continue;
+    marks.push_back({static_cast<int>(label), size});
   }
-  // Marks come in numbers and alike: three or more of one kind, size and shape.
+  // Marks come in numbers and alike: three or more of one size and shape.
   std::vector<GlyphShape> shapes;
   for (const Mark& m : marks) {
     const Blob& b = blobs[static_cast<std::size_t>(m.Label)];
@@ -179,12 +192,12 @@ std::vector<QRect> RemoveItemMarks(GreyImage& page, double textHeight) {
     std::size_t alike = 0;
     for (std::size_t j = 0; j < marks.size(); ++j) {
       const Mark& o = marks[j];
-      alike += o.Hollow == m.Hollow && o.Size < 1.3 * m.Size && m.Size < 1.3 * o.Size && ShapeDistance(shapes[k], shapes[j]) < kShapeMatch;
+      alike += o.Size < 1.3 * m.Size && m.Size < 1.3 * o.Size && ShapeDistance(shapes[k], shapes[j]) < kShapeMatch;
     }
     if (alike < 3) continue;
     // With its soft edge: what the threshold left of it would read as a small letter.
     const Blob& b = blobs[static_cast<std::size_t>(m.Label)];
-    const int rim = std::max(2, static_cast<int>(0.08 * textHeight));
+    const int rim = std::max(2, static_cast<int>(0.08 * m.Size));
     for (int y = std::max(0, b.Top - rim); y <= std::min(page.Height - 1, b.Bottom + rim); ++y)
       for (int x = std::max(0, b.Left - rim); x <= std::min(page.Width - 1, b.Right + rim); ++x) page.At(x, y) = 255;
     removed.emplace_back(QPoint(b.Left, b.Top), QPoint(b.Right, b.Bottom));

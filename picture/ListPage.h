@@ -21,9 +21,9 @@ void TurnButtonsOver(GreyImage& page, double textHeight);
 // Frames, rules and underlines: pieces of ink far longer than a letter and thin.
 void RemoveLongLines(GreyImage& page, double textHeight);
 
-// Check boxes, radio circles and bullets: three or more alike marks about a letter high (boxes,
-// circles) or smaller (bullets), each standing apart at the start of a line or between words.
-// Returns where they stood.
+// Check boxes, radio circles, ticks, bullets and dashes: three or more alike marks, none larger than
+// a letter and a half of the words beside them, each standing a space apart from the word after
+// it, first on its line (or, small, between the words of a paragraph). Returns where they stood.
 std::vector<QRect> RemoveItemMarks(GreyImage& page, double textHeight);
 
 }  // namespace glimmerset::picture

@@ -171,15 +171,17 @@ std::vector<OcrWord> OcrEngine::ReadWords(const GreyImage& image, WordLayout lay
   if (!Recognise(api, image, cancelled)) return words;
   std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
   if (!it) return words;
-  int line = 0;
+  int line = 0, block = 0;
   do {
     if (it->Empty(tesseract::RIL_WORD)) continue;
     if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE) && !words.empty()) ++line;
+    if (it->IsAtBeginningOf(tesseract::RIL_BLOCK) && !words.empty()) ++block;
     OcrWord word;
     word.Box = BoxOf(*it, tesseract::RIL_WORD);
     word.Text = TextOf(*it, tesseract::RIL_WORD);
     word.Confidence = it->Confidence(tesseract::RIL_WORD);
     word.Line = line;
+    word.Block = block;
     float descenders = 0, ascenders = 0;
     it->RowAttributes(&word.RowHeight, &descenders, &ascenders);
     words.push_back(std::move(word));

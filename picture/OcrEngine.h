@@ -35,6 +35,7 @@ struct OcrWord {
   std::string Text;      // UTF-8
   float Confidence = 0;  // 0 to 100
   int Line = 0;          // text lines numbered in reading order
+  int Block = 0;         // blocks of text (columns, paragraphs) as the engine's layout found them
   float RowHeight = 0;   // the height of the line's letters with ascenders, in pixels
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "CellGlyphs.h"
 #include "Components.h"
@@ -63,6 +64,26 @@ std::vector<Glyph> GridGlyphs(const GreyImage& grey, const Homography& toSource,
   return CellGlyphsOf(ink, rows, cols, kCellPixels);
 }
 
+// Whether an answer lies in the grid.
+std::function<bool(const std::string&)> InGrid(LetterGrid grid) {
+  return [grid = std::move(grid)](const std::string& answer) { return SolvePuzzle(grid, {answer}).front().Present; };
+}
+
+// Where the list's items stand, with a line's margin around them; empty without items.
+QRect ListArea(const std::vector<ListItem>& items) {
+  QRect area;
+  for (const ListItem& item : items) area |= item.Box.adjusted(-item.Box.height(), -item.Box.height(), item.Box.height(), item.Box.height());
+  return area;
+}
+
+// The words that make the items.
+std::vector<OcrWord> WordsWithin(const std::vector<OcrWord>& words, const std::vector<ListItem>& items) {
+  std::vector<OcrWord> within;
+  for (const OcrWord& w : words)
+    if (std::any_of(items.begin(), items.end(), [&](const ListItem& item) { return item.Box.intersects(w.Box); })) within.push_back(w);
+  return within;
+}
+
 // The picture's language: the one given, or English until the list tells otherwise.
 const ReadingLanguage& GivenLanguage(const QString& code) {
   if (code.isEmpty()) return English();
@@ -112,17 +133,22 @@ PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownS
   }
   Step(control, 65);
   const int rows = lattice->Rows, cols = lattice->Cols;
-  ListText words = ReadListWords(*engine, grey, toSource, rows, cols, blobs, shrink, control.Cancelled);
+  ListText list = ListPageOf(grey, toSource, rows, cols, blobs, shrink);
+  list.Words = ReadListText(*engine, list, {}, control.Cancelled);
   Step(control, 80);
-  // Without a language given, the list and the grid's accents tell it.
+  // Without a language given, the list and the grid's accents tell it: the list is read again in
+  // other languages where it was found.
   if (control.Language.isEmpty()) {
-    const ReadingLanguage& language = GuessLanguage(*engine, glyphs, letters.EngineConfidence, words.Words, [&](OcrEngine& other) {
-      return ReadListWords(other, grey, toSource, rows, cols, blobs, shrink, control.Cancelled).Words;
-    });
+    const std::vector<ListItem> items = ListItemsOf(list, InGrid(GridOfCells(letters.Cells, rows, cols)));
+    const QRect area = ListArea(items);
+    const ReadingLanguage& language =
+        GuessLanguage(*engine, glyphs, letters, WordsWithin(list.Words, items), [&](OcrEngine& other) {
+          return ReadListText(other, list, area, control.Cancelled);
+        });
     if (&language != &engine->Language()) {
       engine = &OcrEngine::OfThisThread(language);
       letters = ReadCellLetters(*engine, glyphs, rows, cols, kCellPixels, control.Cancelled);
-      words = ReadListWords(*engine, grey, toSource, rows, cols, blobs, shrink, control.Cancelled);
+      list.Words = ReadListText(*engine, list, {}, control.Cancelled);
     }
   }
   Step(control, 90);
@@ -132,9 +158,7 @@ PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownS
   reading.Cols = cols;
   reading.Cells = std::move(letters.Cells);
   reading.Language = engine->Language().Code;
-  const LetterGrid readGrid = GridOfCells(reading.Cells, rows, cols);
-  const auto inGrid = [&readGrid](const std::string& answer) { return SolvePuzzle(readGrid, {answer}).front().Present; };
-  for (const ListItem& item : ListItemsOf(words, inGrid)) {
+  for (const ListItem& item : ListItemsOf(list, InGrid(GridOfCells(reading.Cells, rows, cols)))) {
     reading.Answers.push_back(item.Answer);
     reading.Printed.push_back(item.Printed);
   }

@@ -17,8 +17,7 @@ constexpr double kMostPixels = 6'000'000;     // the largest region handed to th
 constexpr double kGridMargin = 0.15;          // cells around the grid taken as the grid's (its frame)
 }  // namespace
 
-ListText ReadListWords(OcrEngine& engine, const GreyImage& source, const Homography& toSource, int rows, int cols,
-                                   const std::vector<Blob>& blobs, int shrink, const CancelCheck& cancelled) {
+ListText ListPageOf(const GreyImage& source, const Homography& toSource, int rows, int cols, const std::vector<Blob>& blobs, int shrink) {
   const auto toGrid = toSource.Inverted();
   if (!toGrid) return {};
   const double reach = 3.0 * std::max(rows, cols) + 10;
@@ -53,7 +52,6 @@ ListText ReadListWords(OcrEngine& engine, const GreyImage& source, const Homogra
   double perCell = std::min(kTextHeight / letter, 3.0 * SourcePitch(toSource, cols / 2.0, rows / 2.0));
   const double pixels = region.width() * region.height() * perCell * perCell;
   if (pixels > kMostPixels) perCell *= std::sqrt(kMostPixels / pixels);
-  if (cancelled && cancelled()) return {};
   // The engine reads the letters' grey edges better than a threshold's steps: the page is evened
   // out and stretched so its paper is pure white (as the blanked grid is, or the engine takes
   // the blank for a picture and the list beside it for part of it), and the engine picks its own
@@ -73,8 +71,23 @@ ListText ReadListWords(OcrEngine& engine, const GreyImage& source, const Homogra
   RemoveLongLines(page, textHeight);
   ListText text;
   text.Marks = RemoveItemMarks(page, textHeight);
-  text.Words = engine.ReadWords(page, WordLayout::Page, cancelled);
+  text.Page = std::move(page);
   return text;
+}
+
+std::vector<OcrWord> ReadListText(OcrEngine& engine, const ListText& text, const QRect& area, const CancelCheck& cancelled) {
+  if (text.Page.IsEmpty()) return {};
+  const QRect whole(0, 0, text.Page.Width, text.Page.Height);
+  const QRect part = area.isEmpty() ? whole : area.intersected(whole);
+  if (part.isEmpty()) return {};
+  if (part == whole) return engine.ReadWords(text.Page, WordLayout::Page, cancelled);
+  GreyImage crop(part.width(), part.height());
+  for (int y = 0; y < part.height(); ++y)
+    std::copy_n(text.Page.Pixels.begin() + static_cast<std::ptrdiff_t>(part.top() + y) * text.Page.Width + part.left(), part.width(),
+                crop.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * part.width());
+  std::vector<OcrWord> words = engine.ReadWords(crop, WordLayout::Page, cancelled);
+  for (OcrWord& w : words) w.Box.translate(part.topLeft());
+  return words;
 }
 
 }  // namespace glimmerset::picture

@@ -5,7 +5,8 @@
 // upright in the grid's own plane (so a rotated or photographed page reads straight), only where
 // there is print outside the grid, at a size that makes its letters about 30 pixels high; the
 // grid itself is blanked out, buttons, frames and the marks before items are dealt with (see
-// ListPage), and the engine reads the rest with its dictionary.
+// ListPage), and the engine reads the rest, or the part where the list was found, with its
+// dictionary.
 
 #include <vector>
 
@@ -17,9 +18,12 @@
 
 namespace glimmerset::picture {
 
-// source: the whole picture; toSource: the grid's map into it; blobs: the ink found in a copy of
-// the picture shrunk by shrink, which tells where the print outside the grid lies.
-ListText ReadListWords(OcrEngine& engine, const GreyImage& source, const Homography& toSource, int rows, int cols,
-                                   const std::vector<Blob>& blobs, int shrink, const CancelCheck& cancelled);
+// The print around the grid made ready to read, with the marks taken out of it. source: the
+// whole picture; toSource: the grid's map into it; blobs: the ink found in a copy of the
+// picture shrunk by shrink, which tells where the print outside the grid lies.
+ListText ListPageOf(const GreyImage& source, const Homography& toSource, int rows, int cols, const std::vector<Blob>& blobs, int shrink);
+
+// The words of the prepared print, or of a part of it (in its pixels; empty for all of it).
+std::vector<OcrWord> ReadListText(OcrEngine& engine, const ListText& text, const QRect& area, const CancelCheck& cancelled);
 
 }  // namespace glimmerset::picture
