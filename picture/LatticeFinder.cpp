@@ -287,6 +287,31 @@ int MarkFromInk(const BinaryImage& ink, QPointF p, double pitch, double letterHe
   return static_cast<int>(marks.size()) - 1;
 }
 
+// How many letters (marks about as tall as the grid's) lie in the band of each row and of each
+// column of the lattice (the marks nearest that row or column), within the span of the bounds
+// across it.
+struct Bands {
+  std::map<int, int> Rows, Cols;
+};
+
+Bands MarksInBands(const std::vector<Mark>& marks, const Homography& fit, const Bounds& b, double letterHeight) {
+  Bands bands;
+  const auto inverse = fit.Inverted();
+  if (!inverse) return bands;
+  for (const Mark& m : marks) {
+    if (m.H < 0.5 * letterHeight || m.H > 2 * letterHeight) continue;  // specks, pictures
+    const QPointF q = inverse->Map(m.X, m.Y);
+    const int col = static_cast<int>(std::lround(q.x())), row = static_cast<int>(std::lround(q.y()));
+    if (q.y() > b.MinRow - 0.5 && q.y() < b.MaxRow + 0.5 && col >= b.MinCol - 1 && col <= b.MaxCol + 1) ++bands.Cols[col];
+    if (q.x() > b.MinCol - 0.5 && q.x() < b.MaxCol + 0.5 && row >= b.MinRow - 1 && row <= b.MaxRow + 1) ++bands.Rows[row];
+  }
+  return bands;
+}
+
+// A row or column of a grid holds a letter at its places and none between them; a line of text
+// has many more letters than places.
+bool Apart(int onPlaces, int inBand) { return inBand < 2 * onPlaces + 2; }
+
 Bounds BoundsOf(const std::map<int, Cell>& places) {
   Bounds b{1 << 30, -(1 << 30), 1 << 30, -(1 << 30)};
   for (const auto& [i, cell] : places) {
@@ -372,14 +397,21 @@ std::optional<GridLattice> FindLattice(const std::vector<Blob>& blobs, int width
       rowOffsets[cell.Row].push_back(offset);
     }
     auto onLattice = [](std::vector<double>& offsets) { return Median(offsets) < 0.12; };
+    // ... and its letters must stand a cell apart: a line of text beside or above the grid has
+    // letters between the lattice's places too.
+    const Bands bands = MarksInBands(marks, *fit, b, letterHeight);
     bool grew = false;
     for (const auto& [cell, i] : found) {
       const bool inside = cell.Col >= b.MinCol && cell.Col <= b.MaxCol && cell.Row >= b.MinRow && cell.Row <= b.MaxRow;
       const bool newCol = cell.Col < b.MinCol || cell.Col > b.MaxCol;
       const bool newRow = cell.Row < b.MinRow || cell.Row > b.MaxRow;
       bool take = inside;
-      if (newCol && !newRow) take = 2 * perCol[cell.Col] >= rows && cols < kMaximumGridSize && onLattice(colOffsets[cell.Col]);
-      if (newRow && !newCol) take = 2 * perRow[cell.Row] >= cols && rows < kMaximumGridSize && onLattice(rowOffsets[cell.Row]);
+      if (newCol && !newRow)
+        take = 2 * perCol[cell.Col] >= rows && cols < kMaximumGridSize && onLattice(colOffsets[cell.Col]) &&
+               Apart(perCol[cell.Col], bands.Cols.count(cell.Col) ? bands.Cols.at(cell.Col) : 0);
+      if (newRow && !newCol)
+        take = 2 * perRow[cell.Row] >= cols && rows < kMaximumGridSize && onLattice(rowOffsets[cell.Row]) &&
+               Apart(perRow[cell.Row], bands.Rows.count(cell.Row) ? bands.Rows.at(cell.Row) : 0);
       if (take && !used[static_cast<std::size_t>(i)]) {
         places[i] = cell;
         used[static_cast<std::size_t>(i)] = 1;
@@ -391,7 +423,7 @@ std::optional<GridLattice> FindLattice(const std::vector<Blob>& blobs, int width
     if (!fit) return std::nullopt;
   }
 
-  // Edge rows and columns with few letters are not the grid's (a stray line of text).
+  // Edge rows and columns with few letters are not the grid's (a stray line of text) ...
   for (;;) {
     const Bounds b = BoundsOf(places);
     const int rows = b.MaxRow - b.MinRow + 1, cols = b.MaxCol - b.MinCol + 1;
@@ -403,10 +435,16 @@ std::optional<GridLattice> FindLattice(const std::vector<Blob>& blobs, int width
     auto drop = [&](auto predicate) {
       for (auto it = places.begin(); it != places.end();) it = predicate(it->second) ? places.erase(it) : std::next(it);
     };
-    if (2 * firstCol < rows) drop([&](const Cell& cell) { return cell.Col == b.MinCol; });
-    else if (2 * lastCol < rows) drop([&](const Cell& cell) { return cell.Col == b.MaxCol; });
-    else if (2 * firstRow < cols) drop([&](const Cell& cell) { return cell.Row == b.MinRow; });
-    else if (2 * lastRow < cols) drop([&](const Cell& cell) { return cell.Row == b.MaxRow; });
+    // ... and so are edge rows and columns crowded with letters between the places.
+    std::map<int, Cell> kept = places;
+    const auto current = RobustFit(marks, kept);
+    if (!current) return std::nullopt;
+    const Bands bands = MarksInBands(marks, *current, b, letterHeight);
+    auto band = [](const std::map<int, int>& of, int at) { return of.count(at) ? of.at(at) : 0; };
+    if (2 * firstCol < rows || !Apart(firstCol, band(bands.Cols, b.MinCol))) drop([&](const Cell& cell) { return cell.Col == b.MinCol; });
+    else if (2 * lastCol < rows || !Apart(lastCol, band(bands.Cols, b.MaxCol))) drop([&](const Cell& cell) { return cell.Col == b.MaxCol; });
+    else if (2 * firstRow < cols || !Apart(firstRow, band(bands.Rows, b.MinRow))) drop([&](const Cell& cell) { return cell.Row == b.MinRow; });
+    else if (2 * lastRow < cols || !Apart(lastRow, band(bands.Rows, b.MaxRow))) drop([&](const Cell& cell) { return cell.Row == b.MaxRow; });
     else break;
     if (places.size() < 9) return std::nullopt;
   }
