@@ -74,6 +74,53 @@ void RemoveFaintLines(BinaryImage& ink, int pitch, bool vertical) {
 
 }  // namespace
 
+void TurnDarkCellsOver(BinaryImage& ink, int rows, int cols, int pitch) {
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      // The middle of the cell, away from the edges where tiles part: mostly ink is a dark tile.
+      const int x0 = c * pitch + pitch / 6, x1 = (c + 1) * pitch - pitch / 6;
+      const int y0 = r * pitch + pitch / 6, y1 = (r + 1) * pitch - pitch / 6;
+      long inked = 0, all = 0;
+      for (int y = y0; y < std::min(y1, ink.Height); ++y)
+        for (int x = x0; x < std::min(x1, ink.Width); ++x) inked += ink.At(x, y), ++all;
+      if (all == 0 || 5 * inked < 3 * all) continue;
+      for (int y = r * pitch; y < std::min((r + 1) * pitch, ink.Height); ++y)
+        for (int x = c * pitch; x < std::min((c + 1) * pitch, ink.Width); ++x) ink.At(x, y) = ink.At(x, y) ? 0 : 1;
+    }
+}
+
+void RemoveCellRings(BinaryImage& ink, int rows, int cols, int pitch) {
+  BinaryImage cell(pitch, pitch, 0);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      const int left = c * pitch, top = r * pitch;
+      if (left + pitch > ink.Width || top + pitch > ink.Height) continue;
+      for (int y = 0; y < pitch; ++y)
+        for (int x = 0; x < pitch; ++x) cell.At(x, y) = ink.At(left + x, top + y);
+      const Labelled parts = FindComponents(cell, true);
+      const double middle = (pitch - 1) / 2.0;
+      for (std::size_t label = 0; label < parts.Blobs.size(); ++label) {
+        const Blob& b = parts.Blobs[label];
+        if (b.Width() < 0.7 * pitch || b.Height() < 0.7 * pitch) continue;
+        std::vector<double> radii;
+        for (int y = b.Top; y <= b.Bottom; ++y)
+          for (int x = b.Left; x <= b.Right; ++x)
+            if (parts.Labels[static_cast<std::size_t>(y * pitch + x)] == static_cast<int>(label)) radii.push_back(std::hypot(x - middle, y - middle));
+        std::sort(radii.begin(), radii.end());
+        const double outer = radii[radii.size() * 9 / 10];
+        // A ring or box: most of its ink far out; a letter merged with it adds ink near the middle.
+        const auto far = std::count_if(radii.begin(), radii.end(), [&](double d) { return d >= 0.75 * outer; });
+        if (far * 2 < static_cast<long>(radii.size())) continue;
+
+        for (int y = b.Top; y <= b.Bottom; ++y)
+          for (int x = b.Left; x <= b.Right; ++x)
+            if (parts.Labels[static_cast<std::size_t>(y * pitch + x)] == static_cast<int>(label) &&
+                std::hypot(x - middle, y - middle) >= 0.75 * outer)
+              ink.At(left + x, top + y) = 0;
+      }
+    }
+}
+
 void RemoveRuledLines(BinaryImage& ink, int pitch) {
   const int longest = std::max(8, pitch * 17 / 20);
   const int gap = std::max(2, pitch / 16);
@@ -124,12 +171,15 @@ std::vector<Glyph> CellGlyphsOf(const BinaryImage& ink, int rows, int cols, int 
     for (const int i : mine)
       if (parts.Blobs[static_cast<std::size_t>(i)].Pixels > parts.Blobs[static_cast<std::size_t>(main)].Pixels) main = i;
     const Blob& body = parts.Blobs[static_cast<std::size_t>(main)];
-    // A piece much smaller than the letter's main piece is a speck unless it is close by (the
-    // dot of an i or j, an accent, the parts of a broken letter).
+    // A piece much smaller than the letter's main piece is a speck unless it stands close above
+    // or below it (the dot of an i or j, an accent, a cedilla).
     std::erase_if(mine, [&](int i) {
       const Blob& b = parts.Blobs[static_cast<std::size_t>(i)];
-      const int apart = std::max({body.Left - b.Right, b.Left - body.Right, body.Top - b.Bottom, b.Top - body.Bottom});
-      return b.Pixels * 20 < body.Pixels && apart > pitch / 6;
+      if (b.Pixels * 20 >= body.Pixels) return false;
+      // Small: kept above or below the letter, near it (a dot, an accent, a cedilla), not beside it.
+      const bool overBody = b.Right >= body.Left && b.Left <= body.Right;
+      const int apart = std::max(body.Top - b.Bottom, b.Top - body.Bottom);
+      return !overBody || apart > pitch / 6;
     });
     QRect box;
     for (const int i : mine) {

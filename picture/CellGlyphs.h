@@ -20,6 +20,15 @@ struct Glyph {
   bool IsEmpty() const { return Box.isEmpty(); }
 };
 
+// Cells printed light on dark tiles: their ink turned over, so their letters are ink and the tile
+// paper (what is left of the tiles' edges goes with the ruled lines).
+void TurnDarkCellsOver(BinaryImage& ink, int rows, int cols, int pitch);
+
+// Circles, rounded boxes and tile outlines drawn around each letter: in each cell, a piece as
+// large as most of the cell whose ink lies round the middle, far from it, is taken out (when the
+// letter touches it, only its outer part).
+void RemoveCellRings(BinaryImage& ink, int rows, int cols, int pitch);
+
 // Removes the ruled lines of a grid of the given cell size from its ink.
 void RemoveRuledLines(BinaryImage& ink, int pitch);
 

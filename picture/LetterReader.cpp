@@ -22,6 +22,7 @@ constexpr float kAgreed = 0.75f;       // a group whose letter has less of its v
 constexpr int kAllLettersCells = 150;  // a grid this large holds every letter, as a rule
 constexpr std::size_t kShapedPerGroup = 8; // members of a group its shape is taken from
 constexpr std::size_t kUprightSample = 12; // unlike glyphs read turned each way
+constexpr std::size_t kCaseSample = 12;    // unlike glyphs read in either case
 
 // A glyph that is one closed ring, round and with a large hole, is the O however the engine
 // took it (the engine finds no letter in a lone perfect ring at all).
@@ -52,7 +53,7 @@ bool IsRing(const Glyph& glyph) {
 // A glyph that is one upright bar is the I (or, printed small, the l) however the engine took it.
 bool IsBar(const Glyph& glyph) {
   const int w = glyph.Box.width(), h = glyph.Box.height();
-  if (h < 3 * w) return false;
+  if (h < 3 * w || glyph.Pieces != 1) return false;  // the i has its dot
   int ink = 0;
   for (const auto p : glyph.Ink) ink += p;
   return ink * 10 >= w * h * 7;
@@ -172,28 +173,31 @@ std::vector<std::size_t> Interleaved(const std::vector<std::size_t>& cells, cons
   return order;
 }
 
-QString AlphabetOf(const ReadingLanguage& language, bool small) { return small ? language.Capitals.toLower() : language.Capitals; }
+// The language's letters in either case.
+QString AlphabetOf(const ReadingLanguage& language) { return language.Capitals + language.Capitals.toLower(); }
+
+// Whether most glyphs read as letters whose small form does not look like the capital were read
+// small.
+bool MostlySmall(const std::vector<GlyphReading>& readings) {
+  static const QString kAlike = QStringLiteral("COSUVWXZ");
+  float small = 0, capital = 0;
+  for (const GlyphReading& r : readings)
+    if (r.Letter && !kAlike.contains(LetterText(r.Letter))) (r.Small ? small : capital) += std::max(r.Confidence, 1.0f);
+  return small > capital;
+}
+
+// A bar is the l of a grid printed small and the I of one printed in capitals.
+void BarsAs(bool small, const Glyph& glyph, GlyphReading& reading) {
+  if (IsBar(glyph)) reading.Letter = small ? U'L' : U'I';
+}
 
 }  // namespace
 
-bool PrintedSmall(const std::vector<Glyph>& glyphs) {
-  // The heights of the letters' bodies: an accent over a capital makes it no taller than the
-  // others, while small letters reach the x-height only or rise above it.
-  std::vector<int> heights;
-  for (const Glyph& g : glyphs)
-    if (!g.IsEmpty()) heights.push_back(g.Body.isEmpty() ? g.Box.height() : g.Body.height());
-  if (heights.size() < 4) return false;
-  std::sort(heights.begin(), heights.end());
-  const int tall = heights[heights.size() * 9 / 10];
-  const auto low = std::count_if(heights.begin(), heights.end(), [tall](int h) { return h < 0.8 * tall; });
-  return low * 4 >= static_cast<long>(heights.size());
-}
-
 LetterReading ReadCellLetters(OcrEngine& engine, const std::vector<Glyph>& glyphs, int rows, int cols, int pitch,
                                          const CancelCheck& cancelled) {
-  const bool small = PrintedSmall(glyphs);
   const QString& capitals = engine.Language().Capitals;
-  const QString alphabet = AlphabetOf(engine.Language(), small);
+  QString alphabet = capitals;
+  bool small = false;
   const std::size_t cells = glyphs.size();
 
   // Glyphs that look alike are one letter.
@@ -218,7 +222,8 @@ LetterReading ReadCellLetters(OcrEngine& engine, const std::vector<Glyph>& glyph
     for (const std::size_t i : which) sheet.push_back(&glyphs[i]);
     const std::vector<GlyphReading> readings = ReadGlyphs(engine, sheet, pitch, alphabet, 0, true, cancelled);
     for (std::size_t k = 0; k < which.size(); ++k) {
-      const GlyphReading reading = readings[k].Letter ? readings[k] : ByForm(glyphs[which[k]], small);
+      GlyphReading reading = readings[k].Letter ? readings[k] : ByForm(glyphs[which[k]], small);
+      BarsAs(small, glyphs[which[k]], reading);
       if (!read[which[k]] || reading.Confidence > own[which[k]].Confidence) own[which[k]] = reading;
       read[which[k]] = 1;
     }
@@ -226,9 +231,21 @@ LetterReading ReadCellLetters(OcrEngine& engine, const std::vector<Glyph>& glyph
   std::vector<std::size_t> first;
   for (const auto& list : members)
     for (const std::size_t i : TypicalMembers(list, looks)) first.push_back(i);
+  {
+    // Which case the grid is printed in, from what typical glyphs of its commonest letters read
+    // as in either case.
+    std::vector<std::vector<std::size_t>> largest = members;
+    std::stable_sort(largest.begin(), largest.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    std::vector<const Glyph*> sample;
+    for (std::size_t g = 0; g < largest.size() && sample.size() < kCaseSample; ++g)
+      if (!largest[g].empty()) sample.push_back(&glyphs[largest[g].front()]);
+    small = MostlySmall(ReadGlyphs(engine, sample, pitch, AlphabetOf(engine.Language()), 0, false, cancelled));
+    alphabet = small ? capitals.toLower() : capitals;
+  }
   readCells(first);
   if (cancelled && cancelled()) return {};
   LetterReading result;
+  result.Small = small;
   for (const std::size_t i : first) result.EngineConfidence += own[i].Letter ? own[i].Confidence : 0;
   if (!first.empty()) result.EngineConfidence /= static_cast<float>(first.size());
 
@@ -343,8 +360,7 @@ int UprightTurns(OcrEngine& engine, const std::vector<Glyph>& glyphs, int pitch,
   std::vector<const Glyph*> sample;
   for (std::size_t g = 0; g < members.size() && sample.size() < kUprightSample; ++g)
     if (!members[g].empty()) sample.push_back(&glyphs[members[g].front()]);
-  const bool small = PrintedSmall(glyphs);
-  const QString alphabet = AlphabetOf(engine.Language(), small);
+  const QString alphabet = AlphabetOf(engine.Language());
   int best = 0;
   float bestScore = -1;
   for (int turns = 0; turns < 4; ++turns) {
@@ -354,7 +370,7 @@ int UprightTurns(OcrEngine& engine, const std::vector<Glyph>& glyphs, int pitch,
       const GlyphReading& r = readings[k];
       if (!r.Read()) continue;
       // Turned the wrong way, the engine still finds letters, but not ones that look like the glyph.
-      const float distance = DistanceToLetter(ShapeOf(TurnedGlyph(*sample[k], pitch, turns)), r.Letter, small);
+      const float distance = DistanceToLetter(ShapeOf(TurnedGlyph(*sample[k], pitch, turns)), r.Letter, r.Small);
       if (distance <= kShapeMatch) score += r.Confidence;
     }
     if (score > bestScore) bestScore = score, best = turns;

@@ -25,14 +25,12 @@ struct CellReading {
   int Group = -1;         // cells whose glyphs look alike share a group (one letter); -1 for none
 };
 
-// True when most letters of the grid are printed small (some reach only the x-height).
-bool PrintedSmall(const std::vector<Glyph>& glyphs);
-
 struct LetterReading {
   std::vector<CellReading> Cells;  // row after row; empty when cancelled
   float EngineConfidence = 0;      // the engine's mean confidence in the glyphs it read (0 to 100)
   float ShapeAgreement = -1;       // the share of glyphs whose letter looks like them as the fonts at
                                    // hand draw it; negative without fonts
+  bool Small = false;              // the grid is printed in small letters
 };
 
 // Reads the cells' glyphs (row after row, cells pitch pixels square) in the engine's language.

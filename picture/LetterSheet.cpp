@@ -26,6 +26,8 @@ GlyphReading FromSymbol(const OcrSymbol& symbol) {
       reading.RunnerUp = letter;
   }
   if (!reading.Letter) reading.Letter = ToGridLetter(symbol.Text);
+  const QString text = QString::fromStdString(symbol.Text);
+  reading.Small = !text.isEmpty() && text.front().isLower();
   return reading;
 }
 
@@ -89,7 +91,7 @@ GlyphReading ReadGlyphAlone(OcrEngine& engine, const Glyph& glyph, int pitch, co
   GlyphReading reading = FromSymbol(symbols.front());
   for (const OcrSymbol& symbol : symbols) {
     const GlyphReading next = FromSymbol(symbol);
-    if (next.Letter != reading.Letter) return {};
+    if (next.Letter != reading.Letter) return GlyphReading{};
     if (next.Confidence > reading.Confidence) reading = next;
   }
   return reading;

@@ -20,6 +20,7 @@ struct GlyphReading {
   char32_t RunnerUp = 0;
   float Confidence = 0;  // 0 to 100
   int Symbols = 0;       // symbols the engine found in the glyph's slot
+  bool Small = false;    // read as a small letter
   bool Read() const { return Symbols == 1 && Letter; }
 };
 

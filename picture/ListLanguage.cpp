@@ -14,6 +14,7 @@ constexpr float kSureList = 75;      // a list read at least this surely is in t
 constexpr float kSureGrid = 70;      // the same for a grid without a list
 constexpr float kShapesAgree = 0.9f; // a grid whose glyphs look like the letters read, in this share
 constexpr float kUnlikeLatin = 0.8f; // a grid read as Latin letters that look like fewer glyphs than this
+constexpr int kTelltaleWords = 4;    // a Latin language's own letters stand in one word in this many
 constexpr int kAccentedShare = 50;   // one glyph in this many with a mark apart: the grid has accents
 constexpr float kLatinMargin = 5;    // a Latin language with its own letters may read this much less surely
 constexpr float kOtherMargin = 10;   // another script must read this much more surely
@@ -22,6 +23,15 @@ QString CapitalsOf(const std::vector<OcrWord>& words) {
   QString capitals;
   for (const OcrWord& word : words) capitals += QString::fromStdString(GridLettersOf(word.Text));
   return capitals;
+}
+
+// The words that hold a letter of the language that English lacks.
+int WordsWithTelltales(const std::vector<OcrWord>& words, const ReadingLanguage& language) {
+  const QString own = language.Capitals.mid(English().Capitals.size());
+  return static_cast<int>(std::count_if(words.begin(), words.end(), [&](const OcrWord& w) {
+    const QString letters = QString::fromStdString(GridLettersOf(w.Text));
+    return std::any_of(letters.begin(), letters.end(), [&](QChar c) { return own.contains(c); });
+  }));
 }
 
 }  // namespace
@@ -43,7 +53,7 @@ const ReadingLanguage& GuessLanguage(OcrEngine& english, const std::vector<Glyph
   int glyphCount = 0, marked = 0;
   for (const Glyph& glyph : glyphs)
     if (!glyph.IsEmpty()) ++glyphCount, marked += HasMarkApart(glyph) ? 1 : 0;
-  const bool accents = !PrintedSmall(glyphs) && marked >= 2 && marked * kAccentedShare >= glyphCount;
+  const bool accents = !grid.Small && marked >= 2 && marked * kAccentedShare >= glyphCount;
   const float listConfidence = WordConfidence(words);
   // Read in the wrong alphabet, the list reads unsurely or the grid's letters do not look like
   // the glyphs (Greek and Cyrillic capitals read as Latin ones).
@@ -55,9 +65,11 @@ const ReadingLanguage& GuessLanguage(OcrEngine& english, const std::vector<Glyph
   for (const ReadingLanguage& language : ReadingLanguages()) {
     if (&language == &read || (accents && !unsure && !language.LatinScript()) || !OcrEngine::Installed(language)) continue;
     const std::vector<OcrWord> again = readListWith(OcrEngine::OfThisThread(language));
-    // The reading must hold letters of its language alone.
+    // The reading must hold letters of its language alone, in a good share of its words (a
+    // misread accent or two is no language).
     const float confidence = WordConfidence(again);
-      if (&LanguageOfText(CapitalsOf(again)) != &language) continue;
+    if (&LanguageOfText(CapitalsOf(again)) != &language) continue;
+    if (language.LatinScript() && kTelltaleWords * WordsWithTelltales(again, language) < static_cast<int>(again.size())) continue;
     // Another script must read clearly better, unless the grid's glyphs plainly are not Latin.
     const bool unlikeLatin = grid.ShapeAgreement >= 0 && grid.ShapeAgreement < kUnlikeLatin;
     const float margin = language.LatinScript() ? -kLatinMargin : unlikeLatin ? 0.0f : kOtherMargin;

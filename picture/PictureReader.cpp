@@ -56,10 +56,13 @@ GridLattice TurnedLattice(const GridLattice& lattice, int turns) {
   return turned;
 }
 
-// The grid drawn upright, its lines taken out, and the glyph of each cell.
+// The grid drawn upright, dark tiles turned over, the rings round its letters and its lines taken
+// out, and the glyph of each cell.
 std::vector<Glyph> GridGlyphs(const GreyImage& grey, const Homography& toSource, int rows, int cols) {
   const GreyImage upright = Rectify(grey, toSource, QRectF(-0.5, -0.5, cols, rows), kCellPixels);
   BinaryImage ink = InkOf(EvenedOut(upright));
+  TurnDarkCellsOver(ink, rows, cols, kCellPixels);
+  RemoveCellRings(ink, rows, cols, kCellPixels);
   RemoveRuledLines(ink, kCellPixels);
   return CellGlyphsOf(ink, rows, cols, kCellPixels);
 }
