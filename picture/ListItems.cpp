@@ -251,7 +251,17 @@ QStringList ItemWords(const Piece& piece, const std::set<QString>& markLetters) 
   for (const Word& w : piece.Words) words << w.Text;
   while (words.size() > 1 && (IsLeader(words.front()) || markLetters.count(words.front()))) words.removeFirst();
   if (!words.isEmpty()) words.front() = WithoutLeadingNumber(words.front());
+  // A word begun with l where the other words begin with capitals, or an l among capitals, is
+  // the engine's l for an I ("Curling lron", "LlON").
+  const bool capitalsFirst = std::all_of(words.begin(), words.end(), [](const QString& w) {
+    return w.isEmpty() || w.front() == QLatin1Char('l') || !w.front().isLetter() || w.front().isUpper();
+  });
   for (QString& w : words) {
+    if (w.size() > 1 && w.front() == QLatin1Char('l') && capitalsFirst && w.at(1).isLower() && words.size() > 1) w[0] = QLatin1Char('I');
+    if (w.count(QLatin1Char('l')) > 0 && w.size() > 2 && std::all_of(w.begin(), w.end(), [](QChar c) {
+          return !c.isLetter() || c.isUpper() || c == QLatin1Char('l');
+        }))
+      w.replace(QLatin1Char('l'), QLatin1Char('I'));
     w = LettersForDigits(w);
     // Punctuation around a word is no part of the answer as printed.
     while (!w.isEmpty() && !w.front().isLetterOrNumber()) w.remove(0, 1);
@@ -296,6 +306,15 @@ std::vector<ListItem> ListBlock(std::vector<ListItem> items, double typical, con
     if (list) kept.push_back(items[i]);
   }
   return kept;
+}
+
+// Line by line, each from the left: items on one line overlap in height.
+std::vector<ListItem> LineOrder(std::vector<ListItem> items) {
+  std::stable_sort(items.begin(), items.end(), [](const ListItem& a, const ListItem& b) {
+    if (std::abs(a.Box.center().y() - b.Box.center().y()) < std::min(a.Box.height(), b.Box.height()) / 2) return a.Box.left() < b.Box.left();
+    return a.Box.top() < b.Box.top();
+  });
+  return items;
 }
 
 // Column by column: items whose spans across the page overlap stand in one column.
@@ -359,11 +378,11 @@ std::vector<ListItem> ListItemsOf(const ListText& text, const std::function<bool
     for (const Word& w : p.Words) marksOf[p.Block] += w.EndsItem;
     if (!p.Running) continue;
     runningLinesOf[p.Block].insert(p.Words.front().Line);
-    running.push_back(p.Box.adjusted(0, -static_cast<int>(p.Height), 0, static_cast<int>(p.Height)));
+    running.push_back(p.Box);
   }
   auto inRunningText = [&](const Piece& p) {
     const std::size_t lines = linesOf[p.Block].size();
-    if (3 * runningLinesOf[p.Block].size() >= lines && !runningLinesOf[p.Block].empty()) return true;
+    if (3 * runningLinesOf[p.Block].size() >= lines && runningLinesOf[p.Block].size() >= 2) return true;
     // A block of several lines of three words and more, without item marks or columns: a column
     // of text.
     const int words = wordsOf[p.Block], n = static_cast<int>(lines);
@@ -371,6 +390,7 @@ std::vector<ListItem> ListItemsOf(const ListText& text, const std::function<bool
     return std::any_of(running.begin(), running.end(), [&](const QRect& r) { return r.intersects(p.Box); });
   };
   std::vector<ListItem> items;
+  int marked = 0;  // items ended by a comma, a bullet, a slash
   for (const Piece& p : pieces) {
     if (inRunningText(p)) continue;
     if (typical > 0 && (p.Height > 1.35 * typical || p.Height < 0.7 * typical)) continue;  // titles, credits
@@ -381,8 +401,11 @@ std::vector<ListItem> ListItemsOf(const ListText& text, const std::function<bool
     std::string answer = GridLettersOf(printed.toStdString());
     if (CharacterCount(answer) < 2) continue;
     items.push_back({printed.toStdString(), std::move(answer), p.Box});
+    marked += p.Words.back().EndsItem;
   }
-  return ColumnOrder(ListBlock(std::move(items), typical, inGrid));
+  // A list printed as a paragraph is taken line by line; one in columns, column by column.
+  items = ListBlock(std::move(items), typical, inGrid);
+  return 2 * marked >= static_cast<int>(items.size()) ? LineOrder(std::move(items)) : ColumnOrder(items);
 }
 
 }  // namespace glimmerset::picture

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The picture reader on pictures made at test time: the main layouts read back to the exact grid
-// and list, a damaged letter of an answer is repaired by the check against the list, a picture
-// without a grid and files that are no pictures are refused, and a reading can be stopped.
+// The picture reader on pictures made at test time: the main layouts (print around the grid, lists
+// numbered, with boxes or as a paragraph, a page turned far, small letters, other alphabets) read
+// back to the exact grid and list, a damaged letter of an answer is repaired by the check against
+// the list while a word the grid lacks stays as printed, a picture without a grid and files that
+// are no pictures are refused, and a reading can be stopped.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -63,7 +65,19 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"nolist", With([](PictureLayout& l) { l.List = ListPlace::None; }), 9, 9},
                       LayoutCase{"rotated", With([](PictureLayout& l) { l.Rotation = 9; }), 12, 12},
                       LayoutCase{"photo", With([](PictureLayout& l) { l.Perspective = true, l.RuledCells = true; }), 12, 12},
-                      LayoutCase{"small", With([](PictureLayout& l) { l.SmallLetters = true; }), 12, 12}),
+                      LayoutCase{"small", With([](PictureLayout& l) { l.SmallLetters = true; }), 12, 12},
+                      // Print around the grid that is no part of it.
+                      LayoutCase{"instructions",
+                                 With([](PictureLayout& l) {
+                                   l.Instructions = QStringLiteral("Find the words hidden below. Words go in every direction.");
+                                 }),
+                                 12, 12},
+                      LayoutCase{"closeruled", With([](PictureLayout& l) { l.RuledCells = true, l.ListGap = 0.3; }), 12, 13},
+                      // Lists as they are printed.
+                      LayoutCase{"numbered", With([](PictureLayout& l) { l.Style = ListStyle::Numbered; }), 12, 12},
+                      LayoutCase{"checkboxes", With([](PictureLayout& l) { l.Style = ListStyle::CheckBoxes; }), 12, 12},
+                      LayoutCase{"paragraph", With([](PictureLayout& l) { l.List = ListPlace::Below, l.Style = ListStyle::Paragraph; }), 12, 14},
+                      LayoutCase{"turned40", With([](PictureLayout& l) { l.Rotation = 40; }), 11, 11}),
     LayoutName);
 
 // A letter of an answer damaged in print (its lower half worn away, or all of it gone) is read
@@ -94,6 +108,60 @@ TEST(PictureReader, SelfCheckRepairsADamagedLetterOfAnAnswer) {
     ASSERT_NE(repair, reading.Repairs.end()) << c.name;
     EXPECT_EQ(repair->Taken, 'B') << c.name;
     EXPECT_NE(repair->Read, 'B') << c.name;
+  }
+}
+
+// A printed word the grid does not hold is kept as printed and reported missing; nothing of the
+// grid is changed to make it fit.
+TEST(PictureReader, AListWordTheGridLacksStaysAsPrinted) {
+  std::vector<std::string> printed = kAnimals;
+  printed.push_back("SANDPIPER");
+  const TestPuzzle puzzle = MakeTestPuzzle(12, 12, printed, 7, std::string(kGridAlphabet), {"SANDPIPER"});
+  const PuzzleReading reading = ReadPuzzleImage(PaintPuzzle(puzzle, PictureLayout{}), QStringLiteral("lacks"));
+  EXPECT_EQ(reading.GridLines(), puzzle.Grid);
+  ASSERT_EQ(reading.Answers, puzzle.Answers);
+  ASSERT_EQ(reading.Found.size(), printed.size());
+  EXPECT_FALSE(reading.Found.back());
+  EXPECT_EQ(reading.FoundCount(), static_cast<int>(printed.size()) - 1);
+  EXPECT_TRUE(reading.Repairs.empty());
+}
+
+// In a grid printed in small letters the bars are l, the dotted bars i.
+TEST(PictureReader, ReadsAGridOfSmallLettersWithItsBars) {
+  const TestPuzzle puzzle = MakeTestPuzzle(11, 11, {"LILY", "LLAMA", "HILL", "BELL", "IGLOO", "LIMIT", "VILLA"}, 9);
+  PictureLayout layout;
+  layout.SmallLetters = true;
+  const PuzzleReading reading = ReadPuzzleImage(PaintPuzzle(puzzle, layout), QStringLiteral("bars"));
+  EXPECT_EQ(reading.GridLines(), puzzle.Grid);
+  EXPECT_EQ(reading.Answers, puzzle.Answers);
+}
+
+// A German puzzle: its grid and list keep their umlauts, whether the language is given or guessed
+// from the list.
+TEST(PictureReader, ReadsAGermanPuzzleWithItsUmlauts) {
+  const TestPuzzle puzzle = MakeTestPuzzle(12, 12, {"ÄPFEL", "KÄSE", "MÖHRE", "BRÜCKE", "SCHLÜSSEL", "MÜHLE", "VÖGEL", "KÖNIG"}, 4,
+                                           "ABCDEFGHIKLMNOPRSTUVWZÄÖÜ");
+  const QImage picture = PaintPuzzle(puzzle, PictureLayout{});
+  for (const QString& language : {QStringLiteral("de"), QString()}) {
+    ReadControl control;
+    control.Language = language;
+    const PuzzleReading reading = ReadPuzzleImage(picture, QStringLiteral("german"), control);
+    EXPECT_EQ(reading.Language, QStringLiteral("de")) << language.toStdString();
+    EXPECT_EQ(reading.GridLines(), puzzle.Grid) << language.toStdString();
+    EXPECT_EQ(reading.Answers, puzzle.Answers) << language.toStdString();
+    EXPECT_EQ(reading.FoundCount(), static_cast<int>(puzzle.Answers.size())) << language.toStdString();
+  }
+}
+
+TEST(PictureReader, RefusesALanguageItDoesNotRead) {
+  ReadControl control;
+  control.Language = QStringLiteral("tlh");
+  const QImage picture = PaintPuzzle(MakeTestPuzzle(9, 9, kAnimals, 2), PictureLayout{});
+  try {
+    ReadPuzzleImage(picture, QStringLiteral("klingon"), control);
+    ADD_FAILURE() << "read in an unknown language";
+  } catch (const PictureError& error) {
+    EXPECT_EQ(error.Text, QStringLiteral("tlh is not a language Glimmerset reads (it reads en, de, fr, es, el, ru)"));
   }
 }
 
