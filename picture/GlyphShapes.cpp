@@ -133,8 +133,8 @@ GlyphShape ShapeOfInk(const std::vector<std::uint8_t>& ink, int width, int heigh
   shape.Aspect = static_cast<float>(width) / static_cast<float>(height);
   const double scale = (kShapeSide - 2 * kMargin) / static_cast<double>(std::max(width, height));
   const double offsetX = (kShapeSide - width * scale) / 2, offsetY = (kShapeSide - height * scale) / 2;
-  // Each shape pixel takes the share of ink among 4 by 4 points spread over it.
-  constexpr int kPoints = 4;
+  // Each shape pixel takes the share of ink among 3 by 3 points spread over it.
+  constexpr int kPoints = 3;
   for (int ty = 0; ty < kShapeSide; ++ty)
     for (int tx = 0; tx < kShapeSide; ++tx) {
       int hits = 0;

@@ -20,7 +20,7 @@ namespace {
 constexpr float kSure = 80;            // an engine confidence at least this is taken as sure
 constexpr float kAgreed = 0.75f;       // a group whose letter has less of its votes is in doubt
 constexpr int kAllLettersCells = 150;  // a grid this large holds every letter, as a rule
-constexpr std::size_t kShapedPerGroup = 8; // members of a group its shape is taken from
+constexpr std::size_t kShapedPerGroup = 5; // members of a group its shape is taken from
 constexpr std::size_t kUprightSample = 12; // unlike glyphs read turned each way
 constexpr std::size_t kCaseSample = 12;    // unlike glyphs read in either case
 

@@ -12,8 +12,8 @@ namespace {
 
 constexpr float kSureList = 75;      // a list read at least this surely is in the language read
 constexpr float kSureGrid = 70;      // the same for a grid without a list
-constexpr float kShapesAgree = 0.9f; // a grid whose glyphs look like the letters read, in this share
-constexpr float kUnlikeLatin = 0.8f; // a grid read as Latin letters that look like fewer glyphs than this
+constexpr float kLatinShapes = 0.8f;  // a grid with fewer glyphs like the letters read may be another language
+constexpr float kScriptShapes = 0.92f; // ... or, with fewer than these, another script
 constexpr int kTelltaleWords = 4;    // a Latin language's own letters stand in one word in this many
 constexpr int kAccentedShare = 50;   // one glyph in this many with a mark apart: the grid has accents
 constexpr float kLatinMargin = 5;    // a Latin language with its own letters may read this much less surely
@@ -55,15 +55,18 @@ const ReadingLanguage& GuessLanguage(OcrEngine& english, const std::vector<Glyph
     if (!glyph.IsEmpty()) ++glyphCount, marked += HasMarkApart(glyph) ? 1 : 0;
   const bool accents = !grid.Small && marked >= 2 && marked * kAccentedShare >= glyphCount;
   const float listConfidence = WordConfidence(words);
+  const float shapes = grid.ShapeAgreement < 0 ? 1 : grid.ShapeAgreement;
   // Read in the wrong alphabet, the list reads unsurely or the grid's letters do not look like
-  // the glyphs (Greek and Cyrillic capitals read as Latin ones).
-  const bool unsure = (words.empty() ? grid.EngineConfidence < kSureGrid : listConfidence < kSureList) ||
-                      (grid.ShapeAgreement >= 0 && grid.ShapeAgreement < kShapesAgree);
-  if ((!accents && !unsure) || words.empty()) return read;
+  // the glyphs: Greek and Cyrillic capitals read as Latin ones look unlike them, accented ones a
+  // little.
+  const bool unsure = words.empty() ? grid.EngineConfidence < kSureGrid : listConfidence < kSureList;
+  const bool otherLatin = accents || unsure || shapes < kLatinShapes;
+  const bool otherScript = unsure || shapes < kScriptShapes;
+  if (words.empty() || (!otherLatin && !otherScript)) return read;
   const ReadingLanguage* best = &read;
   float bestConfidence = listConfidence;
   for (const ReadingLanguage& language : ReadingLanguages()) {
-    if (&language == &read || (accents && !unsure && !language.LatinScript()) || !OcrEngine::Installed(language)) continue;
+    if (&language == &read || !(language.LatinScript() ? otherLatin : otherScript) || !OcrEngine::Installed(language)) continue;
     const std::vector<OcrWord> again = readListWith(OcrEngine::OfThisThread(language));
     // The reading must hold letters of its language alone, in a good share of its words (a
     // misread accent or two is no language).
@@ -71,8 +74,7 @@ const ReadingLanguage& GuessLanguage(OcrEngine& english, const std::vector<Glyph
     if (&LanguageOfText(CapitalsOf(again)) != &language) continue;
     if (language.LatinScript() && kTelltaleWords * WordsWithTelltales(again, language) < static_cast<int>(again.size())) continue;
     // Another script must read clearly better, unless the grid's glyphs plainly are not Latin.
-    const bool unlikeLatin = grid.ShapeAgreement >= 0 && grid.ShapeAgreement < kUnlikeLatin;
-    const float margin = language.LatinScript() ? -kLatinMargin : unlikeLatin ? 0.0f : kOtherMargin;
+    const float margin = language.LatinScript() ? -kLatinMargin : shapes < kLatinShapes ? 0.0f : kOtherMargin;
     if (confidence >= listConfidence + margin && (best == &read || confidence > bestConfidence)) best = &language, bestConfidence = confidence;
   }
   return *best;

@@ -137,6 +137,7 @@ PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownS
   Step(control, 65);
   const int rows = lattice->Rows, cols = lattice->Cols;
   ListText list = ListPageOf(grey, toSource, rows, cols, blobs, shrink);
+  Step(control, 70);
   list.Words = ReadListText(*engine, list, {}, control.Cancelled);
   Step(control, 80);
   // Without a language given, the list and the grid's accents tell it: the list is read again in

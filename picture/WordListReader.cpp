@@ -13,14 +13,16 @@ namespace glimmerset::picture {
 
 namespace {
 constexpr double kTextHeight = 30;            // pixels the list's letters are drawn at
-constexpr double kMostPixels = 6'000'000;     // the largest region handed to the engine
+constexpr double kMostPixels = 4'000'000;     // the largest region handed to the engine
+constexpr double kListReach = 1.2;            // how far from the grid a list stands, in grid sizes
 constexpr double kGridMargin = 0.15;          // cells around the grid taken as the grid's (its frame)
 }  // namespace
 
 ListText ListPageOf(const GreyImage& source, const Homography& toSource, int rows, int cols, const std::vector<Blob>& blobs, int shrink) {
   const auto toGrid = toSource.Inverted();
   if (!toGrid) return {};
-  const double reach = 3.0 * std::max(rows, cols) + 10;
+  // Print further from the grid than a grid and a bit is another puzzle's or the page's.
+  const double reach = kListReach * std::max(rows, cols) + 4;
   std::vector<double> heights;
   double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
   const int width = source.Width / shrink, height = source.Height / shrink;
@@ -28,7 +30,7 @@ ListText ListPageOf(const GreyImage& source, const Homography& toSource, int row
     if (b.Height() < 3 || b.Pixels < 6 || b.Height() > height / 4 || b.Width() > width / 3) continue;
     if (b.Left <= 1 || b.Top <= 1 || b.Right >= width - 2 || b.Bottom >= height - 2) continue;  // the scanner's edge
     const QPointF q = toGrid->Map(b.CentreX() * shrink, b.CentreY() * shrink);
-    if (std::abs(q.x()) > reach || std::abs(q.y()) > reach) continue;
+    if (q.x() < -0.5 - reach || q.x() > cols - 0.5 + reach || q.y() < -0.5 - reach || q.y() > rows - 0.5 + reach) continue;
     if (q.x() > -0.5 - kGridMargin && q.x() < cols - 0.5 + kGridMargin && q.y() > -0.5 - kGridMargin && q.y() < rows - 0.5 + kGridMargin)
       continue;
     const double pitch = SourcePitch(toSource, q.x(), q.y());
@@ -47,8 +49,8 @@ ListText ListPageOf(const GreyImage& source, const Homography& toSource, int row
   std::nth_element(heights.begin(), heights.begin() + static_cast<std::ptrdiff_t>(heights.size() / 2), heights.end());
   const double letter = heights[heights.size() / 2];
   if (letter <= 0) return {};
-  const QRectF region(QPointF(std::max(left, -reach) - letter, std::max(top, -reach) - letter),
-                      QPointF(std::min(right, reach) + letter, std::min(bottom, reach) + letter));
+  const QRectF region(QPointF(std::max(left, -0.5 - reach) - letter, std::max(top, -0.5 - reach) - letter),
+                      QPointF(std::min(right, cols - 0.5 + reach) + letter, std::min(bottom, rows - 0.5 + reach) + letter));
   double perCell = std::min(kTextHeight / letter, 3.0 * SourcePitch(toSource, cols / 2.0, rows / 2.0));
   const double pixels = region.width() * region.height() * perCell * perCell;
   if (pixels > kMostPixels) perCell *= std::sqrt(kMostPixels / pixels);
