@@ -190,7 +190,7 @@ TEST_F(WordsTranslationTest, ThePuzzleMakersAcceleratorsAreUniqueInEachLanguage)
         ++keys;
         EXPECT_TRUE(seen.insert(*key).second) << "accelerator used twice: " << text.toStdString();
       }
-    EXPECT_EQ(keys, 9) << marked.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(keys, 10) << marked.join(QStringLiteral(" | ")).toStdString();
     EXPECT_NE(maker.StripAccents->text(), QStringLiteral("&Take the accents off the words first (É as E, Ü as U)"));
     EXPECT_NE(maker.MakeButton->text(), QStringLiteral("&Make"));
     QCoreApplication::removeTranslator(&translator);
