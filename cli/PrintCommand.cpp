@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QPrinter>
 #include <cstdio>
-#include <list>
 #include <optional>
 
 #include "CliSupport.h"
@@ -18,6 +17,7 @@
 #include "files/HiddenExtras.h"
 #include "page/AnswerKeyPage.h"
 #include "page/Book.h"
+#include "page/BookPuzzles.h"
 #include "page/LargePrint.h"
 #include "page/PdfExport.h"
 #include "page/PrintDate.h"
@@ -28,29 +28,23 @@ namespace glimmerset::cli {
 
 namespace {
 
-struct PrintedPair {
-  QString Name;
-  page::PrintPageText Puzzle;
-  page::AnswerKeyText Key;
-};
-
 // Counts the pages on the progress bar as they are drawn, and every page drawn in drawnPages:
 // an item (a puzzle's pages, a key's) steps the bar once its last page is drawn; a book steps it
 // for every page, on a bar made once the book knows how many pages it has.
 class PageCounter {
  public:
-  PageCounter(int items, bool shown) : items_(items), shown_(shown) {}
+  PageCounter(QString label, int items, bool shown) : label_(std::move(label)), items_(items), shown_(shown) {}
 
   page::PageSet Item(page::PageSet set) {
     return [this, set = std::move(set)](const QPaintDevice& device, const page::PageFrame& frame) {
-      if (!bar_) bar_.emplace(Cli::tr("Drawing pages"), items_, shown_);
+      if (!bar_) bar_.emplace(label_, items_, shown_);
       return Counted(set(device, frame), false);
     };
   }
   page::PageSet Book(page::PageSet set) {
     return [this, set = std::move(set)](const QPaintDevice& device, const page::PageFrame& frame) {
       std::vector<page::PagePainting> pages = set(device, frame);
-      bar_.emplace(Cli::tr("Drawing pages"), static_cast<int>(pages.size()), shown_);
+      bar_.emplace(label_, static_cast<int>(pages.size()), shown_);
       return Counted(std::move(pages), true);
     };
   }
@@ -69,6 +63,7 @@ class PageCounter {
     return pages;
   }
 
+  QString label_;
   int items_;
   bool shown_;
   std::optional<Progress> bar_;
@@ -96,17 +91,17 @@ QString Counted(qsizetype count, const QString& one, const QString& many) { retu
 
 // Reads every pair, with what the maker hid beside it (which also says whether it is printed in
 // small letters), and lays out its key when keys are printed.
-std::list<PrintedPair> ReadPairs(const PrintRequest& request) {
+std::vector<page::BookPuzzle> ReadPairs(const PrintRequest& request) {
   const std::vector<PairFiles> pairs = PairsNamed(request.Pairs);
-  std::list<PrintedPair> printed;  // a list: the pages refer to its elements
+  std::vector<page::BookPuzzle> printed;
   Progress progress(Cli::tr("Reading"), static_cast<int>(pairs.size()), !request.Quiet);
   for (const PairFiles& pair : pairs) {
     LoadedPuzzle puzzle;
     LoadPair(puzzle, pair.Grid, pair.Answers);
     const PuzzleModel& model = puzzle.Puzzle.Model;
     const HiddenExtras hidden = ReadHiddenExtras(HiddenExtrasFileOf(pair.Grid));
-    printed.push_back({pair.Name, page::FillPrintPage(model.Grid, model.Answers, hidden.SmallLetters),
-                       request.Keys ? page::MakeAnswerKey(model.Grid, model.Answers, hidden) : page::AnswerKeyText{}});
+    printed.push_back(request.Keys ? page::BookPuzzleOf(pair.Name, model, hidden)
+                                   : page::BookPuzzle{pair.Name, page::FillPrintPage(model.Grid, model.Answers, hidden.SmallLetters), {}});
     progress.Step();
   }
   return printed;
@@ -114,31 +109,28 @@ std::list<PrintedPair> ReadPairs(const PrintRequest& request) {
 
 // Large print asks for cells of 16 mm; a grid too large for them on the paper is said to be
 // printed smaller.
-void WarnOfSmallerCells(const std::list<PrintedPair>& pairs, const QPageSize& paper) {
-  for (const PrintedPair& pair : pairs) {
+void WarnOfSmallerCells(const std::vector<page::BookPuzzle>& pairs, const QPageSize& paper) {
+  for (const page::BookPuzzle& pair : pairs) {
     const int rows = static_cast<int>(pair.Puzzle.Cells.size());
     const int cols = pair.Puzzle.Cells.empty() ? 0 : static_cast<int>(pair.Puzzle.Cells.front().size());
     const double cell = page::LargeCellMm(rows, cols, paper);
     if (cell < page::kLargeCellMm - 1e-6)
       PrintError(Cli::tr("%1: a grid of %2 by %3 is too large for 16 mm cells on this paper: its cells are %4 mm")
-                     .arg(pair.Name)
+                     .arg(pair.Title)
                      .arg(rows)
                      .arg(cols)
                      .arg(QString::number(cell, 'f', 1)));
   }
 }
 
-std::vector<page::PageSet> Pages(const std::list<PrintedPair>& pairs, const PrintRequest& request, const QString& date,
+std::vector<page::PageSet> Pages(const std::vector<page::BookPuzzle>& pairs, const PrintRequest& request, const QString& date,
                                  PageCounter& counter) {
-  if (request.To == PrintRequest::Output::Book) {
-    std::vector<page::BookPuzzle> book;
-    for (const PrintedPair& pair : pairs) book.push_back({pair.Name, pair.Puzzle, pair.Key});
-    return {counter.Book(page::BookPageSet(std::move(book), {request.BookTitle, request.KeysPerPage, request.Style}, date))};
-  }
+  if (request.To == PrintRequest::Output::Book)
+    return {counter.Book(page::BookPageSet(pairs, {request.BookTitle, request.KeysPerPage, request.Style}, date))};
   std::vector<page::PageSet> pages;
-  for (const PrintedPair& pair : pairs) pages.push_back(counter.Item(page::PuzzlePageSet(pair.Puzzle, date, request.Style)));
+  for (const page::BookPuzzle& pair : pairs) pages.push_back(counter.Item(page::PuzzlePageSet(pair.Puzzle, date, request.Style)));
   if (request.Keys)
-    for (const PrintedPair& pair : pairs) pages.push_back(counter.Item(page::AnswerKeyPageSet(pair.Key, date, request.Style)));
+    for (const page::BookPuzzle& pair : pairs) pages.push_back(counter.Item(page::AnswerKeyPageSet(pair.Key, date, request.Style)));
   return pages;
 }
 
@@ -153,13 +145,13 @@ QString Destination(const PrintRequest& request) {
 int RunPrint(const QStringList& arguments) {
   const std::optional<PrintRequest> request = ReadPrintRequest(arguments);
   if (!request) return kDone;
-  const std::list<PrintedPair> printed = ReadPairs(*request);
+  const std::vector<page::BookPuzzle> printed = ReadPairs(*request);
   if (request->Style.Large) WarnOfSmallerCells(printed, request->Paper);
 
   QStringList names;
-  for (const PrintedPair& pair : printed) names << pair.Name;
+  for (const page::BookPuzzle& pair : printed) names << pair.Title;
   const QString jobName = request->BookTitle.isEmpty() ? page::PrintJobName(names) : request->BookTitle;
-  PageCounter counter(static_cast<int>(printed.size()) * (request->Keys ? 2 : 1), !request->Quiet);
+  PageCounter counter(Cli::tr("Drawing pages"), static_cast<int>(printed.size()) * (request->Keys ? 2 : 1), !request->Quiet);
   const std::vector<page::PageSet> pages = Pages(printed, *request, page::PrintDateText(QDateTime::currentDateTime()), counter);
   if (request->ToStandardOutput())
     WriteToStandardOutput(jobName, pages, request->Paper);

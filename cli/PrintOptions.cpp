@@ -73,10 +73,7 @@ void ReadStyle(const QCommandLineParser& parser, PrintRequest& request) {
   if (parser.isSet(QStringLiteral("font"))) {
     const QString name = parser.value(QStringLiteral("font"));
     request.Style.Typeface = page::InstalledTypeface(name);
-    if (request.Style.Typeface.isEmpty())
-      throw UsageError{Cli::tr("The typeface %1 is not installed: fc-list : family lists the installed ones (OpenDyslexic "
-                               "comes with the package fonts-opendyslexic)")
-                           .arg(Quoted(name))};
+    if (request.Style.Typeface.isEmpty()) throw UsageError{TypefaceNotInstalled(name)};
   }
   if (parser.isSet(kKeyLetters)) {
     if (parser.value(kKeyLetters) != kAnswersOnly)
@@ -86,6 +83,12 @@ void ReadStyle(const QCommandLineParser& parser, PrintRequest& request) {
 }
 
 }  // namespace
+
+QString TypefaceNotInstalled(const QString& name) {
+  return Cli::tr("The typeface %1 is not installed: fc-list : family lists the installed ones (OpenDyslexic comes with "
+                 "the package fonts-opendyslexic)")
+      .arg(Quoted(name));
+}
 
 std::optional<PrintRequest> ReadPrintRequest(const QStringList& arguments) {
   QCommandLineParser parser;

@@ -31,4 +31,7 @@ struct PrintRequest {
 // UsageError for options that do not go together or values it does not take.
 std::optional<PrintRequest> ReadPrintRequest(const QStringList& arguments);
 
+// The refusal of --font NAME for a typeface that is not installed.
+QString TypefaceNotInstalled(const QString& name);
+
 }  // namespace glimmerset::cli

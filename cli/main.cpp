@@ -29,7 +29,7 @@ const char* const kUsage = QT_TRANSLATE_NOOP(
     "                 print puzzle pages, with their answer keys after them (--pdf - writes to standard output)\n"
     "  print PAIR... --book OUT.pdf [--title TEXT] [--keys-per-page 4|6] [--paper a4|letter]\n"
     "                 print puzzles as a book: keys at the back, page numbers, a title page and contents\n"
-    "  export PAIR... --html OUT.html [--no-answers] [--quiet]\n"
+    "  export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]\n"
     "                 write puzzles as one web page to play in any browser\n"
     "  read PICTURE --out NAME [--page N] [--force] [--json]\n"
     "                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans\n"

@@ -20,7 +20,7 @@ const QColor kTitleBlue(0, 0, 255);
 // The title page: the book's title across the middle of the page, the count of puzzles below it.
 constexpr double kBookTitleTop = 100.0;
 constexpr double kBookTitleHeight = 50.0;
-constexpr double kBookTitlePoints = 36.0;
+constexpr double kBookTitlePoints = 32.0;
 constexpr double kCountGap = 6.0;
 constexpr double kCountHeight = 10.0;
 constexpr double kCountPoints = 14.0;
@@ -44,7 +44,10 @@ void PaintTitlePage(QPainter& painter, const PageFrame& frame, const QString& ti
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   PaintTitleBand(painter, frame, PageText(kPageTitle));
-  QFont titleFont = Sized(TitleFont(), kBookTitlePoints);
+  // The book's title in the list's face: the script face of the title band joins some letters
+  // (ee) into glyphs that a PDF reader's search and copy would lose.
+  QFont titleFont = AnswerFont();
+  titleFont.setBold(true);
   painter.setFont(frame.Font(titleFont, kBookTitlePoints));
   painter.setPen(kTitleBlue);
   painter.drawText(frame.Box(0, kBookTitleTop, kBandWidth, kBookTitleHeight), Qt::AlignCenter | Qt::TextWordWrap, title);

@@ -57,11 +57,19 @@ GridSize SizeOf(const AnswerKeyText& key) {
   return size;
 }
 
-// The grid face's advance in millimetres for each point of its size: a cell is two advances wide.
-double AdvanceMmPerPoint(const QPaintDevice& device) {
+// How wide a cell is for each point of its letters: two advances of the page's monospaced face,
+// or more for a face of the user's own whose widest letter of the grid would crowd its cell.
+double CellMmPerPoint(const AnswerKeyText& key, const QPaintDevice& device, const PageStyle& style) {
   constexpr double probe = 100;
-  const QFontMetricsF metrics(Sized(GridFont(), probe), &device);
-  return metrics.horizontalAdvance(QLatin1Char(' ')) / (device.logicalDpiX() / 25.4) / probe;
+  constexpr double kLetterShare = 0.75;  // as CellTextPoints draws them
+  const double pxPerMm = device.logicalDpiX() / 25.4;
+  const QFontMetricsF page(Sized(GridFont(), probe), &device);
+  double perPoint = 2 * page.horizontalAdvance(QLatin1Char(' ')) / pxPerMm / probe;
+  const QFontMetricsF own(Sized(GridFace(style), probe), &device);
+  for (const auto& row : key.Page.Cells)
+    for (const std::string& text : row)
+      perPoint = std::max(perPoint, own.horizontalAdvance(QString::fromStdString(text)) / pxPerMm / probe / kLetterShare);
+  return perPoint;
 }
 
 double WidestEntryMm(const QStringList& entries, const QFont& face, double points, const QPaintDevice& device) {
@@ -80,9 +88,9 @@ double ContentHeight(const AnswerKeyText& key, double slotHeight) {
 std::optional<KeySlotLayout> LayoutKeySlot(const AnswerKeyText& key, double widthMm, double heightMm,
                                            const QPaintDevice& device, const PageStyle& style) {
   const GridSize size = SizeOf(key);
-  const double advance = AdvanceMmPerPoint(device);
-  const double smallestCell = 2 * advance * kSmallestKeyPoints;
-  const double largestCell = 2 * advance * kLargestKeyPoints;
+  const double cellPerPoint = CellMmPerPoint(key, device, style);
+  const double smallestCell = cellPerPoint * kSmallestKeyPoints;
+  const double largestCell = cellPerPoint * kLargestKeyPoints;
   const double content = ContentHeight(key, heightMm);
   const int count = static_cast<int>(key.Entries.size());
   const QFont face = ListFace(style);
@@ -95,7 +103,7 @@ std::optional<KeySlotLayout> LayoutKeySlot(const AnswerKeyText& key, double widt
     const auto consider = [&](double cell, int columns, bool beside) {
       cell = std::min(cell, largestCell);
       if (cell < smallestCell || (bestAtSize && cell <= bestAtSize->CellMm + 1e-9)) return;
-      bestAtSize = KeySlotLayout{cell, cell / (2 * advance), points, line, column, columns, beside};
+      bestAtSize = KeySlotLayout{cell, cell / cellPerPoint, points, line, column, columns, beside};
     };
     for (int columns = 1; columns <= 4; ++columns) {
       const int lines = (count + columns - 1) / columns;

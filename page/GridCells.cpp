@@ -41,6 +41,18 @@ QRectF GridCells::Cell(int col, int row) const {
 
 double GridCells::RingWidth() const { return frame_.Length(rowMm_ * kRingShare); }
 
+double CellTextPoints(const std::vector<std::vector<std::string>>& texts, const QFont& face, double points, const GridCells& cells,
+                      const QPaintDevice& device) {
+  constexpr double kLetterShare = 0.75;
+  const QFontMetricsF metrics(Sized(face, points), &device);
+  double widest = 0;
+  for (const auto& row : texts)
+    for (const std::string& text : row) widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(text)));
+  const double widestMm = widest / (device.logicalDpiX() / 25.4);
+  const double room = cells.ColumnMm() * kLetterShare;
+  return widestMm > room ? points * room / widestMm : points;
+}
+
 void PaintCellTexts(QPainter& painter, const PageFrame& frame, const GridCells& cells,
                     const std::vector<std::vector<std::string>>& texts, const QFont& font, double points) {
   painter.setFont(frame.Font(font, points));

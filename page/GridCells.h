@@ -31,6 +31,7 @@ class GridCells {
                            const QPaintDevice& device);
 
   QPointF Centre(int col, int row) const;
+  double ColumnMm() const { return columnMm_; }
   QRectF Cell(int col, int row) const;
   // The width of an answer's ring across its line.
   double RingWidth() const;
@@ -39,6 +40,12 @@ class GridCells {
   const PageFrame& frame_;
   double leftMm_, topMm_, columnMm_, rowMm_;
 };
+
+// The size the cells' texts are drawn at in that face: the size asked for, or smaller where the
+// face's widest letter of the grid would take more than three quarters of a cell, so that its
+// letters stand apart as the page's own monospaced ones do.
+double CellTextPoints(const std::vector<std::vector<std::string>>& texts, const QFont& face, double points, const GridCells& cells,
+                      const QPaintDevice& device);
 
 // Draws each cell's text in the middle of its cell, in the font as the frame scales it.
 void PaintCellTexts(QPainter& painter, const PageFrame& frame, const GridCells& cells,

@@ -86,8 +86,8 @@ void PaintKeyGrid(QPainter& painter, const PageFrame& frame, const GridCells& ce
     shown.insert({cell.Col, cell.Row});
   }
 
-  painter.setFont(frame.Font(font, points));
   const std::vector<std::vector<std::string>>& texts = key.Page.Cells;
+  painter.setFont(frame.Font(font, CellTextPoints(texts, font, points, cells, *painter.device())));
   for (std::size_t row = 0; row < texts.size(); ++row)
     for (std::size_t col = 0; col < texts[row].size(); ++col) {
       const bool word = shown.count({static_cast<int>(col), static_cast<int>(row)}) > 0;

@@ -94,8 +94,9 @@ void PaintFirstPage(QPainter& painter, const PageFrame& frame, const PrintPageTe
     // Letter by letter, each in the middle of its cell: a face of the user's own need not give
     // every letter the same width.
     painter.setPen(Qt::black);
-    PaintCellTexts(painter, frame, GridCells::OfBlock(frame, grid, text.GridLines, *painter.device()), text.Cells, GridFace(style),
-                   grid.Points);
+    const GridCells cells = GridCells::OfBlock(frame, grid, text.GridLines, *painter.device());
+    PaintCellTexts(painter, frame, cells, text.Cells, GridFace(style),
+                   CellTextPoints(text.Cells, GridFace(style), grid.Points, cells, *painter.device()));
   }
   PaintGridFrame(painter, frame, grid);
   PaintAnswerBlock(painter, frame, block, entries);
