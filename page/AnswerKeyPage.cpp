@@ -41,8 +41,7 @@ QString Arrow(const AnswerPlace& place) {
 void PaintMessageLine(QPainter& painter, const PageFrame& frame, const QString& message) {
   if (message.isEmpty()) return;
   const QString text = PageText(kMessageLabel) + message;
-  QFont font = Sized(AnswerFont(), kMessagePoints);
-  font.setBold(true);
+  const QFont font = Sized(HeadingFont(), kMessagePoints);
   const double room = kRightPicture.Left - (kLeftPicture.Left + kLeftPicture.Width) - 4;
   const double width = WidestMm({text.toStdString()}, font, *painter.device());
   double points = kMessagePoints;

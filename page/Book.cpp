@@ -28,9 +28,7 @@ constexpr double kNumberPoints = 8.0;
 
 void PaintPuzzleHeading(QPainter& painter, const PageFrame& frame, const QString& heading) {
   painter.save();
-  QFont font = AnswerFont();
-  font.setBold(true);
-  painter.setFont(frame.Font(font, kHeadingPoints));
+  painter.setFont(frame.Font(HeadingFont(), kHeadingPoints));
   painter.setPen(Qt::black);
   const double left = kLeftPicture.Left + kLeftPicture.Width;
   painter.drawText(frame.Box(left, kTitleBandTop + kHeadingTop, kRightPicture.Left - left, kHeadingHeight),

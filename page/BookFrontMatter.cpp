@@ -46,9 +46,7 @@ void PaintTitlePage(QPainter& painter, const PageFrame& frame, const QString& ti
   PaintTitleBand(painter, frame, PageText(kPageTitle));
   // The book's title in the list's face: the script face of the title band joins some letters
   // (ee) into glyphs that a PDF reader's search and copy would lose.
-  QFont titleFont = AnswerFont();
-  titleFont.setBold(true);
-  painter.setFont(frame.Font(titleFont, kBookTitlePoints));
+  painter.setFont(frame.Font(HeadingFont(), kBookTitlePoints));
   painter.setPen(kTitleBlue);
   painter.drawText(frame.Box(0, kBookTitleTop, kBandWidth, kBookTitleHeight), Qt::AlignCenter | Qt::TextWordWrap, title);
   painter.setFont(frame.Font(AnswerFont(), kCountPoints));
@@ -68,9 +66,7 @@ void PaintContentsPage(QPainter& painter, const PageFrame& frame, const std::vec
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   PaintTitleBand(painter, frame, PageText(kPageTitle));
-  QFont heading = AnswerFont();
-  heading.setBold(true);
-  painter.setFont(frame.Font(heading, kContentsHeadingPoints));
+  painter.setFont(frame.Font(HeadingFont(), kContentsHeadingPoints));
   painter.setPen(Qt::black);
   painter.drawText(frame.Box(kNumberLeft, kContinuationTop, kBandWidth - kNumberLeft, kContentsHeadingHeight),
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, PageText(kContentsTitle));

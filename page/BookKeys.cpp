@@ -138,9 +138,7 @@ std::vector<QRectF> KeySlots(const PageFrame& frame, int keysPerPage) {
 namespace {
 
 void PaintSlotHeading(QPainter& painter, const PageFrame& frame, const QRectF& slot, const QString& heading) {
-  QFont font = AnswerFont();
-  font.setBold(true);
-  painter.setFont(frame.Font(font, kHeadingPoints));
+  painter.setFont(frame.Font(HeadingFont(), kHeadingPoints));
   painter.setPen(Qt::black);
   painter.drawText(frame.Box(slot.left(), slot.top(), slot.width(), kHeadingMm), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                    heading);
@@ -197,9 +195,7 @@ struct PlacedKey {
 void PaintKeysPage(QPainter& painter, const PageFrame& frame, const std::vector<BookKey>& keys, const std::vector<PlacedKey>& placed,
                    int keysPerPage, const PageStyle& style, const QString& dateText) {
   painter.save();
-  QFont font = AnswerFont();
-  font.setBold(true);
-  painter.setFont(frame.Font(font, kPageHeadingPoints));
+  painter.setFont(frame.Font(HeadingFont(), kPageHeadingPoints));
   painter.setPen(Qt::black);
   painter.drawText(frame.Box(0, 0, kBandWidth, kPageHeadingMm), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
                    PageText(kKeysTitle));

@@ -23,15 +23,12 @@ namespace {
 
 // A size by size grid with CAT across its first row and DOG down its last column.
 LetterGrid PuzzleGrid(int size) {
-  std::vector<std::string> rows;
-  for (int r = 0; r < size; ++r) {
-    std::string row;
-    for (int c = 0; c < size; ++c) row += static_cast<char>('E' + (r * 3 + c * 5) % 17);
-    rows.push_back(row);
+  LetterGrid grid = SquareGrid(size);
+  for (int i = 0; i < 3; ++i) {
+    grid.SetText(i, 0, std::string(1, "CAT"[i]));
+    grid.SetText(size - 1, i, std::string(1, "DOG"[i]));
   }
-  rows[0].replace(0, 3, "CAT");
-  for (int r = 0; r < 3; ++r) rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(size - 1)] = "DOG"[r];
-  return GridOf(rows);
+  return grid;
 }
 
 BookPuzzle Puzzle(const QString& title, int size = 8) {
@@ -60,11 +57,6 @@ class BookTest : public ::testing::Test {
     for (auto it = heading.globalMatch(text); it.hasNext();) numbers.push_back(it.next().captured(1).toInt());
     return numbers;
   }
-  static QString LastLine(const QString& text) {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
-    return lines.isEmpty() ? QString() : lines.back().trimmed();
-  }
   QTemporaryDir dir;
   int written = 0;
 };
@@ -74,7 +66,7 @@ class BookTest : public ::testing::Test {
 TEST_F(BookTest, TitleContentsPuzzlesThenKeysEveryPageNumbered) {
   const QString path = Write(Puzzles(12), {QStringLiteral("Summer Puzzles"), 4, {}});
   ASSERT_EQ(PdfPageCount(path), 1 + 1 + 12 + 3);
-  for (int page = 1; page <= 17; ++page) EXPECT_EQ(LastLine(PdfPageText(path, page)), QString::number(page)) << page;
+  for (int page = 1; page <= 17; ++page) EXPECT_EQ(LastTextLine(PdfPageText(path, page)), QString::number(page)) << page;
 
   EXPECT_TRUE(PdfPageText(path, 1).contains(QStringLiteral("Summer Puzzles")));
   EXPECT_TRUE(PdfPageText(path, 1).contains(QStringLiteral("12 puzzles with their answers")));

@@ -27,16 +27,6 @@ namespace {
 // CAT across row 0, DOG down column 4; the rest filler.
 const std::vector<std::string> kRows = {"CATQD", "ZXWKO", "JVYPG"};
 
-LetterGrid SquareGrid(int size) {
-  std::vector<std::string> rows;
-  for (int r = 0; r < size; ++r) {
-    std::string row;
-    for (int c = 0; c < size; ++c) row += static_cast<char>('A' + (r * 5 + c * 3) % 26);
-    rows.push_back(row);
-  }
-  return GridOf(rows);
-}
-
 std::vector<AnswerLine> Words(int count) {
   std::vector<AnswerLine> lines;
   for (int i = 0; i < count; ++i) lines.push_back({"WORD" + std::string(1, static_cast<char>('A' + i % 26)) + std::to_string(i), std::nullopt});

@@ -44,11 +44,7 @@ class WordsPrintChoicesTest : public WordsWindowFixture {
   void SetUp() override {
     WordsWindowFixture::SetUp();
     pdf = QDir(folder.path()).filePath(QStringLiteral("puzzle.pdf"));
-    const QString target = pdf;
-    printing.RunSetup = [target](QPrintDialog& dialog) {
-      dialog.printer()->setOutputFileName(target);
-      return int(QDialog::Accepted);
-    };
+    PrintInto(pdf);
   }
   void Choose(const std::function<void(TPrintChoicesForm&)>& choose, bool ok = true) {
     dialogs->dialogScripts.push_back([choose, ok](QDialog& dialog) {
