@@ -28,16 +28,6 @@ namespace {
 
 QString LetterText(char letter) { return letter ? QString(QLatin1Char(letter)) : QStringLiteral("?"); }
 
-LetterGrid GridOf(const picture::PuzzleReading& reading) {
-  LetterGrid grid(reading.Rows, reading.Cols);
-  for (int r = 0; r < reading.Rows; ++r)
-    for (int c = 0; c < reading.Cols; ++c) {
-      const char letter = reading.Cell(r, c).Letter;
-      grid.SetText(c, r, letter ? std::string(1, letter) : std::string());
-    }
-  return grid;
-}
-
 void PrintReport(const picture::PuzzleReading& reading) {
   PrintOut(Cli::tr("Grid: %1 rows, %2 columns").arg(reading.Rows).arg(reading.Cols));
   PrintOut(Cli::tr("Answers found in the grid: %1 of %2").arg(reading.FoundCount()).arg(reading.Answers.size()));
@@ -149,7 +139,7 @@ int RunRead(const QStringList& arguments) {
     };
     reading = picture::ReadPuzzlePicture(file, page, control);
   }
-  WritePuzzlePair(GridOf(reading), reading.Answers, out + QStringLiteral(".glm"), out + QStringLiteral(".ans"));
+  WritePuzzlePair(reading.Grid(), reading.Answers, out + QStringLiteral(".glm"), out + QStringLiteral(".ans"));
   if (parser.isSet(QStringLiteral("solve"))) WriteAnswerPicture(reading, solved);
   if (parser.isSet(QStringLiteral("json")))
     PrintJson(JsonReport(file, reading));

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/LetterGrid.h"
 #include "core/PuzzleSolution.h"
 
 namespace glimmerset::picture {
@@ -39,22 +38,12 @@ QPolygonF BandInGrid(QPointF first, QPointF last) {
   return band;
 }
 
-LetterGrid GridOf(const PuzzleReading& reading) {
-  LetterGrid grid(reading.Rows, reading.Cols);
-  for (int r = 0; r < reading.Rows; ++r)
-    for (int c = 0; c < reading.Cols; ++c) {
-      const char letter = reading.Cell(r, c).Letter;
-      grid.SetText(c, r, letter ? std::string(1, letter) : std::string());
-    }
-  return grid;
-}
-
 }  // namespace
 
 std::vector<AnswerRing> RingAnswers(const PuzzleReading& reading) {
   std::vector<AnswerRing> rings;
   if (reading.Rows <= 0 || reading.Cols <= 0) return rings;
-  const std::vector<AnswerPlace> places = SolvePuzzle(GridOf(reading), reading.Answers);
+  const std::vector<AnswerPlace> places = SolvePuzzle(reading.Grid(), reading.Answers);
   for (std::size_t i = 0; i < places.size(); ++i) {
     const AnswerPlace& place = places[i];
     if (!place.Present || place.Cells.empty()) continue;
