@@ -31,7 +31,7 @@ const char* const kUsage = QT_TRANSLATE_NOOP(
     "                 print puzzles as a book: keys at the back, page numbers, a title page and contents\n"
     "  export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]\n"
     "                 write puzzles as one web page to play in any browser\n"
-    "  read PICTURE --out NAME [--page N] [--force] [--json]\n"
+    "  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json]\n"
     "                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans\n"
     "\n"
     "A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).\n"

@@ -1732,6 +1732,10 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
         <translation>Der Drucker %1 ist nicht zu finden: Nennen Sie eine der Warteschlangen des Drucksystems (lpstat -p listet sie auf)</translation>
     </message>
     <message>
+        <source>Drawing pages</source>
+        <translation>Zeichne Seiten</translation>
+    </message>
+    <message>
         <source>to standard output</source>
         <translation>auf die Standardausgabe</translation>
     </message>
@@ -1832,10 +1836,6 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
         <translation>--paper nimmt a4 oder letter, nicht „%1“</translation>
     </message>
     <message>
-        <source>Replaces a pair that exists already.</source>
-        <translation>Ersetzt ein bereits vorhandenes Paar.</translation>
-    </message>
-    <message>
         <source>--message holds &quot;%1&quot;, a letter of an alphabet without capital letters</source>
         <translation>--message enthält „%1“, einen Buchstaben eines Alphabets ohne Großbuchstaben</translation>
     </message>
@@ -1850,6 +1850,18 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
     <message>
         <source>--accents takes keep or strip, not &quot;%1&quot;</source>
         <translation>--accents nimmt keep oder strip, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>Also writes the picture with every answer found ringed on it (PNG, JPEG, BMP, TIFF or WebP, by the name&apos;s ending).</source>
+        <translation>Schreibt außerdem das Bild mit jeder gefundenen Antwort eingekreist (PNG, JPEG, BMP, TIFF oder WebP, nach der Endung des Namens).</translation>
+    </message>
+    <message>
+        <source>Replaces a pair or picture that exists already.</source>
+        <translation>Ersetzt ein Paar oder Bild, das schon existiert.</translation>
+    </message>
+    <message>
+        <source>--solve needs a picture name ending in .png, .jpg, .bmp, .tif or .webp</source>
+        <translation>--solve braucht einen Bildnamen, der auf .png, .jpg, .bmp, .tif oder .webp endet</translation>
     </message>
     <message>
         <source>Sets the grid and the list in this typeface, for example OpenDyslexic; the page carries it, so it shows where it is not installed.</source>
@@ -1870,7 +1882,7 @@ Commands:
                  print puzzles as a book: keys at the back, page numbers, a title page and contents
   export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]
                  write puzzles as one web page to play in any browser
-  read PICTURE --out NAME [--page N] [--force] [--json]
+  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json]
                  read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
 
 A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
@@ -1890,7 +1902,7 @@ Befehle:
                  Rätsel als Buch drucken: Lösungen hinten, Seitenzahlen, eine Titelseite und ein Inhaltsverzeichnis
   export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]
                  Rätsel als eine Webseite schreiben, die sich in jedem Browser spielen lässt
-  read PICTURE --out NAME [--page N] [--force] [--json]
+  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json]
                  ein Rätsel aus einem Foto, Scan, Bildschirmfoto oder einer PDF-Seite lesen und als NAME.glm und NAME.ans speichern
 
 Ein PAIR ist NAME, NAME.glm oder NAME.ans, oder eine Gitterdatei, gefolgt von ihrer Antwortdatei (Citys.glm CityAns.ans).
@@ -1949,10 +1961,6 @@ Jeder Befehl antwortet auf --help. Rückgabewert: 0 erledigt, 1 einige Antworten
         <source>Sets the grid and the list in this typeface, for example OpenDyslexic.</source>
         <translation>Setzt Gitter und Liste in diese Schriftart, zum Beispiel OpenDyslexic.</translation>
     </message>
-    <message>
-        <source>Drawing pages</source>
-        <translation>Zeichne Seiten</translation>
-    </message>
 </context>
 <context>
     <name>glimmerset::ui::AnswerListView</name>
@@ -2009,6 +2017,46 @@ Jeder Befehl antwortet auf --help. Rückgabewert: 0 erledigt, 1 einige Antworten
     <message>
         <source>Uncertain</source>
         <translation>Unsicher</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom in (or turn the mouse wheel over the picture; drag to move it)</source>
+        <translation>Vergrößern (oder das Mausrad über dem Bild drehen; ziehen, um es zu verschieben)</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Ganzes Bild</translation>
+    </message>
+    <message>
+        <source>Shows the whole picture</source>
+        <translation>Zeigt das ganze Bild</translation>
+    </message>
+    <message>
+        <source>Show answers</source>
+        <translation>Antworten zeigen</translation>
+    </message>
+    <message>
+        <source>Rings on the picture every answer of the list that the grid holds as it now stands</source>
+        <translation>Kreist auf dem Bild jede Antwort der Liste ein, die das Gitter in seinem jetzigen Stand enthält</translation>
+    </message>
+    <message>
+        <source>No word list was found in the picture. Type the answers here, one a line:</source>
+        <translation>Im Bild wurde keine Wortliste gefunden. Tippen Sie die Antworten hier ein, eine pro Zeile:</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3, uncertain, runner-up %4</source>
+        <translation>Zeile %1, Spalte %2: %3, unsicher, zweite Wahl %4</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3, uncertain</source>
+        <translation>Zeile %1, Spalte %2: %3, unsicher</translation>
     </message>
 </context>
 <context>

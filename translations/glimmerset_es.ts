@@ -1732,6 +1732,10 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
         <translation>No se encuentra la impresora %1: indique una de las colas del sistema de impresión (lpstat -p las lista)</translation>
     </message>
     <message>
+        <source>Drawing pages</source>
+        <translation>Dibujando páginas</translation>
+    </message>
+    <message>
         <source>to standard output</source>
         <translation>en la salida estándar</translation>
     </message>
@@ -1832,10 +1836,6 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
         <translation>--paper admite a4 o letter, no «%1»</translation>
     </message>
     <message>
-        <source>Replaces a pair that exists already.</source>
-        <translation>Sustituye un par que ya existe.</translation>
-    </message>
-    <message>
         <source>--message holds &quot;%1&quot;, a letter of an alphabet without capital letters</source>
         <translation>--message contiene «%1», una letra de un alfabeto sin mayúsculas</translation>
     </message>
@@ -1850,6 +1850,18 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
     <message>
         <source>--accents takes keep or strip, not &quot;%1&quot;</source>
         <translation>--accents admite keep o strip, no «%1»</translation>
+    </message>
+    <message>
+        <source>Also writes the picture with every answer found ringed on it (PNG, JPEG, BMP, TIFF or WebP, by the name&apos;s ending).</source>
+        <translation>Escribe también la imagen con cada respuesta encontrada rodeada (PNG, JPEG, BMP, TIFF o WebP, según la extensión del nombre).</translation>
+    </message>
+    <message>
+        <source>Replaces a pair or picture that exists already.</source>
+        <translation>Sustituye un par o una imagen que ya existe.</translation>
+    </message>
+    <message>
+        <source>--solve needs a picture name ending in .png, .jpg, .bmp, .tif or .webp</source>
+        <translation>--solve necesita un nombre de imagen que termine en .png, .jpg, .bmp, .tif o .webp</translation>
     </message>
     <message>
         <source>Sets the grid and the list in this typeface, for example OpenDyslexic; the page carries it, so it shows where it is not installed.</source>
@@ -1870,7 +1882,7 @@ Commands:
                  print puzzles as a book: keys at the back, page numbers, a title page and contents
   export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]
                  write puzzles as one web page to play in any browser
-  read PICTURE --out NAME [--page N] [--force] [--json]
+  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json]
                  read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
 
 A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
@@ -1890,7 +1902,7 @@ Each command answers --help. Exit status: 0 done, 1 some answers not placed or m
                  imprimir sopas de letras como un libro: soluciones al final, números de página, portada e índice
   export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]
                  escribir sopas de letras en una página web para jugar en cualquier navegador
-  read PICTURE --out NAME [--page N] [--force] [--json]
+  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json]
                  leer una sopa de letras de una foto, un escaneo, una captura de pantalla o una página PDF y guardarla como NAME.glm y NAME.ans
 
 Un PAIR es NAME, NAME.glm o NAME.ans, o un archivo de cuadrícula seguido de su archivo de respuestas (Citys.glm CityAns.ans).
@@ -1949,10 +1961,6 @@ Cada orden responde a --help. Estado de salida: 0 hecho, 1 algunas respuestas si
         <source>Sets the grid and the list in this typeface, for example OpenDyslexic.</source>
         <translation>Compone la cuadrícula y la lista con este tipo de letra, por ejemplo OpenDyslexic.</translation>
     </message>
-    <message>
-        <source>Drawing pages</source>
-        <translation>Dibujando páginas</translation>
-    </message>
 </context>
 <context>
     <name>glimmerset::ui::AnswerListView</name>
@@ -2009,6 +2017,46 @@ Cada orden responde a --help. Estado de salida: 0 hecho, 1 algunas respuestas si
     <message>
         <source>Uncertain</source>
         <translation>Dudosa</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom in (or turn the mouse wheel over the picture; drag to move it)</source>
+        <translation>Acercar (o gire la rueda del ratón sobre la imagen; arrástrela para moverla)</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Imagen entera</translation>
+    </message>
+    <message>
+        <source>Shows the whole picture</source>
+        <translation>Muestra la imagen entera</translation>
+    </message>
+    <message>
+        <source>Show answers</source>
+        <translation>Mostrar respuestas</translation>
+    </message>
+    <message>
+        <source>Rings on the picture every answer of the list that the grid holds as it now stands</source>
+        <translation>Rodea en la imagen cada respuesta de la lista que la cuadrícula contiene tal como está ahora</translation>
+    </message>
+    <message>
+        <source>No word list was found in the picture. Type the answers here, one a line:</source>
+        <translation>No se encontró ninguna lista de palabras en la imagen. Escriba aquí las respuestas, una por línea:</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Fila %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3, uncertain, runner-up %4</source>
+        <translation>Fila %1, columna %2: %3, dudosa, segunda opción %4</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3, uncertain</source>
+        <translation>Fila %1, columna %2: %3, dudosa</translation>
     </message>
 </context>
 <context>
