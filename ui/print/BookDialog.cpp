@@ -3,6 +3,7 @@
 #include "ui/print/BookDialog.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -65,17 +66,16 @@ TBookForm::TBookForm(const QStringList& puzzles, const QPageSize& paper, std::fu
   MakeButton = new QPushButton(tr("&Make Book…"), this);
   MakeButton->setDefault(true);
   CancelButton = new QPushButton(tr("Cancel"), this);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(MakeButton);
-  buttons->addWidget(CancelButton);
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(MakeButton, QDialogButtonBox::AcceptRole);
+  buttons->addButton(CancelButton, QDialogButtonBox::RejectRole);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(puzzlesLabel);
   layout->addLayout(list);
   layout->addLayout(form);
   layout->addWidget(note);
-  layout->addLayout(buttons);
+  layout->addWidget(buttons);
 
   AddPuzzles(puzzles);
   connect(AddButton, &QPushButton::clicked, this, [this] {
@@ -88,8 +88,8 @@ TBookForm::TBookForm(const QStringList& puzzles, const QPageSize& paper, std::fu
   connect(UpButton, &QPushButton::clicked, this, [this] { Move(-1); });
   connect(DownButton, &QPushButton::clicked, this, [this] { Move(1); });
   connect(PuzzleList, &QListWidget::currentRowChanged, this, &TBookForm::UpdateButtons);
-  connect(MakeButton, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   UpdateButtons();
 }
 

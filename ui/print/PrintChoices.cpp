@@ -4,9 +4,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -37,21 +37,19 @@ TPrintChoicesForm::TPrintChoicesForm(const page::PageStyle& shown, QWidget* pare
   form->addRow(tr("&Typeface:"), Typeface);
   form->addRow(tr("Answer key:"), key);
 
-  OkButton = new QPushButton(tr("OK"), this);
-  OkButton->setDefault(true);
-  CancelButton = new QPushButton(tr("Cancel"), this);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OkButton);
-  buttons->addWidget(CancelButton);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  OkButton = buttons->button(QDialogButtonBox::Ok);
+  OkButton->setText(tr("OK"));
+  CancelButton = buttons->button(QDialogButtonBox::Cancel);
+  CancelButton->setText(tr("Cancel"));
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
-  layout->addLayout(buttons);
+  layout->addWidget(buttons);
 
   LargePrint->setChecked(shown.Large);
   (shown.Key == page::KeyLetters::AnswersOnly ? AnswersOnly : EveryLetter)->setChecked(true);
-  connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 page::PageStyle TPrintChoicesForm::Style() const {
