@@ -121,23 +121,17 @@ void PaintKeyFirstPage(QPainter& painter, const PageFrame& frame, const AnswerKe
   painter.restore();
 }
 
-ListSetting KeyListSetting(const PageStyle& style) {
-  ListSetting setting = PageListSetting();
-  setting.Face = ListFace(style);
-  return setting;
-}
-
 }  // namespace
 
 void PaintAnswerKeyPage(QPainter& painter, const PageFrame& frame, const AnswerKeyText& key, const QString& dateText,
                         const PageStyle& style) {
-  const std::vector<AnswerBlock> blocks = LayoutAnswers(key.Entries, *painter.device(), frame, kSwatchLeadShare, KeyListSetting(style));
+  const std::vector<AnswerBlock> blocks = LayoutAnswers(key.Entries, *painter.device(), frame, kSwatchLeadShare, PageListSetting(ListFace(style)));
   PaintKeyFirstPage(painter, frame, key, blocks.front(), dateText, style);
 }
 
 PageSet AnswerKeyPageSet(const AnswerKeyText& key, const QString& dateText, const PageStyle& style) {
   return [key, dateText, style](const QPaintDevice& device, const PageFrame& frame) {
-    const std::vector<AnswerBlock> blocks = LayoutAnswers(key.Entries, device, frame, kSwatchLeadShare, KeyListSetting(style));
+    const std::vector<AnswerBlock> blocks = LayoutAnswers(key.Entries, device, frame, kSwatchLeadShare, PageListSetting(ListFace(style)));
     std::vector<PagePainting> pages;
     pages.push_back([key, block = blocks.front(), dateText, style](QPainter& painter, const PageFrame& f) {
       PaintKeyFirstPage(painter, f, key, block, dateText, style);

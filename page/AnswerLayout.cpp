@@ -176,7 +176,9 @@ class Setter {
 
 }  // namespace
 
-ListSetting PageListSetting() { return {AnswerFont(), kAnswerPoints, kMinimumAnswerPoints, std::nullopt}; }
+ListSetting PageListSetting() { return PageListSetting(AnswerFont()); }
+
+ListSetting PageListSetting(const QFont& face) { return {face, kAnswerPoints, kMinimumAnswerPoints, std::nullopt}; }
 
 std::vector<AnswerBlock> LayoutAnswers(const QStringList& entries, const QPaintDevice& device, const PageFrame& frame,
                                        double leadShare, const ListSetting& setting) {

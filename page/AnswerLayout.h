@@ -47,8 +47,9 @@ struct ListSetting {
   double MinimumPoints = 8;
   std::optional<double> TopMm;
 };
-// The page's own list: Arial, 10 pt down to 8 pt, in its place below the grid.
+// The page's own list: Arial (or the face given), 10 pt down to 8 pt, in its place below the grid.
 ListSetting PageListSetting();
+ListSetting PageListSetting(const QFont& face);
 
 // The blocks the list is set in: the first below the grid on the puzzle's own page, each further
 // one on a continuation page. leadShare: room left before each line, as a share of the line

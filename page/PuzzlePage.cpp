@@ -77,10 +77,7 @@ GridBlockLayout StyledGridBlock(const PrintPageText& text, const QPaintDevice& d
 }
 
 ListSetting StyledList(const PageStyle& style, const GridBlockLayout& grid) {
-  if (style.Large) return LargeListSetting(style, grid);
-  ListSetting setting = PageListSetting();
-  setting.Face = ListFace(style);
-  return setting;
+  return style.Large ? LargeListSetting(style, grid) : PageListSetting(ListFace(style));
 }
 
 void PaintFirstPage(QPainter& painter, const PageFrame& frame, const PrintPageText& text, const GridBlockLayout& grid,

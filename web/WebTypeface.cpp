@@ -19,18 +19,20 @@ bool CarriedFormat(const QString& file) {
          suffix == QLatin1String("woff2");
 }
 
+using Config = std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)>;
+
 // The file of the family's upright face of that weight, as fontconfig matches it; empty when
 // the best match is another family.
-QString FaceFile(const QString& family, int fontconfigWeight) {
+QString FaceFile(FcConfig* config, const QString& family, int fontconfigWeight) {
   const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), &FcPatternDestroy);
   const QByteArray name = family.toUtf8();
   FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
   FcPatternAddInteger(pattern.get(), FC_WEIGHT, fontconfigWeight);
   FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
-  FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+  FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
   FcResult result = FcResultNoMatch;
-  const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> match(FcFontMatch(nullptr, pattern.get(), &result),
+  const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> match(FcFontMatch(config, pattern.get(), &result),
                                                                        &FcPatternDestroy);
   if (!match || result != FcResultMatch) return {};
   FcChar8* matchedFamily = nullptr;
@@ -46,10 +48,13 @@ QString FaceFile(const QString& family, int fontconfigWeight) {
 
 WebTypeface TypefaceForPage(const QString& family) {
   WebTypeface typeface{family, {}};
-  if (family.isEmpty() || !FcInit()) return typeface;
+  if (family.isEmpty()) return typeface;
+  // A configuration of its own, released when done, apart from the one the program's fonts use.
+  const Config config(FcInitLoadConfigAndFonts(), &FcConfigDestroy);
+  if (!config) return typeface;
   QString regularFile;
   for (const auto& [cssWeight, fontconfigWeight] : {std::pair{400, FC_WEIGHT_REGULAR}, std::pair{700, FC_WEIGHT_BOLD}}) {
-    const QString file = FaceFile(family, fontconfigWeight);
+    const QString file = FaceFile(config.get(), family, fontconfigWeight);
     // A family without a bold face matches its regular one again: the browser makes it bold.
     if (file.isEmpty() || file == regularFile || !CarriedFormat(file) || QFileInfo(file).size() > kLargestCarriedFace) continue;
     QFile font(file);
