@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QCoreApplication>
+#include <QImageWriter>
+#include <QSaveFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +19,7 @@
 #include "core/LetterGrid.h"
 #include "files/PairFile.h"
 #include "picture/Alphabet.h"
+#include "picture/AnswerRings.h"
 #include "picture/PictureError.h"
 #include "picture/PictureReader.h"
 #include "picture/ReadingLanguage.h"
@@ -27,15 +30,6 @@ namespace {
 
 
 QString LetterText(char32_t letter) { return letter ? picture::LetterText(letter) : QStringLiteral("?"); }
-
-LetterGrid GridOf(const picture::PuzzleReading& reading) {
-  LetterGrid grid(reading.Rows, reading.Cols);
-  for (int r = 0; r < reading.Rows; ++r)
-    for (int c = 0; c < reading.Cols; ++c) {
-      grid.SetText(c, r, picture::Utf8Of(reading.Cell(r, c).Letter));
-    }
-  return grid;
-}
 
 void PrintReport(const picture::PuzzleReading& reading) {
   PrintOut(Cli::tr("Grid: %1 rows, %2 columns").arg(reading.Rows).arg(reading.Cols));
@@ -91,6 +85,14 @@ QJsonObject JsonReport(const QString& picture, const picture::PuzzleReading& rea
           {QStringLiteral("repaired"), repairs}};
 }
 
+// The picture with every found answer ringed, written whole or not at all.
+void WriteAnswerPicture(const picture::PuzzleReading& reading, const QString& name) {
+  QSaveFile file(name);
+  QImageWriter writer(&file, QFileInfo(name).suffix().toLower().toLatin1());
+  if (!file.open(QIODevice::WriteOnly) || !writer.write(picture::PictureWithAnswers(reading)) || !file.commit())
+    throw CommandError("Cannot create file " + name.toStdString());
+}
+
 }  // namespace
 
 int RunRead(const QStringList& arguments) {
@@ -99,7 +101,9 @@ int RunRead(const QStringList& arguments) {
   parser.addOptions({
       {QStringLiteral("page"), Cli::tr("The page of a PDF file to read (from 1; the first by default)."), QStringLiteral("N")},
       {QStringLiteral("out"), Cli::tr("Writes NAME.glm and NAME.ans."), QStringLiteral("NAME")},
-      {QStringLiteral("force"), Cli::tr("Replaces a pair that exists already.")},
+      {QStringLiteral("solve"), Cli::tr("Also writes the picture with every answer found ringed on it (PNG, JPEG, BMP, TIFF or WebP, by the name's ending)."),
+       QStringLiteral("PICTURE")},
+      {QStringLiteral("force"), Cli::tr("Replaces a pair or picture that exists already.")},
       {QStringLiteral("json"), Cli::tr("Reports in JSON.")},
       {QStringLiteral("language"),
        Cli::tr("The puzzle's language: %1 (guessed from the word list when not given).").arg(picture::ReadingLanguageCodes()),
@@ -121,7 +125,12 @@ int RunRead(const QStringList& arguments) {
     throw UsageError{picture::UnknownLanguage(language).Text};
   // Before anything is read, as make does: the folder must be there, a name may hold nothing but
   // a regular file, and an existing pair is replaced only with --force.
-  for (const QString& name : {out + QStringLiteral(".glm"), out + QStringLiteral(".ans")}) {
+  const QString solved = parser.value(QStringLiteral("solve"));
+  if (parser.isSet(QStringLiteral("solve")) && !QImageWriter::supportedImageFormats().contains(QFileInfo(solved).suffix().toLower().toLatin1()))
+    throw UsageError{Cli::tr("--solve needs a picture name ending in .png, .jpg, .bmp, .tif or .webp")};
+  QStringList written{out + QStringLiteral(".glm"), out + QStringLiteral(".ans")};
+  if (parser.isSet(QStringLiteral("solve"))) written << solved;
+  for (const QString& name : written) {
     const QFileInfo info(name);
     if (!QFileInfo(info.absolutePath()).isDir()) throw CommandError("Cannot create file " + name.toStdString());
     if (!info.exists() && !info.isSymLink()) continue;
@@ -141,7 +150,8 @@ int RunRead(const QStringList& arguments) {
     };
     reading = picture::ReadPuzzlePicture(file, page, control);
   }
-  WritePuzzlePair(GridOf(reading), reading.Answers, out + QStringLiteral(".glm"), out + QStringLiteral(".ans"));
+  WritePuzzlePair(reading.Grid(), reading.Answers, out + QStringLiteral(".glm"), out + QStringLiteral(".ans"));
+  if (parser.isSet(QStringLiteral("solve"))) WriteAnswerPicture(reading, solved);
   if (parser.isSet(QStringLiteral("json")))
     PrintJson(JsonReport(file, reading));
   else

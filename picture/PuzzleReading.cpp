@@ -4,9 +4,21 @@
 
 #include <algorithm>
 
+#include "Alphabet.h"
+
 namespace glimmerset::picture {
 
 std::vector<std::string> PuzzleReading::GridLines() const { return GridRows(Cells, Rows, Cols); }
+
+LetterGrid PuzzleReading::Grid() const {
+  LetterGrid grid(Rows, Cols);
+  for (int r = 0; r < Rows; ++r)
+    for (int c = 0; c < Cols; ++c) {
+      const char32_t letter = Cell(r, c).Letter;
+      grid.SetText(c, r, letter ? Utf8Of(letter) : std::string());
+    }
+  return grid;
+}
 
 namespace {
 QPolygonF Quad(const Homography& h, double left, double top, double right, double bottom) {
