@@ -176,12 +176,21 @@ float ShapeDistance(const GlyphShape& a, const GlyphShape& b) {
   return (OneWay(a, b) + OneWay(b, a)) / 2 + 3 * aspect;
 }
 
-float DistanceToLetter(const GlyphShape& shape, char32_t letter, bool small) {
+float DistanceToLetter(const GlyphShape& shape, char32_t letter, bool small, float within) {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return -1;
   const auto& drawings = Drawings(letter, small);
   if (drawings.empty()) return -1;
-  float best = 1e9f;
-  for (const GlyphShape& drawing : drawings) best = std::min(best, ShapeDistance(shape, drawing));
+  if (shape.IsEmpty()) return static_cast<float>(kShapeSide);
+  // A drawing whose proportions, or whose ink seen from the shape's, already lie farther than the
+  // nearest drawing so far is passed over.
+  float best = within;
+  for (const GlyphShape& drawing : drawings) {
+    const float aspect = 3 * std::abs(std::log(shape.Aspect / drawing.Aspect));
+    if (aspect >= best) continue;
+    const float half = OneWay(shape, drawing) / 2 + aspect;
+    if (half >= best) continue;
+    best = std::min(best, half + OneWay(drawing, shape) / 2);
+  }
   return best;
 }
 

@@ -38,7 +38,8 @@ float ShapeDistance(const GlyphShape& a, const GlyphShape& b);
 
 // How far the shape lies from the letter (a grid letter; small when small) as drawn in the fonts
 // at hand: the distance to the nearest of its drawings. Negative when no font could be drawn (the
-// program runs without a graphical application).
-float DistanceToLetter(const GlyphShape& shape, char32_t letter, bool small);
+// program runs without a graphical application). Drawings no nearer than within are passed over:
+// when none is, the answer is within.
+float DistanceToLetter(const GlyphShape& shape, char32_t letter, bool small, float within = 1e9f);
 
 }  // namespace glimmerset::picture

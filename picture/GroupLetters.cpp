@@ -112,7 +112,7 @@ float CheckAgainstShape(GroupLetter& group, const GlyphShape& shape, bool small,
   char32_t nearest = 0;
   float nearestDistance = own * kClearlyNearer;
   for (const char32_t c : candidates) {
-    const float d = DistanceToLetter(shape, c, small);
+    const float d = DistanceToLetter(shape, c, small, nearestDistance);
     if (d >= 0 && d < nearestDistance) nearestDistance = d, nearest = c;
   }
   if (!nearest) return own;

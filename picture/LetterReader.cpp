@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <set>
 
@@ -59,10 +60,22 @@ bool IsBar(const Glyph& glyph) {
   return ink * 10 >= w * h * 7;
 }
 
+// The language's own capital drawn as the Latin one is (the Greek Ι and Ο, the Cyrillic О), or 0
+// when the language has none.
+char32_t OwnLetter(char32_t latin, const QString& capitals) {
+  static const std::map<char32_t, std::u32string> kAlike{{U'I', U"IΙ"}, {U'O', U"OΟО"}, {U'L', U"L"}};
+  for (const char32_t letter : kAlike.at(latin))
+    if (capitals.contains(LetterText(letter))) return letter;
+  return 0;
+}
+
+// The letter a plain bar is: the l of a grid printed small, the I of one printed in capitals.
+char32_t BarLetter(bool small, const QString& capitals) { return OwnLetter(small ? U'L' : U'I', capitals); }
+
 // A glyph the engine left unread, taken by its form where that is plain.
-GlyphReading ByForm(const Glyph& glyph, bool small) {
-  if (IsRing(glyph)) return {U'O', 0, kSure - 1, 1};
-  if (IsBar(glyph)) return {small ? U'L' : U'I', 0, kSure - 1, 1};
+GlyphReading ByForm(const Glyph& glyph, bool small, const QString& capitals) {
+  if (IsRing(glyph)) return {OwnLetter(U'O', capitals), 0, kSure - 1, 1};
+  if (IsBar(glyph)) return {BarLetter(small, capitals), 0, kSure - 1, 1};
   return {};
 }
 
@@ -187,8 +200,8 @@ bool MostlySmall(const std::vector<GlyphReading>& readings) {
 }
 
 // A bar is the l of a grid printed small and the I of one printed in capitals.
-void BarsAs(bool small, const Glyph& glyph, GlyphReading& reading) {
-  if (IsBar(glyph)) reading.Letter = small ? U'L' : U'I';
+void BarsAs(bool small, const QString& capitals, const Glyph& glyph, GlyphReading& reading) {
+  if (IsBar(glyph) && BarLetter(small, capitals)) reading.Letter = BarLetter(small, capitals);
 }
 
 }  // namespace
@@ -222,8 +235,8 @@ LetterReading ReadCellLetters(OcrEngine& engine, const std::vector<Glyph>& glyph
     for (const std::size_t i : which) sheet.push_back(&glyphs[i]);
     const std::vector<GlyphReading> readings = ReadGlyphs(engine, sheet, pitch, alphabet, 0, true, cancelled);
     for (std::size_t k = 0; k < which.size(); ++k) {
-      GlyphReading reading = readings[k].Letter ? readings[k] : ByForm(glyphs[which[k]], small);
-      BarsAs(small, glyphs[which[k]], reading);
+      GlyphReading reading = readings[k].Letter ? readings[k] : ByForm(glyphs[which[k]], small, capitals);
+      BarsAs(small, capitals, glyphs[which[k]], reading);
       if (!read[which[k]] || reading.Confidence > own[which[k]].Confidence) own[which[k]] = reading;
       read[which[k]] = 1;
     }

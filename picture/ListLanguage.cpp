@@ -3,8 +3,10 @@
 #include "ListLanguage.h"
 
 #include <algorithm>
+#include <map>
 
 #include "Alphabet.h"
+#include "GlyphShapes.h"
 
 namespace glimmerset::picture {
 
@@ -18,6 +20,9 @@ constexpr int kTelltaleWords = 4;    // a Latin language's own letters stand in 
 constexpr int kAccentedShare = 50;   // one glyph in this many with a mark apart: the grid has accents
 constexpr float kLatinMargin = 5;    // a Latin language with its own letters may read this much less surely
 constexpr float kOtherMargin = 10;   // another script must read this much more surely
+constexpr float kOwnLetters = 0.2f;  // a grid of another script has at least this share of its letters
+// Greek and Cyrillic capitals drawn as Latin ones are.
+const QString kLatinLookalikes = QStringLiteral("ΑΒΕΖΗΙΚΜΝΟΡΤΥΧАВЕЁКМНОРСТУХ");
 
 QString CapitalsOf(const std::vector<OcrWord>& words) {
   QString capitals;
@@ -32,6 +37,35 @@ int WordsWithTelltales(const std::vector<OcrWord>& words, const ReadingLanguage&
     const QString letters = QString::fromStdString(GridLettersOf(w.Text));
     return std::any_of(letters.begin(), letters.end(), [&](QChar c) { return own.contains(c); });
   }));
+}
+
+// The share of the grid's glyphs, counted by look-group, that look more like a letter of the
+// script that the Latin alphabet lacks (Π, Σ, Ж, Я...) than like any Latin letter; 1 when no font
+// can draw the letters to compare.
+float ShareOfOwnLetters(const std::vector<Glyph>& glyphs, const LetterReading& grid, const ReadingLanguage& script) {
+  std::map<int, std::pair<std::size_t, int>> groups;  // group -> a member, and how many
+  for (std::size_t i = 0; i < grid.Cells.size() && i < glyphs.size(); ++i)
+    if (grid.Cells[i].Group >= 0 && !glyphs[i].IsEmpty()) {
+      auto& [member, count] = groups.try_emplace(grid.Cells[i].Group, i, 0).first->second;
+      ++count;
+    }
+  std::vector<char32_t> own;
+  for (const char32_t letter : script.Capitals.toUcs4())
+    if (!kLatinLookalikes.contains(LetterText(letter))) own.push_back(letter);
+  int owned = 0, counted = 0;
+  for (const auto& [group, member] : groups) {
+    const GlyphShape shape = ShapeOf(glyphs[member.first]);
+    float latin = 1e9f, other = 1e9f;
+    for (const char32_t letter : English().Capitals.toUcs4()) latin = std::min(latin, DistanceToLetter(shape, letter, grid.Small, latin));
+    for (const char32_t letter : own) {
+      const float d = DistanceToLetter(shape, letter, grid.Small, std::min(other, latin));
+      if (d >= 0) other = std::min(other, d);
+    }
+    if (latin < 0) return 1;
+    counted += member.second;
+    owned += other < latin ? member.second : 0;
+  }
+  return counted ? static_cast<float>(owned) / static_cast<float>(counted) : 1;
 }
 
 }  // namespace
@@ -66,8 +100,11 @@ const ReadingLanguage& GuessLanguage(OcrEngine& english, const std::vector<Glyph
   const ReadingLanguage* best = &read;
   float bestConfidence = listConfidence;
   for (const ReadingLanguage& language : ReadingLanguages()) {
-    if (&language == &read || !(language.LatinScript() ? otherLatin : otherScript) || !OcrEngine::Installed(language)) continue;
-    const std::vector<OcrWord> again = readListWith(OcrEngine::OfThisThread(language));
+    if (&language == &read || !(language.LatinScript() ? otherLatin : otherScript)) continue;
+    // Another script is tried only where the grid has letters of its own.
+    if (!language.LatinScript() && ShareOfOwnLetters(glyphs, grid, language) < kOwnLetters) continue;
+    if (!OcrEngine::Installed(language)) continue;
+      const std::vector<OcrWord> again = readListWith(OcrEngine::OfThisThread(language));
     // The reading must hold letters of its language alone, in a good share of its words (a
     // misread accent or two is no language).
     const float confidence = WordConfidence(again);
