@@ -244,6 +244,22 @@ bool IsFurniture(const QStringList& words, const QString& printed) {
   return furniture > 0 && words.size() >= 2;
 }
 
+bool AllCapitals(const std::string& printed) {
+  const QString text = QString::fromStdString(printed);
+  return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLower(); });
+}
+
+// A game's controls ("Hint", "Shuffle") printed in small letters below a list in capitals are no
+// items of it.
+void DropControls(std::vector<ListItem>& items) {
+  static const std::set<QString> kControls{"hint", "hints", "shuffle", "menu", "pause", "restart", "settings", "home", "back", "undo", "help"};
+  const auto capitals = std::count_if(items.begin(), items.end(), [](const ListItem& item) { return AllCapitals(item.Printed); });
+  if (capitals < 3 || 2 * capitals < static_cast<long>(items.size())) return;
+  std::erase_if(items, [](const ListItem& item) {
+    return !AllCapitals(item.Printed) && kControls.count(QString::fromStdString(item.Printed).toLower());
+  });
+}
+
 // The words of a piece without what stands before the item: leaders, and a lone letter that
 // stands first in many pieces (a box or circle read as O, C or D).
 QStringList ItemWords(const Piece& piece, const std::set<QString>& markLetters) {
@@ -405,6 +421,7 @@ std::vector<ListItem> ListItemsOf(const ListText& text, const std::function<bool
   }
   // A list printed as a paragraph is taken line by line; one in columns, column by column.
   items = ListBlock(std::move(items), typical, inGrid);
+  DropControls(items);
   return 2 * marked >= static_cast<int>(items.size()) ? LineOrder(std::move(items)) : ColumnOrder(items);
 }
 

@@ -16,6 +16,20 @@ constexpr double kTextHeight = 30;            // pixels the list's letters are d
 constexpr double kMostPixels = 4'000'000;     // the largest region handed to the engine
 constexpr double kListReach = 1.2;            // how far from the grid a list stands, in grid sizes
 constexpr double kGridMargin = 0.15;          // cells around the grid taken as the grid's (its frame)
+
+// Whether most of the picture outside the grid is darker than middle grey.
+bool MostlyDark(const GreyImage& image, const QRect& grid) {
+  long dark = 0, counted = 0;
+  for (int y = 0; y < image.Height; ++y)
+    for (int x = 0; x < image.Width; ++x)
+      if (!grid.contains(x, y)) ++counted, dark += image.At(x, y) < 110 ? 1 : 0;
+  return 2 * dark > counted;
+}
+
+void InvertGrey(GreyImage& image) {
+  for (auto& p : image.Pixels) p = static_cast<std::uint8_t>(255 - p);
+}
+
 }  // namespace
 
 ListText ListPageOf(const GreyImage& source, const Homography& toSource, int rows, int cols, const std::vector<Blob>& blobs, int shrink) {
@@ -54,18 +68,22 @@ ListText ListPageOf(const GreyImage& source, const Homography& toSource, int row
   double perCell = std::min(kTextHeight / letter, 3.0 * SourcePitch(toSource, cols / 2.0, rows / 2.0));
   const double pixels = region.width() * region.height() * perCell * perCell;
   if (pixels > kMostPixels) perCell *= std::sqrt(kMostPixels / pixels);
-  // The engine reads the letters' grey edges better than a threshold's steps: the page is evened
-  // out and stretched so its paper is pure white (as the blanked grid is, or the engine takes
-  // the blank for a picture and the list beside it for part of it), and the engine picks its own
-  // threshold.
-  GreyImage page = EvenedOut(Rectify(source, toSource, region, perCell));
-  const int ink = InkThreshold(page), black = ink / 2, white = (ink + 200) / 2;
-  for (auto& p : page.Pixels) p = static_cast<std::uint8_t>(std::clamp(255 * (p - black) / std::max(1, white - black), 0, 255));
-  // The grid is blanked out.
+  GreyImage page = Rectify(source, toSource, region, perCell);
   const int gx0 = std::max(0, static_cast<int>((-0.5 - kGridMargin - region.left()) * perCell));
   const int gy0 = std::max(0, static_cast<int>((-0.5 - kGridMargin - region.top()) * perCell));
   const int gx1 = std::min(page.Width, static_cast<int>((cols - 0.5 + kGridMargin - region.left()) * perCell) + 1);
   const int gy1 = std::min(page.Height, static_cast<int>((rows - 0.5 + kGridMargin - region.top()) * perCell) + 1);
+  const QRect grid(QPoint(gx0, gy0), QPoint(gx1 - 1, gy1 - 1));
+  // A dark page (an app's dark screen) has light print: it is turned over first.
+  if (MostlyDark(page, grid)) InvertGrey(page);
+  // The engine reads the letters' grey edges better than a threshold's steps: the page is evened
+  // out and stretched so its paper is pure white (as the blanked grid is, or the engine takes
+  // the blank for a picture and the list beside it for part of it), and the engine picks its own
+  // threshold.
+  page = EvenedOut(page);
+  const int ink = InkThreshold(page), black = ink / 2, white = (ink + 200) / 2;
+  for (auto& p : page.Pixels) p = static_cast<std::uint8_t>(std::clamp(255 * (p - black) / std::max(1, white - black), 0, 255));
+  // The grid is blanked out.
   for (int y = gy0; y < gy1; ++y)
     for (int x = gx0; x < gx1; ++x) page.At(x, y) = 255;
   const double textHeight = letter * perCell;

@@ -77,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"numbered", With([](PictureLayout& l) { l.Style = ListStyle::Numbered; }), 12, 12},
                       LayoutCase{"checkboxes", With([](PictureLayout& l) { l.Style = ListStyle::CheckBoxes; }), 12, 12},
                       LayoutCase{"paragraph", With([](PictureLayout& l) { l.List = ListPlace::Below, l.Style = ListStyle::Paragraph; }), 12, 14},
-                      LayoutCase{"turned40", With([](PictureLayout& l) { l.Rotation = 40; }), 11, 11}),
+                      LayoutCase{"turned40", With([](PictureLayout& l) { l.Rotation = 40; }), 11, 11},
+                      // A game's dark screen with its controls below the list.
+                      LayoutCase{"darkscreen", With([](PictureLayout& l) { l.DarkScreen = true, l.List = ListPlace::Below, l.ListColumns = 3; }), 12, 12}),
     LayoutName);
 
 // A letter of an answer damaged in print (its lower half worn away, or all of it gone) is read

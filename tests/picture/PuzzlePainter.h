@@ -93,6 +93,7 @@ struct PictureLayout {
   QString Family = QStringLiteral("Liberation Sans");
   QString Title = QStringLiteral("Zoo Animals");
   QString Instructions;      // a line of text close above the grid
+  bool DarkScreen = false;   // a game's dark screen: light tiles for the cells, light print, its controls below
 };
 
 inline QString Cased(const std::string& text, bool small) {
@@ -137,12 +138,14 @@ inline QImage PaintFlatPuzzle(const TestPuzzle& puzzle, const PictureLayout& lay
     height += cell + perColumn * line;
     width = std::max(width, 2 * margin + layout.ListColumns * columnWidth);
   }
+  if (layout.DarkScreen) height += 3 * line;  // the game's controls
   QImage page(width, height, QImage::Format_RGB32);
-  page.fill(Qt::white);
+  page.fill(layout.DarkScreen ? QColor(30, 30, 45) : QColor(Qt::white));
   QPainter painter(&page);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.setPen(Qt::black);
+  const QColor print = layout.DarkScreen ? QColor(235, 235, 240) : QColor(Qt::black);
+  painter.setPen(print);
   QFont title(layout.Family);
   title.setPixelSize(cell);
   title.setBold(true);
@@ -162,9 +165,17 @@ inline QImage PaintFlatPuzzle(const TestPuzzle& puzzle, const PictureLayout& lay
     for (int c = 0; c < cols; ++c) {
       const QRect at(margin + c * cell, gridTop + r * cell, cell, cell);
       if (layout.RuledCells) painter.drawRect(at);
+      if (layout.DarkScreen) {
+        painter.setBrush(Qt::white);
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(at.adjusted(cell / 14, cell / 14, -cell / 14, -cell / 14), cell / 8, cell / 8);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(Qt::black);
+      }
       painter.drawText(at, Qt::AlignCenter, Cased(cells[static_cast<std::size_t>(c)], layout.SmallLetters));
     }
   }
+  painter.setPen(print);
   QFont list(layout.Family);
   list.setPixelSize(listFont);
   painter.setFont(list);
@@ -177,6 +188,11 @@ inline QImage PaintFlatPuzzle(const TestPuzzle& puzzle, const PictureLayout& lay
       if (box) painter.drawRect(QRect(at.x(), at.y() - listFont * 3 / 4, listFont * 3 / 4, listFont * 3 / 4));
       painter.drawText(at + QPoint(box, 0), lines[i]);
     }
+  if (layout.DarkScreen) {
+    const int top = height - 3 * line - margin, third = width / 3;
+    const QStringList controls{QStringLiteral("Hint"), QStringLiteral("Shuffle"), QStringLiteral("Menu")};
+    for (int i = 0; i < controls.size(); ++i) painter.drawText(QRect(i * third, top, third, line), Qt::AlignCenter, controls[i]);
+  }
   return page;
 }
 
