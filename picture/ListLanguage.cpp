@@ -19,6 +19,7 @@ constexpr float kScriptShapes = 0.92f; // ... or, with fewer than these, another
 constexpr int kTelltaleWords = 4;    // a Latin language's own letters stand in one word in this many
 constexpr int kAccentedShare = 50;   // one glyph in this many with a mark apart: the grid has accents
 constexpr float kLatinMargin = 5;    // a Latin language with its own letters may read this much less surely
+constexpr float kAccentedMargin = 25; // ... and this much where the grid's letters carry accents
 constexpr float kOtherMargin = 10;   // another script must read this much more surely
 constexpr float kOwnLetters = 0.2f;  // a grid of another script has at least this share of its letters
 // Greek and Cyrillic capitals drawn as Latin ones are.
@@ -84,10 +85,12 @@ const ReadingLanguage& GuessLanguage(OcrEngine& english, const std::vector<Glyph
                                      const std::vector<OcrWord>& words,
                                      const std::function<std::vector<OcrWord>(OcrEngine&)>& readListWith) {
   const ReadingLanguage& read = english.Language();
-  int glyphCount = 0, marked = 0;
+  int glyphCount = 0, marked = 0, dotted = 0;
   for (const Glyph& glyph : glyphs)
-    if (!glyph.IsEmpty()) ++glyphCount, marked += HasMarkApart(glyph) ? 1 : 0;
+    if (!glyph.IsEmpty() && (++glyphCount, HasMarkApart(glyph))) ++marked, dotted += glyph.Pieces >= 3 ? 1 : 0;
   const bool accents = !grid.Small && marked >= 2 && marked * kAccentedShare >= glyphCount;
+  // Marks of two dots (Ä, Ö, Ü) are German; single strokes, rings and tildes the others'.
+  const bool umlauts = 2 * dotted > marked;
   const float listConfidence = WordConfidence(words);
   const float shapes = grid.ShapeAgreement < 0 ? 1 : grid.ShapeAgreement;
   // Read in the wrong alphabet, the list reads unsurely or the grid's letters do not look like
@@ -101,17 +104,22 @@ const ReadingLanguage& GuessLanguage(OcrEngine& english, const std::vector<Glyph
   float bestConfidence = listConfidence;
   for (const ReadingLanguage& language : ReadingLanguages()) {
     if (&language == &read || !(language.LatinScript() ? otherLatin : otherScript)) continue;
+    if (accents && language.LatinScript() && (language.Code == QLatin1String("de")) != umlauts) continue;
     // Another script is tried only where the grid has letters of its own.
     if (!language.LatinScript() && ShareOfOwnLetters(glyphs, grid, language) < kOwnLetters) continue;
     if (!OcrEngine::Installed(language)) continue;
-      const std::vector<OcrWord> again = readListWith(OcrEngine::OfThisThread(language));
+    const std::vector<OcrWord> again = readListWith(OcrEngine::OfThisThread(language));
     // The reading must hold letters of its language alone, in a good share of its words (a
     // misread accent or two is no language).
     const float confidence = WordConfidence(again);
     if (&LanguageOfText(CapitalsOf(again)) != &language) continue;
-    if (language.LatinScript() && kTelltaleWords * WordsWithTelltales(again, language) < static_cast<int>(again.size())) continue;
+    // Where the grid's letters carry accents, a word or two with the language's own letters
+    // tells it, even read less surely than in English (which reads the accented letters as
+    // others); without, a good share of the words must have them.
+    const int telltales = language.LatinScript() ? WordsWithTelltales(again, language) : 0;
+    if (language.LatinScript() && (accents ? telltales == 0 : kTelltaleWords * telltales < static_cast<int>(again.size()))) continue;
     // Another script must read clearly better, unless the grid's glyphs plainly are not Latin.
-    const float margin = language.LatinScript() ? -kLatinMargin : shapes < kLatinShapes ? 0.0f : kOtherMargin;
+    const float margin = language.LatinScript() ? -(accents ? kAccentedMargin : kLatinMargin) : shapes < kLatinShapes ? 0.0f : kOtherMargin;
     if (confidence >= listConfidence + margin && (best == &read || confidence > bestConfidence)) best = &language, bestConfidence = confidence;
   }
   return *best;
