@@ -254,7 +254,7 @@ bool AllCapitals(const std::string& printed) {
 void DropControls(std::vector<ListItem>& items) {
   static const std::set<QString> kControls{"hint", "hints", "shuffle", "menu", "pause", "restart", "settings", "home", "back", "undo", "help"};
   const auto capitals = std::count_if(items.begin(), items.end(), [](const ListItem& item) { return AllCapitals(item.Printed); });
-  if (capitals < 3 || 2 * capitals < static_cast<long>(items.size())) return;
+  if (capitals == 0) return;
   std::erase_if(items, [](const ListItem& item) {
     return !AllCapitals(item.Printed) && kControls.count(QString::fromStdString(item.Printed).toLower());
   });

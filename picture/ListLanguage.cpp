@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kSureList = 75;      // a list read at least this surely is in the language read
 constexpr float kSureGrid = 70;      // the same for a grid without a list
-constexpr float kLatinShapes = 0.8f;  // a grid with fewer glyphs like the letters read may be another language
+constexpr float kLatinShapes = 0.88f; // a grid with fewer glyphs like the letters read may be another language
 constexpr float kScriptShapes = 0.92f; // ... or, with fewer than these, another script
 constexpr int kTelltaleWords = 4;    // a Latin language's own letters stand in one word in this many
 constexpr int kAccentedShare = 50;   // one glyph in this many with a mark apart: the grid has accents
@@ -115,9 +115,13 @@ const ReadingLanguage& GuessLanguage(OcrEngine& english, const std::vector<Glyph
     if (&LanguageOfText(CapitalsOf(again)) != &language) continue;
     // Where the grid's letters carry accents, a word or two with the language's own letters
     // tells it, even read less surely than in English (which reads the accented letters as
-    // others); without, a good share of the words must have them.
+    // others); so it does in a reading clearly surer than in English; otherwise a good share of
+    // the words must have them.
     const int telltales = language.LatinScript() ? WordsWithTelltales(again, language) : 0;
-    if (language.LatinScript() && (accents ? telltales == 0 : kTelltaleWords * telltales < static_cast<int>(again.size()))) continue;
+    const bool clearlyBetter = confidence >= listConfidence + kLatinMargin;
+    if (language.LatinScript() &&
+        (accents || clearlyBetter ? telltales == 0 : kTelltaleWords * telltales < static_cast<int>(again.size())))
+      continue;
     // Another script must read clearly better, unless the grid's glyphs plainly are not Latin.
     const float margin = language.LatinScript() ? -(accents ? kAccentedMargin : kLatinMargin) : shapes < kLatinShapes ? 0.0f : kOtherMargin;
     if (confidence >= listConfidence + margin && (best == &read || confidence > bestConfidence)) best = &language, bestConfidence = confidence;
