@@ -27,6 +27,8 @@ constexpr int kCellPixels = 48;               // cells are read at this size
 constexpr int kShownSide = 2400;              // the longest side of the picture kept for showing
 constexpr float kSurelyUpright = 75;          // letters read this surely on average stand upright
 constexpr float kUprightAgreement = 0.6f;     // so do letters most of which look like what they read as
+constexpr double kLeastUnreadEdge = 0.4;      // an edge row with this share of cells unread is no part of the grid
+constexpr double kMostUnreadInside = 0.03;    // ... when at most this share of the other cells are
 
 void Step(const ReadControl& control, int percent) {
   if (control.Cancelled && control.Cancelled()) throw ReadCancelled{};
@@ -65,6 +67,42 @@ std::vector<Glyph> GridGlyphs(const GreyImage& grey, const Homography& toSource,
   RemoveCellRings(ink, rows, cols, kCellPixels);
   RemoveRuledLines(ink, kCellPixels);
   return CellGlyphsOf(ink, rows, cols, kCellPixels);
+}
+
+// A row or column at the grid's edge most of whose cells hold no letter the engine could read,
+// on a grid whose other cells nearly all read, is print beside the grid (a game's word buttons),
+// not part of it: it is taken off, the lattice with it. True when something was taken off.
+bool TrimUnreadEdges(GridLattice& lattice, LetterReading& letters) {
+  auto unread = [&](int r0, int r1, int c0, int c1) {
+    int none = 0, all = 0;
+    for (int r = r0; r < r1; ++r)
+      for (int c = c0; c < c1; ++c) ++all, none += letters.Cells[static_cast<std::size_t>(r * lattice.Cols + c)].Letter ? 0 : 1;
+    return all ? static_cast<double>(none) / all : 0.0;
+  };
+  bool any = false;
+  for (bool trimmed = true; trimmed && lattice.Rows > kMinimumGridSize && lattice.Cols > kMinimumGridSize;) {
+    const int rows = lattice.Rows, cols = lattice.Cols;
+    trimmed = false;
+    if (unread(1, rows - 1, 1, cols - 1) > kMostUnreadInside) return any;
+    struct Edge {
+      int r0, r1, c0, c1;
+    };
+    const Edge edges[] = {{0, 1, 0, cols}, {rows - 1, rows, 0, cols}, {0, rows, 0, 1}, {0, rows, cols - 1, cols}};
+    for (int e = 0; e < 4 && !trimmed; ++e) {
+      if (unread(edges[e].r0, edges[e].r1, edges[e].c0, edges[e].c1) < kLeastUnreadEdge) continue;
+      const bool row = e < 2, first = e % 2 == 0;
+      std::vector<CellReading> kept;
+      for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+          if (!(row ? r == (first ? 0 : rows - 1) : c == (first ? 0 : cols - 1)))
+            kept.push_back(letters.Cells[static_cast<std::size_t>(r * cols + c)]);
+      letters.Cells = std::move(kept);
+      (row ? lattice.Rows : lattice.Cols) -= 1;
+      if (first) lattice.ToImage = lattice.ToImage.After(Homography({1, 0, row ? 0.0 : 1.0, 0, 1, row ? 1.0 : 0.0, 0, 0, 1}));
+      trimmed = any = true;
+    }
+  }
+  return any;
 }
 
 // Whether an answer lies in the grid.
@@ -135,6 +173,11 @@ PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownS
     }
   }
   Step(control, 65);
+  if (TrimUnreadEdges(*lattice, letters)) {
+    toSource = Homography::Scaling(shrink, shrink).After(lattice->ToImage);
+    glyphs = GridGlyphs(grey, toSource, lattice->Rows, lattice->Cols);
+    letters = ReadCellLetters(*engine, glyphs, lattice->Rows, lattice->Cols, kCellPixels, control.Cancelled);
+  }
   const int rows = lattice->Rows, cols = lattice->Cols;
   ListText list = ListPageOf(grey, toSource, rows, cols, blobs, shrink);
   Step(control, 70);
