@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QCoreApplication>
+#include <QImageWriter>
+#include <QSaveFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +18,7 @@
 #include "core/CommandError.h"
 #include "core/LetterGrid.h"
 #include "files/PairFile.h"
+#include "picture/AnswerRings.h"
 #include "picture/PictureReader.h"
 
 namespace glimmerset::cli {
@@ -24,16 +27,6 @@ namespace {
 
 
 QString LetterText(char letter) { return letter ? QString(QLatin1Char(letter)) : QStringLiteral("?"); }
-
-LetterGrid GridOf(const picture::PuzzleReading& reading) {
-  LetterGrid grid(reading.Rows, reading.Cols);
-  for (int r = 0; r < reading.Rows; ++r)
-    for (int c = 0; c < reading.Cols; ++c) {
-      const char letter = reading.Cell(r, c).Letter;
-      grid.SetText(c, r, letter ? std::string(1, letter) : std::string());
-    }
-  return grid;
-}
 
 void PrintReport(const picture::PuzzleReading& reading) {
   PrintOut(Cli::tr("Grid: %1 rows, %2 columns").arg(reading.Rows).arg(reading.Cols));
@@ -88,6 +81,14 @@ QJsonObject JsonReport(const QString& picture, const picture::PuzzleReading& rea
           {QStringLiteral("repaired"), repairs}};
 }
 
+// The picture with every found answer ringed, written whole or not at all.
+void WriteAnswerPicture(const picture::PuzzleReading& reading, const QString& name) {
+  QSaveFile file(name);
+  QImageWriter writer(&file, QFileInfo(name).suffix().toLower().toLatin1());
+  if (!file.open(QIODevice::WriteOnly) || !writer.write(picture::PictureWithAnswers(reading)) || !file.commit())
+    throw CommandError("Cannot create file " + name.toStdString());
+}
+
 }  // namespace
 
 int RunRead(const QStringList& arguments) {
@@ -96,7 +97,9 @@ int RunRead(const QStringList& arguments) {
   parser.addOptions({
       {QStringLiteral("page"), Cli::tr("The page of a PDF file to read (from 1; the first by default)."), QStringLiteral("N")},
       {QStringLiteral("out"), Cli::tr("Writes NAME.glm and NAME.ans."), QStringLiteral("NAME")},
-      {QStringLiteral("force"), Cli::tr("Replaces a pair that exists already.")},
+      {QStringLiteral("solve"), Cli::tr("Also writes the picture with every answer found ringed on it (PNG, JPEG, BMP, TIFF or WebP, by the name's ending)."),
+       QStringLiteral("PICTURE")},
+      {QStringLiteral("force"), Cli::tr("Replaces a pair or picture that exists already.")},
       {QStringLiteral("json"), Cli::tr("Reports in JSON.")},
   });
   if (!ParseOrHelp(parser, arguments,
@@ -112,7 +115,12 @@ int RunRead(const QStringList& arguments) {
   const QString out = OutStem(parser.value(QStringLiteral("out")), QStringLiteral("out"));
   // Before anything is read, as make does: the folder must be there, a name may hold nothing but
   // a regular file, and an existing pair is replaced only with --force.
-  for (const QString& name : {out + QStringLiteral(".glm"), out + QStringLiteral(".ans")}) {
+  const QString solved = parser.value(QStringLiteral("solve"));
+  if (parser.isSet(QStringLiteral("solve")) && !QImageWriter::supportedImageFormats().contains(QFileInfo(solved).suffix().toLower().toLatin1()))
+    throw UsageError{Cli::tr("--solve needs a picture name ending in .png, .jpg, .bmp, .tif or .webp")};
+  QStringList written{out + QStringLiteral(".glm"), out + QStringLiteral(".ans")};
+  if (parser.isSet(QStringLiteral("solve"))) written << solved;
+  for (const QString& name : written) {
     const QFileInfo info(name);
     if (!QFileInfo(info.absolutePath()).isDir()) throw CommandError("Cannot create file " + name.toStdString());
     if (!info.exists() && !info.isSymLink()) continue;
@@ -131,7 +139,8 @@ int RunRead(const QStringList& arguments) {
     };
     reading = picture::ReadPuzzlePicture(file, page, control);
   }
-  WritePuzzlePair(GridOf(reading), reading.Answers, out + QStringLiteral(".glm"), out + QStringLiteral(".ans"));
+  WritePuzzlePair(reading.Grid(), reading.Answers, out + QStringLiteral(".glm"), out + QStringLiteral(".ans"));
+  if (parser.isSet(QStringLiteral("solve"))) WriteAnswerPicture(reading, solved);
   if (parser.isSet(QStringLiteral("json")))
     PrintJson(JsonReport(file, reading));
   else

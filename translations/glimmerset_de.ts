@@ -1784,7 +1784,7 @@ Commands:
                  print puzzle pages, with their answer keys after them (--pdf - writes to standard output)
   export PAIR... --html OUT.html [--no-answers] [--quiet]
                  write puzzles as one web page to play in any browser
-  read PICTURE --out NAME [--page N] [--force] [--json]
+  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json]
                  read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
 
 A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
@@ -1802,7 +1802,7 @@ Befehle:
                  Rätselseiten drucken, mit ihren Lösungsschlüsseln danach (--pdf - schreibt auf die Standardausgabe)
   export PAIR... --html OUT.html [--no-answers] [--quiet]
                  Rätsel als eine Webseite schreiben, die sich in jedem Browser spielen lässt
-  read PICTURE --out NAME [--page N] [--force] [--json]
+  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json]
                  ein Rätsel aus einem Foto, Scan, Bildschirmfoto oder einer PDF-Seite lesen und als NAME.glm und NAME.ans speichern
 
 Ein PAIR ist NAME, NAME.glm oder NAME.ans, oder eine Gitterdatei, gefolgt von ihrer Antwortdatei (Citys.glm CityAns.ans).
@@ -1830,10 +1830,6 @@ Jeder Befehl antwortet auf --help. Rückgabewert: 0 erledigt, 1 einige Antworten
         <translation>--paper nimmt a4 oder letter, nicht „%1“</translation>
     </message>
     <message>
-        <source>Replaces a pair that exists already.</source>
-        <translation>Ersetzt ein bereits vorhandenes Paar.</translation>
-    </message>
-    <message>
         <source>--message holds &quot;%1&quot;, a letter of an alphabet without capital letters</source>
         <translation>--message enthält „%1“, einen Buchstaben eines Alphabets ohne Großbuchstaben</translation>
     </message>
@@ -1856,6 +1852,18 @@ Jeder Befehl antwortet auf --help. Rückgabewert: 0 erledigt, 1 einige Antworten
     <message>
         <source>Solves a puzzle as Solve does and names every place of each answer: its first and last cell (row and column, counted from 1) and the direction it runs in, or reports it missing. Exit status 0 when every answer is present, 1 when some are missing.</source>
         <translation>Löst ein Rätsel wie „Lösen“ und nennt jede Stelle jeder Antwort: ihr erstes und letztes Feld (Zeile und Spalte, ab 1 gezählt) und die Richtung, in die sie läuft, oder meldet sie als fehlend. Rückgabewert 0, wenn jede Antwort vorhanden ist, 1, wenn welche fehlen.</translation>
+    </message>
+    <message>
+        <source>Also writes the picture with every answer found ringed on it (PNG, JPEG, BMP, TIFF or WebP, by the name&apos;s ending).</source>
+        <translation>Schreibt außerdem das Bild mit jeder gefundenen Antwort eingekreist (PNG, JPEG, BMP, TIFF oder WebP, nach der Endung des Namens).</translation>
+    </message>
+    <message>
+        <source>Replaces a pair or picture that exists already.</source>
+        <translation>Ersetzt ein Paar oder Bild, das schon existiert.</translation>
+    </message>
+    <message>
+        <source>--solve needs a picture name ending in .png, .jpg, .bmp, .tif or .webp</source>
+        <translation>--solve braucht einen Bildnamen, der auf .png, .jpg, .bmp, .tif oder .webp endet</translation>
     </message>
 </context>
 <context>
@@ -1913,6 +1921,46 @@ Jeder Befehl antwortet auf --help. Rückgabewert: 0 erledigt, 1 einige Antworten
     <message>
         <source>Uncertain</source>
         <translation>Unsicher</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom in (or turn the mouse wheel over the picture; drag to move it)</source>
+        <translation>Vergrößern (oder das Mausrad über dem Bild drehen; ziehen, um es zu verschieben)</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Ganzes Bild</translation>
+    </message>
+    <message>
+        <source>Shows the whole picture</source>
+        <translation>Zeigt das ganze Bild</translation>
+    </message>
+    <message>
+        <source>Show answers</source>
+        <translation>Antworten zeigen</translation>
+    </message>
+    <message>
+        <source>Rings on the picture every answer of the list that the grid holds as it now stands</source>
+        <translation>Kreist auf dem Bild jede Antwort der Liste ein, die das Gitter in seinem jetzigen Stand enthält</translation>
+    </message>
+    <message>
+        <source>No word list was found in the picture. Type the answers here, one a line:</source>
+        <translation>Im Bild wurde keine Wortliste gefunden. Tippen Sie die Antworten hier ein, eine pro Zeile:</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3, uncertain, runner-up %4</source>
+        <translation>Zeile %1, Spalte %2: %3, unsicher, zweite Wahl %4</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3, uncertain</source>
+        <translation>Zeile %1, Spalte %2: %3, unsicher</translation>
     </message>
 </context>
 <context>

@@ -1784,7 +1784,7 @@ Commands:
                  print puzzle pages, with their answer keys after them (--pdf - writes to standard output)
   export PAIR... --html OUT.html [--no-answers] [--quiet]
                  write puzzles as one web page to play in any browser
-  read PICTURE --out NAME [--page N] [--force] [--json]
+  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json]
                  read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
 
 A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
@@ -1802,7 +1802,7 @@ Each command answers --help. Exit status: 0 done, 1 some answers not placed or m
                  imprimir páginas de sopas de letras, con sus soluciones detrás (--pdf - escribe en la salida estándar)
   export PAIR... --html OUT.html [--no-answers] [--quiet]
                  escribir sopas de letras en una página web para jugar en cualquier navegador
-  read PICTURE --out NAME [--page N] [--force] [--json]
+  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json]
                  leer una sopa de letras de una foto, un escaneo, una captura de pantalla o una página PDF y guardarla como NAME.glm y NAME.ans
 
 Un PAIR es NAME, NAME.glm o NAME.ans, o un archivo de cuadrícula seguido de su archivo de respuestas (Citys.glm CityAns.ans).
@@ -1830,10 +1830,6 @@ Cada orden responde a --help. Estado de salida: 0 hecho, 1 algunas respuestas si
         <translation>--paper admite a4 o letter, no «%1»</translation>
     </message>
     <message>
-        <source>Replaces a pair that exists already.</source>
-        <translation>Sustituye un par que ya existe.</translation>
-    </message>
-    <message>
         <source>--message holds &quot;%1&quot;, a letter of an alphabet without capital letters</source>
         <translation>--message contiene «%1», una letra de un alfabeto sin mayúsculas</translation>
     </message>
@@ -1856,6 +1852,18 @@ Cada orden responde a --help. Estado de salida: 0 hecho, 1 algunas respuestas si
     <message>
         <source>Solves a puzzle as Solve does and names every place of each answer: its first and last cell (row and column, counted from 1) and the direction it runs in, or reports it missing. Exit status 0 when every answer is present, 1 when some are missing.</source>
         <translation>Resuelve una sopa de letras como «Resolver» y nombra cada lugar de cada respuesta: su primera y su última casilla (fila y columna, contadas desde 1) y la dirección en que va, o la da por ausente. Estado de salida 0 cuando están todas las respuestas, 1 cuando falta alguna.</translation>
+    </message>
+    <message>
+        <source>Also writes the picture with every answer found ringed on it (PNG, JPEG, BMP, TIFF or WebP, by the name&apos;s ending).</source>
+        <translation>Escribe también la imagen con cada respuesta encontrada rodeada (PNG, JPEG, BMP, TIFF o WebP, según la extensión del nombre).</translation>
+    </message>
+    <message>
+        <source>Replaces a pair or picture that exists already.</source>
+        <translation>Sustituye un par o una imagen que ya existe.</translation>
+    </message>
+    <message>
+        <source>--solve needs a picture name ending in .png, .jpg, .bmp, .tif or .webp</source>
+        <translation>--solve necesita un nombre de imagen que termine en .png, .jpg, .bmp, .tif o .webp</translation>
     </message>
 </context>
 <context>
@@ -1913,6 +1921,46 @@ Cada orden responde a --help. Estado de salida: 0 hecho, 1 algunas respuestas si
     <message>
         <source>Uncertain</source>
         <translation>Dudosa</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom in (or turn the mouse wheel over the picture; drag to move it)</source>
+        <translation>Acercar (o gire la rueda del ratón sobre la imagen; arrástrela para moverla)</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Imagen entera</translation>
+    </message>
+    <message>
+        <source>Shows the whole picture</source>
+        <translation>Muestra la imagen entera</translation>
+    </message>
+    <message>
+        <source>Show answers</source>
+        <translation>Mostrar respuestas</translation>
+    </message>
+    <message>
+        <source>Rings on the picture every answer of the list that the grid holds as it now stands</source>
+        <translation>Rodea en la imagen cada respuesta de la lista que la cuadrícula contiene tal como está ahora</translation>
+    </message>
+    <message>
+        <source>No word list was found in the picture. Type the answers here, one a line:</source>
+        <translation>No se encontró ninguna lista de palabras en la imagen. Escriba aquí las respuestas, una por línea:</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Fila %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3, uncertain, runner-up %4</source>
+        <translation>Fila %1, columna %2: %3, dudosa, segunda opción %4</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3, uncertain</source>
+        <translation>Fila %1, columna %2: %3, dudosa</translation>
     </message>
 </context>
 <context>

@@ -1784,7 +1784,7 @@ Commands:
                  print puzzle pages, with their answer keys after them (--pdf - writes to standard output)
   export PAIR... --html OUT.html [--no-answers] [--quiet]
                  write puzzles as one web page to play in any browser
-  read PICTURE --out NAME [--page N] [--force] [--json]
+  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json]
                  read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
 
 A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
@@ -1802,7 +1802,7 @@ Commandes :
                  imprimer des pages de grilles, suivies de leurs corrigés (--pdf - écrit sur la sortie standard)
   export PAIR... --html OUT.html [--no-answers] [--quiet]
                  écrire des grilles dans une page web à jouer dans n&apos;importe quel navigateur
-  read PICTURE --out NAME [--page N] [--force] [--json]
+  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json]
                  lire une grille sur une photo, un scan, une capture d&apos;écran ou une page PDF et l&apos;enregistrer sous NAME.glm et NAME.ans
 
 Une PAIR est NAME, NAME.glm ou NAME.ans, ou un fichier de grille suivi de son fichier de réponses (Citys.glm CityAns.ans).
@@ -1830,10 +1830,6 @@ Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses 
         <translation>--paper prend a4 ou letter, pas « %1 »</translation>
     </message>
     <message>
-        <source>Replaces a pair that exists already.</source>
-        <translation>Remplace une paire qui existe déjà.</translation>
-    </message>
-    <message>
         <source>--message holds &quot;%1&quot;, a letter of an alphabet without capital letters</source>
         <translation>--message contient « %1 », une lettre d&apos;un alphabet sans majuscules</translation>
     </message>
@@ -1856,6 +1852,18 @@ Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses 
     <message>
         <source>Solves a puzzle as Solve does and names every place of each answer: its first and last cell (row and column, counted from 1) and the direction it runs in, or reports it missing. Exit status 0 when every answer is present, 1 when some are missing.</source>
         <translation>Résout une grille comme « Résoudre » et nomme chaque emplacement de chaque réponse : sa première et sa dernière case (ligne et colonne, comptées à partir de 1) et la direction qu&apos;elle suit, ou la signale manquante. Code de sortie 0 quand toutes les réponses sont présentes, 1 quand il en manque.</translation>
+    </message>
+    <message>
+        <source>Also writes the picture with every answer found ringed on it (PNG, JPEG, BMP, TIFF or WebP, by the name&apos;s ending).</source>
+        <translation>Écrit aussi l&apos;image où chaque réponse trouvée est entourée (PNG, JPEG, BMP, TIFF ou WebP, selon l&apos;extension du nom).</translation>
+    </message>
+    <message>
+        <source>Replaces a pair or picture that exists already.</source>
+        <translation>Remplace une paire ou une image qui existe déjà.</translation>
+    </message>
+    <message>
+        <source>--solve needs a picture name ending in .png, .jpg, .bmp, .tif or .webp</source>
+        <translation>--solve demande un nom d&apos;image finissant par .png, .jpg, .bmp, .tif ou .webp</translation>
     </message>
 </context>
 <context>
@@ -1913,6 +1921,46 @@ Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses 
     <message>
         <source>Uncertain</source>
         <translation>Incertaine</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom in (or turn the mouse wheel over the picture; drag to move it)</source>
+        <translation>Zoom avant (ou tournez la molette sur l&apos;image ; faites-la glisser pour la déplacer)</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Image entière</translation>
+    </message>
+    <message>
+        <source>Shows the whole picture</source>
+        <translation>Affiche l&apos;image entière</translation>
+    </message>
+    <message>
+        <source>Show answers</source>
+        <translation>Montrer les réponses</translation>
+    </message>
+    <message>
+        <source>Rings on the picture every answer of the list that the grid holds as it now stands</source>
+        <translation>Entoure sur l&apos;image chaque réponse de la liste que la grille contient dans son état actuel</translation>
+    </message>
+    <message>
+        <source>No word list was found in the picture. Type the answers here, one a line:</source>
+        <translation>Aucune liste de mots n&apos;a été trouvée dans l&apos;image. Tapez les réponses ici, une par ligne :</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3, uncertain, runner-up %4</source>
+        <translation>Ligne %1, colonne %2 : %3, incertain, deuxième choix %4</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3, uncertain</source>
+        <translation>Ligne %1, colonne %2 : %3, incertain</translation>
     </message>
 </context>
 <context>
