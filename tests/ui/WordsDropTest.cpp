@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "MakerScript.h"
 #include "WordsFixture.h"
 #include "core/WordFinder.h"
 #include "ui/dialogs/MakerDialog.h"
@@ -58,13 +59,7 @@ TEST_F(WordsDropTest, AWordListOpensThePuzzleMakerWithItsWords) {
   EXPECT_EQ(window->Model().Answers.front().Text, "PARIS");
 
   // Make: the list's words are the answers of the new puzzle.
-  dialogs->dialogScripts.push_back([](QDialog& dialog) {
-    auto& maker = dynamic_cast<TMakerForm&>(dialog);
-    maker.AutoSize->setChecked(false);
-    maker.Rows->setValue(9);
-    maker.Cols->setValue(9);
-    maker.MakeButton->click();
-  });
+  dialogs->dialogScripts.push_back(MakeAtSize(9, 9));
   Drop(list);
   const PuzzleModel& model = window->Model();
   EXPECT_TRUE(dialogs->messages.isEmpty()) << dialogs->messages.join(QStringLiteral(" | ")).toStdString();

@@ -12,6 +12,7 @@
 
 #include "../picture/PuzzlePainter.h"
 #include "DialogTestHelpers.h"
+#include "MakerScript.h"
 #include "WordsFixture.h"
 #include "controls/OvalButton.h"
 #include "files/AnswerFile.h"
@@ -63,13 +64,7 @@ class WordsFreshPuzzleTest : public WordsWindowFixture {
   }
   // A 12 by 12 puzzle of the list shown, made by the Puzzle Maker.
   void MakeWithTheMaker() {
-    dialogs->dialogScripts.push_back([](QDialog& dialog) {
-      auto& maker = dynamic_cast<TMakerForm&>(dialog);
-      maker.AutoSize->setChecked(false);
-      maker.Rows->setValue(12);
-      maker.Cols->setValue(12);
-      maker.MakeButton->click();
-    });
+    dialogs->dialogScripts.push_back(MakeAtSize(12, 12));
     window->PuzzleMakerAction->trigger();
   }
   void MakeWithMake() {
