@@ -93,7 +93,9 @@ TEST_F(WordsHelpTest, EveryHelpPageIsReachableFromTheContents) {
     browser.setSource(contents.resolved(QUrl(QStringLiteral("Help/") + page)));
     const QString text = browser.toPlainText();
     EXPECT_TRUE(text.startsWith(QString::fromUtf8(topic.heading))) << text.left(80).toStdString();
-    if (topic.inTheMenu) EXPECT_TRUE(text.contains(QStringLiteral("Show Windows Menu")));
+    if (topic.inTheMenu) {
+      EXPECT_TRUE(text.contains(QStringLiteral("Show Windows Menu")));
+    }
     const QStringList back = Links(browser).filter(QStringLiteral("Glimmerset.html#contents"));
     ASSERT_EQ(back.size(), 1);
     browser.setSource(browser.source().resolved(QUrl(back.front())));
