@@ -832,10 +832,6 @@ City&apos;s, The glimmerset will then be solved</source>
 <context>
     <name>PictureReader</name>
     <message>
-        <source>The English recognition data of Tesseract is missing: install tesseract-ocr-eng</source>
-        <translation>Die englischen Erkennungsdaten von Tesseract fehlen: installieren Sie tesseract-ocr-eng</translation>
-    </message>
-    <message>
         <source>%1 is not a picture Glimmerset can read</source>
         <translation>%1 ist kein Bild, das Glimmerset lesen kann</translation>
     </message>
@@ -850,6 +846,38 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>Cannot open file %1</source>
         <translation>Datei %1 lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>The %1 recognition data of Tesseract is missing: install %2</source>
+        <translation>Die Tesseract-Erkennungsdaten für %1 fehlen: installieren Sie %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a language Glimmerset reads (it reads %2)</source>
+        <translation>%1 ist keine Sprache, die Glimmerset liest (es liest %2)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Griechisch</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisch</translation>
     </message>
 </context>
 <context>
@@ -1964,6 +1992,10 @@ Jeder Befehl antwortet auf --help. Rückgabewert: 0 erledigt, 1 einige Antworten
     <message>
         <source>Sets the grid and the list in this typeface, for example OpenDyslexic.</source>
         <translation>Setzt Gitter und Liste in diese Schriftart, zum Beispiel OpenDyslexic.</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s language: %1 (guessed from the word list when not given).</source>
+        <translation>Die Sprache des Rätsels: %1 (ohne Angabe aus der Wortliste erraten).</translation>
     </message>
 </context>
 <context>

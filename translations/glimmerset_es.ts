@@ -832,10 +832,6 @@ City&apos;s, The glimmerset will then be solved</source>
 <context>
     <name>PictureReader</name>
     <message>
-        <source>The English recognition data of Tesseract is missing: install tesseract-ocr-eng</source>
-        <translation>Faltan los datos de reconocimiento en inglés de Tesseract: instale tesseract-ocr-eng</translation>
-    </message>
-    <message>
         <source>%1 is not a picture Glimmerset can read</source>
         <translation>%1 no es una imagen que Glimmerset pueda leer</translation>
     </message>
@@ -850,6 +846,38 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>Cannot open file %1</source>
         <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>The %1 recognition data of Tesseract is missing: install %2</source>
+        <translation>Faltan los datos de reconocimiento de Tesseract para %1: instale %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a language Glimmerset reads (it reads %2)</source>
+        <translation>%1 no es un idioma que Glimmerset lea (lee %2)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>inglés</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>alemán</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>francés</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>español</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>griego</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>ruso</translation>
     </message>
 </context>
 <context>
@@ -1964,6 +1992,10 @@ Cada orden responde a --help. Estado de salida: 0 hecho, 1 algunas respuestas si
     <message>
         <source>Sets the grid and the list in this typeface, for example OpenDyslexic.</source>
         <translation>Compone la cuadrícula y la lista con este tipo de letra, por ejemplo OpenDyslexic.</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s language: %1 (guessed from the word list when not given).</source>
+        <translation>El idioma de la sopa de letras: %1 (se adivina a partir de la lista de palabras si no se indica).</translation>
     </message>
 </context>
 <context>

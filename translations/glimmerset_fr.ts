@@ -832,10 +832,6 @@ City&apos;s, The glimmerset will then be solved</source>
 <context>
     <name>PictureReader</name>
     <message>
-        <source>The English recognition data of Tesseract is missing: install tesseract-ocr-eng</source>
-        <translation>Les données de reconnaissance anglaises de Tesseract manquent : installez tesseract-ocr-eng</translation>
-    </message>
-    <message>
         <source>%1 is not a picture Glimmerset can read</source>
         <translation>%1 n&apos;est pas une image que Glimmerset sait lire</translation>
     </message>
@@ -850,6 +846,38 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>Cannot open file %1</source>
         <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>The %1 recognition data of Tesseract is missing: install %2</source>
+        <translation>Les données de reconnaissance de Tesseract pour la langue « %1 » manquent : installez %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a language Glimmerset reads (it reads %2)</source>
+        <translation>%1 n&apos;est pas une langue que Glimmerset lit (il lit %2)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>anglais</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>allemand</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>français</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>espagnol</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>grec</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>russe</translation>
     </message>
 </context>
 <context>
@@ -1964,6 +1992,10 @@ Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses 
     <message>
         <source>Sets the grid and the list in this typeface, for example OpenDyslexic.</source>
         <translation>Compose la grille et la liste dans cette police, par exemple OpenDyslexic.</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s language: %1 (guessed from the word list when not given).</source>
+        <translation>La langue de la grille : %1 (devinée d&apos;après la liste de mots si elle n&apos;est pas donnée).</translation>
     </message>
 </context>
 <context>
