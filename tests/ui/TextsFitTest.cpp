@@ -186,7 +186,7 @@ TEST_F(TextsFitTest, EveryTextFitsItsControlInEveryLanguage) {
     PictureReviewDialog review;
     picture::PuzzleReading reading;
     reading.Rows = reading.Cols = 3;
-    for (const char c : std::string("CATOXDOGE")) reading.Cells.push_back({c, '\0', 95, c == 'X'});
+    for (const char c : std::string("CATOXDOGE")) reading.Cells.push_back({static_cast<char32_t>(c), U'\0', 95, c == 'X'});
     reading.Answers = {"CAT", "DOG"};
     reading.Found = {true, true};
     reading.Printed = {"Cat", "Dog"};
