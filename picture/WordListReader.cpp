@@ -14,7 +14,7 @@ namespace glimmerset::picture {
 namespace {
 constexpr double kTextHeight = 30;            // pixels the list's letters are drawn at
 constexpr double kMostPixels = 4'000'000;     // the largest region handed to the engine
-constexpr double kListReach = 1.2;            // how far from the grid a list stands, in grid sizes
+constexpr double kListReach = 2.5;            // how far from the grid a list stands, in grid sizes
 constexpr double kGridMargin = 0.15;          // cells around the grid taken as the grid's (its frame)
 
 // Whether most of the picture outside the grid is darker than middle grey.
