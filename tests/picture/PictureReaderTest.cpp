@@ -128,6 +128,36 @@ TEST(PictureReader, AListWordTheGridLacksStaysAsPrinted) {
   EXPECT_TRUE(reading.Repairs.empty());
 }
 
+// A game's word buttons close below its grid, one lattice step down, are no row of it.
+TEST(PictureReader, WordButtonsBelowTheGridAreNoRow) {
+  const TestPuzzle puzzle = MakeTestPuzzle(10, 10, {"LION", "TIGER", "ZEBRA", "OTTER", "BADGER"}, 5);
+  PictureLayout layout;
+  layout.List = ListPlace::None;
+  QImage picture = PaintFlatPuzzle(puzzle, layout);
+  const int cell = layout.CellPixels, left = 2 * cell, below = 4 * cell + 10 * cell + cell / 6;
+  picture = picture.copy(0, 0, picture.width(), below + 2 * cell);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QFont font(layout.Family);
+  font.setPixelSize(cell * 9 / 20);
+  font.setBold(true);
+  painter.setFont(font);
+  const QStringList words{QStringLiteral("LION"), QStringLiteral("TIGER"), QStringLiteral("ZEBRA")};
+  for (int i = 0; i < words.size(); ++i) {
+    const QRect button(left + i * 10 * cell / 3 + cell / 8, below, 10 * cell / 3 - cell / 4, cell * 4 / 5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(25, 100, 200));
+    painter.drawRoundedRect(button, button.height() / 2, button.height() / 2);
+    painter.setPen(Qt::white);
+    painter.drawText(button, Qt::AlignCenter, words[i]);
+  }
+  painter.end();
+  const PuzzleReading reading = ReadPuzzleImage(picture, QStringLiteral("buttons"));
+  EXPECT_EQ(reading.Rows, 10);
+  EXPECT_EQ(reading.Cols, 10);
+  EXPECT_EQ(reading.GridLines(), puzzle.Grid);
+}
+
 // In a grid printed in small letters the bars are l, the dotted bars i.
 TEST(PictureReader, ReadsAGridOfSmallLettersWithItsBars) {
   const TestPuzzle puzzle = MakeTestPuzzle(11, 11, {"LILY", "LLAMA", "HILL", "BELL", "IGLOO", "LIMIT", "VILLA"}, 9);
