@@ -69,6 +69,25 @@ float ShareOfOwnLetters(const std::vector<Glyph>& glyphs, const LetterReading& g
   return counted ? static_cast<float>(owned) / static_cast<float>(counted) : 1;
 }
 
+// Whether the list read again in the language (with this confidence) is in it.
+bool ReadsAs(const ReadingLanguage& language, const std::vector<OcrWord>& again, float confidence, float listConfidence, bool accents,
+             float shapes) {
+  // The reading must hold letters of its language alone, in a good share of its words (a
+  // misread accent or two is no language).
+  if (&LanguageOfText(CapitalsOf(again)) != &language) return false;
+  // Where the grid's letters carry accents, a word or two with the language's own letters
+  // tells it, even read less surely than in English (which reads the accented letters as
+  // others); so it does in a reading clearly surer than in English; otherwise a good share of
+  // the words must have them.
+  const int telltales = language.LatinScript() ? WordsWithTelltales(again, language) : 0;
+  const bool clearlyBetter = confidence >= listConfidence + kLatinMargin;
+  if (language.LatinScript() && (accents || clearlyBetter ? telltales == 0 : kTelltaleWords * telltales < static_cast<int>(again.size())))
+    return false;
+  // Another script must read clearly better, unless the grid's glyphs plainly are not Latin.
+  const float margin = language.LatinScript() ? -(accents ? kAccentedMargin : kLatinMargin) : shapes < kLatinShapes ? 0.0f : kOtherMargin;
+  return confidence >= listConfidence + margin;
+}
+
 }  // namespace
 
 float WordConfidence(const std::vector<OcrWord>& words) {
@@ -109,22 +128,14 @@ const ReadingLanguage& GuessLanguage(OcrEngine& english, const std::vector<Glyph
     if (!language.LatinScript() && ShareOfOwnLetters(glyphs, grid, language) < kOwnLetters) continue;
     if (!OcrEngine::Installed(language)) continue;
     const std::vector<OcrWord> again = readListWith(OcrEngine::OfThisThread(language));
-    // The reading must hold letters of its language alone, in a good share of its words (a
-    // misread accent or two is no language).
     const float confidence = WordConfidence(again);
-    if (&LanguageOfText(CapitalsOf(again)) != &language) continue;
-    // Where the grid's letters carry accents, a word or two with the language's own letters
-    // tells it, even read less surely than in English (which reads the accented letters as
-    // others); so it does in a reading clearly surer than in English; otherwise a good share of
-    // the words must have them.
-    const int telltales = language.LatinScript() ? WordsWithTelltales(again, language) : 0;
-    const bool clearlyBetter = confidence >= listConfidence + kLatinMargin;
-    if (language.LatinScript() &&
-        (accents || clearlyBetter ? telltales == 0 : kTelltaleWords * telltales < static_cast<int>(again.size())))
-      continue;
-    // Another script must read clearly better, unless the grid's glyphs plainly are not Latin.
-    const float margin = language.LatinScript() ? -(accents ? kAccentedMargin : kLatinMargin) : shapes < kLatinShapes ? 0.0f : kOtherMargin;
-    if (confidence >= listConfidence + margin && (best == &read || confidence > bestConfidence)) best = &language, bestConfidence = confidence;
+    if (ReadsAs(language, again, confidence, listConfidence, accents, shapes) && (best == &read || confidence > bestConfidence)) {
+      if (best != &read) OcrEngine::Forget(*best);
+      best = &language, bestConfidence = confidence;
+    }
+    // The engines of a language not taken are let go: a picture tried in several languages
+    // would otherwise keep them all.
+    if (best != &language) OcrEngine::Forget(language);
   }
   return *best;
 }

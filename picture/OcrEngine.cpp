@@ -135,6 +135,12 @@ bool OcrEngine::Installed(const ReadingLanguage& language) {
   }
 }
 
+void OcrEngine::Forget(const ReadingLanguage& language) {
+  auto& engines = ThreadEngines();
+  const auto it = engines.find(language.Code);
+  if (it != engines.end() && !it->second.Missing) engines.erase(it);
+}
+
 std::vector<OcrSymbol> OcrEngine::ReadLetters(const GreyImage& image, const QString& alphabet, LetterLayout layout,
                                               const CancelCheck& cancelled) {
   tesseract::TessBaseAPI& api = *letters_;

@@ -69,6 +69,9 @@ class OcrEngine {
   static OcrEngine& OfThisThread(const ReadingLanguage& language = English());
   // Whether the language's recognition data is there (starting its engines if so).
   static bool Installed(const ReadingLanguage& language);
+  // Lets the calling thread's engines for the language go (tens of megabytes each); the next
+  // use starts them again.
+  static void Forget(const ReadingLanguage& language);
 
   explicit OcrEngine(const ReadingLanguage& language);
   ~OcrEngine();
