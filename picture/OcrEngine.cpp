@@ -97,14 +97,11 @@ std::string TextOf(const tesseract::ResultIterator& it, tesseract::PageIteratorL
 
 }  // namespace
 
+// The engine for letters is started on first use: a language tried only for its list needs none.
 OcrEngine::OcrEngine(const ReadingLanguage& language) : language_(language), letters_(nullptr), words_(nullptr) {
   KeepOcrToOneThread();
-  letters_ = StartEngine(language, false);
-  if (letters_) words_ = StartEngine(language, true);
-  if (!words_) {
-    delete letters_;
-    throw MissingData(language);
-  }
+  words_ = StartEngine(language, true);
+  if (!words_) throw MissingData(language);
 }
 
 OcrEngine::~OcrEngine() {
@@ -143,6 +140,8 @@ void OcrEngine::Forget(const ReadingLanguage& language) {
 
 std::vector<OcrSymbol> OcrEngine::ReadLetters(const GreyImage& image, const QString& alphabet, LetterLayout layout,
                                               const CancelCheck& cancelled) {
+  if (!letters_) letters_ = StartEngine(language_, false);
+  if (!letters_) throw MissingData(language_);
   tesseract::TessBaseAPI& api = *letters_;
   api.SetPageSegMode(layout == LetterLayout::Block  ? tesseract::PSM_SINGLE_BLOCK
                      : layout == LetterLayout::Line ? tesseract::PSM_SINGLE_LINE
