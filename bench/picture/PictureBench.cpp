@@ -10,9 +10,9 @@
 //   bench/picture/make-page-corpus.py /work/corpus --count 400 --seed 1
 //   build/bench/picture/bench_picture /work/corpus/tune
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QProcess>
@@ -32,15 +32,23 @@ namespace {
 
 constexpr const char* kPeakMemory = "--peak-memory";
 
+// The high-water mark of this process's resident memory in kB. Read from VmHWM, which starts
+// afresh with the program: getrusage's ru_maxrss carries the forking parent's peak across exec.
+long ResidentPeakKb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toLong();
+  return 0;
+}
+
 // Run in a process of its own: reads one picture and prints the process's peak memory in kB.
 int PeakMemoryOf(const QString& picture) {
   try {
     picture::ReadPuzzlePicture(picture);
   } catch (const std::exception&) {
   }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  std::printf("%ld\n", usage.ru_maxrss);
+  std::printf("%ld\n", ResidentPeakKb());
   return 0;
 }
 
