@@ -3,7 +3,6 @@
 // glimmerset-cli read: a puzzle read from a picture or a PDF page, saved as a pair, with what the
 // reader was unsure of.
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,9 +12,9 @@
 #include "Commands.h"
 #include "JsonOutput.h"
 #include "PairNames.h"
+#include "PairOutput.h"
 #include "core/CommandError.h"
 #include "core/LetterGrid.h"
-#include "files/PairFile.h"
 #include "picture/PictureReader.h"
 
 namespace glimmerset::cli {
@@ -110,16 +109,9 @@ int RunRead(const QStringList& arguments) {
   const QString file = parser.positionalArguments().front();
   const int page = IntOption(parser, QStringLiteral("page"), 1, 100000).value_or(1);
   const QString out = OutStem(parser.value(QStringLiteral("out")), QStringLiteral("out"));
-  // Before anything is read, as make does: the folder must be there, a name may hold nothing but
-  // a regular file, and an existing pair is replaced only with --force.
-  for (const QString& name : {out + QStringLiteral(".glm"), out + QStringLiteral(".ans")}) {
-    const QFileInfo info(name);
-    if (!QFileInfo(info.absolutePath()).isDir()) throw CommandError("Cannot create file " + name.toStdString());
-    if (!info.exists() && !info.isSymLink()) continue;
-    if (!info.isFile()) throw CommandError("Cannot create file " + name.toStdString());
-    if (!parser.isSet(QStringLiteral("force")))
-      throw UsageError{Cli::tr("%1 exists already: give --force to replace it, or another --out").arg(name)};
-  }
+  // Before anything is read, as make does.
+  const bool force = parser.isSet(QStringLiteral("force"));
+  CheckPairOutput(out, force);
 
   picture::PuzzleReading reading;
   {
@@ -131,7 +123,7 @@ int RunRead(const QStringList& arguments) {
     };
     reading = picture::ReadPuzzlePicture(file, page, control);
   }
-  WritePuzzlePair(GridOf(reading), reading.Answers, out + QStringLiteral(".glm"), out + QStringLiteral(".ans"));
+  WriteOutputPair(GridOf(reading), reading.Answers, {}, out, force, true);
   if (parser.isSet(QStringLiteral("json")))
     PrintJson(JsonReport(file, reading));
   else

@@ -95,7 +95,7 @@ TEST_F(RawFileNamesTest, AFileIsReadAndReplacedByItsOwnBytesAndNothingElseIsWrit
 
   ReplaceFile(grid, "new");
   EXPECT_EQ(RawContent(grid), "new");
-  WritePuzzlePair(session.Model.Grid, {"ONE", "TWO"}, grid, WithExtension(grid, ".ans"));
+  WritePuzzlePair(session.Model.Grid, {"ONE", "TWO"}, {}, grid, WithExtension(grid, ".ans"));
   PlaceFilesQuickly({{WithExtension(grid, ".txt"), "batch"}});
   EXPECT_EQ(RawContent(WithExtension(grid, ".txt")), "batch");
   EXPECT_EQ(RawContent(WithExtension(grid, ".ans")), "ONE\r\nTWO\r\n");
