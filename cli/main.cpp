@@ -8,6 +8,8 @@
 #include "Commands.h"
 #include "core/CommandError.h"
 #include "files/CoreTexts.h"
+#include "files/FileNames.h"
+#include "files/SafeFile.h"
 #include "files/Translations.h"
 #include "files/UnicodeLetters.h"
 
@@ -56,6 +58,13 @@ int Dispatch(const QStringList& arguments) {
   return kBadInput;
 }
 
+// The arguments as the system gave them: a file name that is not UTF-8 keeps its bytes.
+QStringList ArgumentsOf(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << glimmerset::FileNameFromBytes(argv[i]);
+  return arguments;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,9 +76,16 @@ int main(int argc, char** argv) {
   glimmerset::InstallTranslations();
   glimmerset::InstallUnicodeLetters();
   try {
-    return Dispatch(QGuiApplication::arguments());
+    // Qt has taken its own options out of argv.
+    return Dispatch(ArgumentsOf(argc, argv));
   } catch (const UsageError& error) {
     PrintError(error.Text);
+    return kBadInput;
+  } catch (const glimmerset::FileWriteError& error) {
+    // The reason the system gave says what to do about it ("No space left on device").
+    QString text = glimmerset::TranslateCoreText(std::string(error.what()));
+    if (!error.Reason().empty()) text += QStringLiteral(": ") + glimmerset::TranslateCoreText(error.Reason());
+    PrintError(text);
     return kBadInput;
   } catch (const glimmerset::CommandError& error) {
     PrintError(glimmerset::TranslateCoreText(std::string(error.what())));
