@@ -38,7 +38,7 @@ QStringList PictureNameFilters() {
 
 PuzzleReading ReadPuzzlePicture(const QString& fileName, int page, const ReadControl& control) {
   Step(control, 0);
-  LoadedPicture loaded = LoadPicture(fileName, page);
+  LoadedPicture loaded = LoadPicture(fileName, page, {}, control.Cancelled);
   return ReadPuzzleImage(loaded.Image, fileName, control);
 }
 
