@@ -15,6 +15,7 @@
 #include "PairOutput.h"
 #include "core/CommandError.h"
 #include "core/LetterGrid.h"
+#include "picture/LibraryMessages.h"
 #include "picture/PictureReader.h"
 
 namespace glimmerset::cli {
@@ -97,6 +98,7 @@ int RunRead(const QStringList& arguments) {
       {QStringLiteral("out"), Cli::tr("Writes NAME.glm and NAME.ans."), QStringLiteral("NAME")},
       {QStringLiteral("force"), Cli::tr("Replaces a pair that exists already.")},
       {QStringLiteral("json"), Cli::tr("Reports in JSON.")},
+      {QStringLiteral("verbose"), Cli::tr("Shows what the picture libraries (Leptonica, libpng, libtiff, Qt PDF) say on standard error.")},
   });
   if (!ParseOrHelp(parser, arguments,
                    Cli::tr("Reads a puzzle's grid and word list from a photo, scan, screenshot or PDF page and saves them as a "
@@ -109,6 +111,7 @@ int RunRead(const QStringList& arguments) {
   const QString file = parser.positionalArguments().front();
   const int page = IntOption(parser, QStringLiteral("page"), 1, 100000).value_or(1);
   const QString out = OutStem(parser.value(QStringLiteral("out")), QStringLiteral("out"));
+  if (parser.isSet(QStringLiteral("verbose"))) picture::ShowLibraryMessages();
   // Before anything is read, as make does.
   const bool force = parser.isSet(QStringLiteral("force"));
   CheckPairOutput(out, force);

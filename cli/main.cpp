@@ -31,7 +31,7 @@ const char* const kUsage = QT_TRANSLATE_NOOP(
     "                 print puzzle pages, with their answer keys after them (--pdf - writes to standard output)\n"
     "  export PAIR... --html OUT.html [--no-answers] [--quiet]\n"
     "                 write puzzles as one web page to play in any browser\n"
-    "  read PICTURE --out NAME [--page N] [--force] [--json]\n"
+    "  read PICTURE --out NAME [--page N] [--force] [--json] [--verbose]\n"
     "                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans\n"
     "\n"
     "A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).\n"

@@ -75,6 +75,8 @@ void ShowLibraryMessages() {
 
 LibraryOutput::LibraryOutput() : lock_(&outputGuard) {
 #ifdef Q_OS_LINUX
+  // With the verbose log on, standard error is where it goes anyway.
+  if (verbose) return;
   std::fflush(stderr);
   capture_ = ::memfd_create("glimmerset-library-output", MFD_CLOEXEC);
   if (capture_ < 0) return;

@@ -25,7 +25,8 @@ void ShowLibraryMessages();
 bool IsLibraryCategory(const char* category);
 
 // While it lives, what the libraries write straight to standard error (libpng's and libtiff's
-// errors) goes to the verbose log instead. One at a time.
+// errors) goes to the verbose log instead; with the verbose log on it stays on standard error.
+// One at a time.
 class LibraryOutput {
  public:
   LibraryOutput();

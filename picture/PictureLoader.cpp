@@ -35,6 +35,7 @@ constexpr int kAllocationLimitMb = 256;
 bool IsPdf(QIODevice& device) { return device.peek(5) == "%PDF-"; }
 
 LoadedPicture LoadImage(QIODevice& device, const QString& name, int page, const PictureLimits& limits) {
+  const LibraryOutput quiet;  // libpng and libtiff speak from the first look at the header on
   const QByteArray format = QImageReader::imageFormat(&device);
   if (!kFormats.contains(format)) throw NotAPicture(name);
   if (page != 1) throw NoSuchPage(name, page);
@@ -47,11 +48,7 @@ LoadedPicture LoadImage(QIODevice& device, const QString& name, int page, const 
   if (format == "jpeg" && JpegScanCount(device) > kMostJpegScans) throw NotAPicture(name);
   if (LeastFileBytes(device, format) > device.size()) throw NotAPicture(name);
   QImageReader::setAllocationLimit(kAllocationLimitMb);
-  QImage image;
-  {
-    const LibraryOutput quiet;
-    image = reader.read();
-  }
+  QImage image = reader.read();
   // A header may say less than the pixels hold: the picture is checked again as it came out.
   if (image.isNull() || !WithinPictureLimits(image.size(), limits.MostPixels) || TooSmallForPuzzle(image.size()))
     throw NotAPicture(name);

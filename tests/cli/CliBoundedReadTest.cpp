@@ -1,0 +1,188 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+// glimmerset-cli read on hostile and unlucky files, each made here: every one is refused with the
+// message that says what is wrong and status 2, or read, within 10 seconds of processor time and
+// 500 MB (or less where a row shows that less is enough), set as limits on the process; and no
+// file is left in its temporary folder or beside the picture.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <cstring>
+#include <functional>
+
+#include "BoundedRun.h"
+#include "files/FileNames.h"
+
+using namespace glimmerset::testing;
+
+namespace {
+
+// The PNG chunk of that type and data, with its checksum.
+QByteArray PngChunk(const QByteArray& type, const QByteArray& data) {
+  quint32 crc = 0xFFFFFFFFu;
+  for (const char byte : type + data) {
+    crc ^= static_cast<unsigned char>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+  }
+  const quint32 length = qToBigEndian<quint32>(static_cast<quint32>(data.size())), sum = qToBigEndian<quint32>(~crc);
+  return QByteArray(reinterpret_cast<const char*>(&length), 4) + type + data + QByteArray(reinterpret_cast<const char*>(&sum), 4);
+}
+
+// A PNG file that says it is width by height pixels and holds almost none of them.
+QByteArray PngDeclaring(quint32 width, quint32 height) {
+  const quint32 size[2] = {qToBigEndian(width), qToBigEndian(height)};
+  const QByteArray header = QByteArray(reinterpret_cast<const char*>(size), 8) + QByteArray("\x08\x02\x00\x00\x00", 5);
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) +
+         PngChunk("IEND", {});
+}
+
+QByteArray Saved(const QImage& image, const char* format, bool progressive = false) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format);
+  writer.setProgressiveScanWrite(progressive);
+  EXPECT_TRUE(writer.write(image)) << writer.errorString().toStdString();
+  return bytes;
+}
+
+QImage White(int width, int height, QImage::Format format = QImage::Format_RGB32) {
+  QImage image(width, height, format);
+  image.fill(Qt::white);
+  return image;
+}
+
+// A progressive JPEG of 7744 by 7744 pixels (just under 60 megapixels) whose last scan, which
+// refines every block of the picture, comes 2,000 times: each one is a pass over the whole.
+QByteArray JpegOfManyScans() {
+  const QByteArray jpeg = Saved(White(7744, 7744, QImage::Format_Grayscale8), "jpeg", true);
+  const qsizetype lastScan = jpeg.lastIndexOf("\xff\xda"), end = jpeg.lastIndexOf("\xff\xd9");
+  const QByteArray scan = jpeg.mid(lastScan, end - lastScan);
+  return jpeg.left(end) + scan.repeated(2000) + QByteArray("\xff\xd9", 2);
+}
+
+// A BMP of 70 bytes whose header declares 7000 by 8000 pixels of 24 bits.
+QByteArray BmpDeclaring() {
+  QByteArray bmp(70, '\0');
+  const auto put = [&bmp](int at, quint32 value, int size) {
+    for (int i = 0; i < size; ++i) {
+      bmp[at + i] = static_cast<char>(value >> (8 * i));
+    }
+  };
+  bmp[0] = 'B', bmp[1] = 'M';
+  put(2, 70, 4), put(10, 54, 4), put(14, 40, 4), put(18, 7000, 4), put(22, 8000, 4), put(26, 1, 2), put(28, 24, 2);
+  return bmp;
+}
+
+// A PDF file of one page of the given size in points, or one whose page list names itself.
+QByteArray Pdf(const QByteArray& pages, const QByteArray& page) {
+  const QByteArrayList objects = {"<< /Type /Catalog /Pages 2 0 R >>", pages, page};
+  QByteArray pdf = "%PDF-1.4\n";
+  QList<qsizetype> offsets;
+  for (int i = 0; i < objects.size(); ++i) {
+    offsets << pdf.size();
+    pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+  }
+  const qsizetype xref = pdf.size();
+  pdf += "xref\n0 4\n0000000000 65535 f \n";
+  for (const qsizetype offset : offsets) pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+  return pdf + "trailer\n<< /Size 4 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+}
+
+class CliBoundedRead : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("tmp")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".runtime")));
+    QFile::setPermissions(Path(QStringLiteral(".runtime")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+  QString Path(const QString& name) const { return dir.filePath(name); }
+  // Writes the file by the bytes of its name; the rest of a long file is zeros the file system
+  // need not store.
+  void Write(const QByteArray& name, const QByteArray& bytes, qint64 paddedTo = 0) const {
+    const int file = ::open((QFile::encodeName(dir.path()) + "/" + name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(file, 0) << name.toStdString();
+    EXPECT_EQ(::write(file, bytes.constData(), static_cast<std::size_t>(bytes.size())), bytes.size());
+    if (paddedTo > 0) {
+      EXPECT_EQ(::ftruncate(file, paddedTo), 0);
+    }
+    ::close(file);
+  }
+  QStringList Entries(const QString& folder) const {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(CliBoundedRead, EveryHostileFileIsRefusedOrReadWithinItsBounds) {
+  constexpr qint64 kMegabyte = 1 << 20;
+  constexpr qint64 kGigabyte = 1LL << 30;
+  struct Case {
+    QByteArray file;
+    std::function<void()> make;
+    int status;
+    QByteArray message;     // the whole of standard error, %1 for the file's name as shown
+    qint64 memory = 500 * kMegabyte;
+  };
+  const QByteArray pages = "<< /Type /Pages /Kids [3 0 R] /Count 1 >>";
+  const Case cases[] = {
+      {"loop.pdf",
+       [&] { Write("loop.pdf", Pdf("<< /Type /Pages /Kids [2 0 R 3 0 R] /Count 2 >>", "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 600 800] >>")); },
+       2, "%1 could not be read within 10 seconds"},
+      {"sliver.pdf", [&] { Write("sliver.pdf", Pdf(pages, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 0.1 34560000] >>")); }, 2,
+       "%1 is too small to hold a puzzle"},
+      {"poster.pdf", [&] { Write("poster.pdf", Pdf(pages, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 2384 3370] >>")); }, 2,
+       "No letter grid found in %1"},
+      {"scans.jpg", [&] { Write("scans.jpg", JpegOfManyScans()); }, 2, "%1 is not a picture Glimmerset can read"},
+      {"bomb.bmp", [&] { Write("bomb.bmp", BmpDeclaring()); }, 2, "%1 is not a picture Glimmerset can read"},
+      {"padded.png", [&] { Write("padded.png", Saved(White(100, 100), "png"), kGigabyte); }, 2,
+       "%1 is too large to read (1024 MB; the most is 200 MB)"},
+      {"huge.pdf", [&] { Write("huge.pdf", Pdf(pages, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 600 800] >>"), kGigabyte + 1); }, 2,
+       "%1 is too large to read (1025 MB; the most is 200 MB)"},
+      // read only as far as a PNG goes: the zeros after it would not fit in the memory given
+      {"tail.png", [&] { Write("tail.png", Saved(White(100, 100), "png"), 150 * kMegabyte); }, 2, "No letter grid found in %1",
+       100 * kMegabyte},
+      {"over.png", [&] { Write("over.png", PngDeclaring(7800, 7800)); }, 2,
+       "%1 is too large to read (7800 × 7800 pixels; the most is 60 megapixels)", 100 * kMegabyte},
+      {"wide.png", [&] { Write("wide.png", PngDeclaring(25000, 100)); }, 2,
+       "%1 is too large to read (25000 × 100 pixels; the most is 20,000 pixels a side)", 100 * kMegabyte},
+      {"dot.png", [&] { Write("dot.png", Saved(White(1, 1), "png")); }, 2, "%1 is too small to hold a puzzle"},
+      {"strip.png", [&] { Write("strip.png", PngDeclaring(20000, 3)); }, 2, "%1 is too small to hold a puzzle"},
+      // the largest picture taken, four bytes a pixel, is read within 500 MB
+      {"full.png", [&] { Write("full.png", Saved(White(7500, 8000), "png")); }, 2, "No letter grid found in %1"},
+      // a name in bytes that are not UTF-8 is the file's own
+      {"Caf\xe9.png", [&] { Write("Caf\xe9.png", Saved(White(300, 200), "png")); }, 2, "No letter grid found in %1"},
+  };
+  const QByteArray folder = QFile::encodeName(dir.path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    c.make();
+    const BoundedResult result = RunBounded(GLIMMERSET_CLI, {"read", c.file, "--out", "out"}, folder, folder + "/tmp",
+                                            kSanitizedBuild ? 40 : 10, c.memory);
+    EXPECT_EQ(result.Signal, 0) << "ended by signal " << result.Signal << " (" << ::strsignal(result.Signal) << ")";
+    EXPECT_EQ(result.Status, c.status) << result.Err.toStdString();
+    const QString shown = glimmerset::ShownFileName(glimmerset::FileNameFromBytes(c.file));
+    EXPECT_EQ(result.Err.toStdString(), (QString::fromUtf8(c.message).arg(shown) + QLatin1Char('\n')).toStdString());
+    EXPECT_TRUE(Entries(Path("tmp")).isEmpty()) << Entries(Path("tmp")).join(' ').toStdString();
+    EXPECT_FALSE(QFile::exists(Path("out.glm")));
+    ::unlink((folder + "/" + c.file).constData());
+    EXPECT_EQ(Entries(dir.path()), (QStringList{".runtime", "tmp"}));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
