@@ -365,7 +365,8 @@ class SetLeftovers {
   explicit SetLeftovers(const std::vector<Target>& targets) : targets_(targets) {}
   ~SetLeftovers() {
     for (const Target& target : targets_)
-      if (!target.Part.isEmpty()) ::unlink(target.Part.constData());
+      if (!target.Part.isEmpty() && target.Done != Target::Step::Created && target.Done != Target::Step::Replaced)
+        ::unlink(target.Part.constData());
     if (!Record.isEmpty()) ::unlink(Record.constData());
   }
   SetLeftovers(const SetLeftovers&) = delete;
