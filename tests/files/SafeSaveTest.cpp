@@ -88,6 +88,21 @@ TEST_F(SafeSaveTest, PairSaveReplacesNeitherFileWhenTheSecondCannotBeWritten) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"old.ans", "zoo.glm"}));  // no leftovers
 }
 
+// A made grid's hidden words go with the pair: when their file cannot be written, neither file of
+// the pair is replaced.
+TEST_F(SafeSaveTest, APairSaveWhoseHiddenWordsCannotBeWrittenReplacesNothing) {
+  session.Model.Hidden = {"HI", {"SUN"}};
+  session.Model.HiddenGridRevision = session.Model.Grid.Revision();
+  const QString grid = WriteBytes("zoo.glm", "old grid");
+  const QString answers = WriteBytes("zoo.ans", "old answers");
+  QDir(dir.path()).mkdir("zoo.hidden");  // the hidden words file's place is taken by a folder
+  chooser.answers = {Path("zoo")};
+  EXPECT_EQ(ErrorOf([&] { commands.SaveGlimmersetClick(); }), "Cannot create file " + Path("zoo.hidden").toStdString());
+  EXPECT_EQ(ReadBytes(grid), "old grid");
+  EXPECT_EQ(ReadBytes(answers), "old answers");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"zoo.ans", "zoo.glm"}));
+}
+
 // A file that cannot take its place once the others have (a name with a file system mounted on
 // it) gives every one of them back its old content: the pair, the hidden words file with it.
 TEST_F(SafeSaveTest, FilesOfASetAreUndoneWhenALaterOneCannotTakeItsPlace) {
