@@ -3,6 +3,7 @@
 #include "PictureLoader.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 
@@ -99,7 +100,11 @@ class MemoryFile {
 LoadedPicture LoadPicture(const QString& fileName, int page, const PictureLimits& limits, const CancelCheck& cancelled) {
   RouteLibraryMessages();
   QFile file;
-  if (!OpenRegularFile(file, fileName)) throw NotAPicture(fileName);
+  if (!OpenRegularFile(file, fileName)) {
+    if (IsRegularFile(fileName))
+      throw PictureError(QCoreApplication::translate("PictureReader", "Cannot open file %1").arg(ShownFileName(fileName)));
+    throw NotAPicture(fileName);
+  }
   const qint64 size = file.size();
   if (size == 0) throw NotAPicture(fileName);
   if (size > kMaximumFileBytes) throw TooLargeFile(fileName, size);

@@ -9,41 +9,35 @@
 
 namespace glimmerset::picture {
 
-namespace {
-
-QString Text(const char* english) { return QCoreApplication::translate("PictureReader", english); }
-
-}  // namespace
-
 PictureError TooLargePicture(const QString& fileName, QSize size) {
   const bool sides = size.width() > kMaximumPictureSide || size.height() > kMaximumPictureSide;
-  return PictureError((sides ? Text("%1 is too large to read (%2 × %3 pixels; the most is 20,000 pixels a side)")
-                             : Text("%1 is too large to read (%2 × %3 pixels; the most is 60 megapixels)"))
+  return PictureError((sides ? QCoreApplication::translate("PictureReader", "%1 is too large to read (%2 × %3 pixels; the most is 20,000 pixels a side)")
+                             : QCoreApplication::translate("PictureReader", "%1 is too large to read (%2 × %3 pixels; the most is 60 megapixels)"))
                           .arg(ShownFileName(fileName))
                           .arg(size.width())
                           .arg(size.height()));
 }
 
 PictureError TooLargeFile(const QString& fileName, qint64 bytes) {
-  return PictureError(Text("%1 is too large to read (%2 MB; the most is 200 MB)")
+  return PictureError(QCoreApplication::translate("PictureReader", "%1 is too large to read (%2 MB; the most is 200 MB)")
                           .arg(ShownFileName(fileName))
                           .arg((bytes + (1 << 20) - 1) >> 20));
 }
 
 PictureError TooSmallForAPuzzle(const QString& fileName) {
-  return PictureError(Text("%1 is too small to hold a puzzle").arg(ShownFileName(fileName)));
+  return PictureError(QCoreApplication::translate("PictureReader", "%1 is too small to hold a puzzle").arg(ShownFileName(fileName)));
 }
 
 PictureError NoSuchPage(const QString& fileName, int page) {
-  return PictureError(Text("%1 has no page %2").arg(ShownFileName(fileName)).arg(page));
+  return PictureError(QCoreApplication::translate("PictureReader", "%1 has no page %2").arg(ShownFileName(fileName)).arg(page));
 }
 
 PictureError TookTooLong(const QString& fileName, int seconds) {
-  return PictureError(Text("%1 could not be read within %2 seconds").arg(ShownFileName(fileName)).arg(seconds));
+  return PictureError(QCoreApplication::translate("PictureReader", "%1 could not be read within %2 seconds").arg(ShownFileName(fileName)).arg(seconds));
 }
 
 PictureError NoPageProgram(const QString& program) {
-  return PictureError(Text("PDF pages cannot be read: %1 could not be started").arg(ShownFileName(program)));
+  return PictureError(QCoreApplication::translate("PictureReader", "PDF pages cannot be read: %1 could not be started").arg(ShownFileName(program)));
 }
 
 }  // namespace glimmerset::picture

@@ -477,6 +477,14 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>the new settings could not be written</source>
         <translation>die neuen Einstellungen ließen sich nicht schreiben</translation>
     </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>es ist ein Verweis ins Leere</translation>
+    </message>
+    <message>
+        <source>the name of its folder is not UTF-8</source>
+        <translation>der Name seines Ordners ist kein UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>GridViewAccessible</name>
@@ -818,6 +826,30 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>Cannot open file %1</source>
         <translation>Datei %1 lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read (%2 × %3 pixels; the most is 20,000 pixels a side)</source>
+        <translation>%1 ist zu groß zum Lesen (%2 × %3 Pixel; höchstens 20.000 Pixel je Seite)</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read (%2 × %3 pixels; the most is 60 megapixels)</source>
+        <translation>%1 ist zu groß zum Lesen (%2 × %3 Pixel; höchstens 60 Megapixel)</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read (%2 MB; the most is 200 MB)</source>
+        <translation>%1 ist zu groß zum Lesen (%2 MB; höchstens 200 MB)</translation>
+    </message>
+    <message>
+        <source>%1 is too small to hold a puzzle</source>
+        <translation>%1 ist zu klein für ein Rätsel</translation>
+    </message>
+    <message>
+        <source>%1 could not be read within %2 seconds</source>
+        <translation>%1 ließ sich nicht innerhalb von %2 Sekunden lesen</translation>
+    </message>
+    <message>
+        <source>PDF pages cannot be read: %1 could not be started</source>
+        <translation>PDF-Seiten lassen sich nicht lesen: %1 ließ sich nicht starten</translation>
     </message>
 </context>
 <context>
@@ -1776,44 +1808,6 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
         <translation>; auch bei %1</translation>
     </message>
     <message>
-        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
-
-Commands:
-  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-       [--force] [--quiet]
-                 make puzzles from a word list (- for standard input) and save them as NAME.glm and NAME.ans
-  solve PAIR [--json]
-                 solve a puzzle and name every place of every answer
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
-                 print puzzle pages, with their answer keys after them (--pdf - writes to standard output)
-  export PAIR... --html OUT.html [--no-answers] [--quiet]
-                 write puzzles as one web page to play in any browser
-  read PICTURE --out NAME [--page N] [--force] [--json]
-                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
-
-A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
-Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
-</source>
-        <translation>Aufruf: glimmerset-cli BEFEHL [OPTIONEN]
-
-Befehle:
-  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-       [--force] [--quiet]
-                 Rätsel aus einer Wortliste erstellen (- für die Standardeingabe) und als NAME.glm und NAME.ans speichern
-  solve PAIR [--json]
-                 ein Rätsel lösen und jede Stelle jeder Antwort nennen
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
-                 Rätselseiten drucken, mit ihren Lösungsschlüsseln danach (--pdf - schreibt auf die Standardausgabe)
-  export PAIR... --html OUT.html [--no-answers] [--quiet]
-                 Rätsel als eine Webseite schreiben, die sich in jedem Browser spielen lässt
-  read PICTURE --out NAME [--page N] [--force] [--json]
-                 ein Rätsel aus einem Foto, Scan, Bildschirmfoto oder einer PDF-Seite lesen und als NAME.glm und NAME.ans speichern
-
-Ein PAIR ist NAME, NAME.glm oder NAME.ans, oder eine Gitterdatei, gefolgt von ihrer Antwortdatei (Citys.glm CityAns.ans).
-Jeder Befehl antwortet auf --help. Rückgabewert: 0 erledigt, 1 einige Antworten nicht gesetzt oder fehlend, 2 fehlerhafte Eingabe.
-</translation>
-    </message>
-    <message>
         <source>Makes new puzzles from a word list and saves each as a grid and answer file pair. A puzzle whose answers cannot all be placed is tried again with the following seeds, up to 100 tries; if it still fails nothing is written for it and the exit status is 1.</source>
         <translation>Erstellt neue Rätsel aus einer Wortliste und speichert jedes als Paar aus Gitter- und Antwortdatei. Ein Rätsel, dessen Antworten sich nicht alle setzen lassen, wird mit den folgenden Startwerten erneut versucht, bis zu 100 Versuche; gelingt es dann noch nicht, wird nichts dafür geschrieben und der Rückgabewert ist 1.</translation>
     </message>
@@ -1852,6 +1846,48 @@ Jeder Befehl antwortet auf --help. Rückgabewert: 0 erledigt, 1 einige Antworten
     <message>
         <source>--accents takes keep or strip, not &quot;%1&quot;</source>
         <translation>--accents nimmt keep oder strip, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
+
+Commands:
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+       [--force] [--quiet]
+                 make puzzles from a word list (- for standard input) and save them as NAME.glm and NAME.ans
+  solve PAIR [--json]
+                 solve a puzzle and name every place of every answer
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
+                 print puzzle pages, with their answer keys after them (--pdf - writes to standard output)
+  export PAIR... --html OUT.html [--no-answers] [--quiet]
+                 write puzzles as one web page to play in any browser
+  read PICTURE --out NAME [--page N] [--force] [--json] [--verbose]
+                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
+
+A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
+Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
+</source>
+        <translation>Aufruf: glimmerset-cli BEFEHL [OPTIONEN]
+
+Befehle:
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+       [--force] [--quiet]
+                 Rätsel aus einer Wortliste erstellen (- für die Standardeingabe) und als NAME.glm und NAME.ans speichern
+  solve PAIR [--json]
+                 ein Rätsel lösen und jede Stelle jeder Antwort nennen
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
+                 Rätselseiten drucken, mit ihren Lösungsschlüsseln danach (--pdf - schreibt auf die Standardausgabe)
+  export PAIR... --html OUT.html [--no-answers] [--quiet]
+                 Rätsel als eine Webseite schreiben, die sich in jedem Browser spielen lässt
+  read PICTURE --out NAME [--page N] [--force] [--json] [--verbose]
+                 ein Rätsel aus einem Foto, Scan, Bildschirmfoto oder einer PDF-Seite lesen und als NAME.glm und NAME.ans speichern
+
+Ein PAIR ist NAME, NAME.glm oder NAME.ans, oder eine Gitterdatei, gefolgt von ihrer Antwortdatei (Citys.glm CityAns.ans).
+Jeder Befehl antwortet auf --help. Rückgabewert: 0 erledigt, 1 einige Antworten nicht gesetzt oder fehlend, 2 fehlerhafte Eingabe.
+</translation>
+    </message>
+    <message>
+        <source>Shows what the picture libraries (Leptonica, libpng, libtiff, Qt PDF) say on standard error.</source>
+        <translation>Zeigt auf der Standardfehlerausgabe, was die Bildbibliotheken (Leptonica, libpng, libtiff, Qt PDF) melden.</translation>
     </message>
 </context>
 <context>

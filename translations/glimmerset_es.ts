@@ -477,6 +477,14 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>the new settings could not be written</source>
         <translation>no se han podido escribir los ajustes nuevos</translation>
     </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>es un enlace a nada</translation>
+    </message>
+    <message>
+        <source>the name of its folder is not UTF-8</source>
+        <translation>el nombre de su carpeta no está en UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>GridViewAccessible</name>
@@ -818,6 +826,30 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>Cannot open file %1</source>
         <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read (%2 × %3 pixels; the most is 20,000 pixels a side)</source>
+        <translation>%1 es demasiado grande para leerlo (%2 × %3 píxeles; como máximo 20.000 píxeles por lado)</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read (%2 × %3 pixels; the most is 60 megapixels)</source>
+        <translation>%1 es demasiado grande para leerlo (%2 × %3 píxeles; como máximo 60 megapíxeles)</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read (%2 MB; the most is 200 MB)</source>
+        <translation>%1 es demasiado grande para leerlo (%2 MB; como máximo 200 MB)</translation>
+    </message>
+    <message>
+        <source>%1 is too small to hold a puzzle</source>
+        <translation>%1 es demasiado pequeño para contener un pasatiempo</translation>
+    </message>
+    <message>
+        <source>%1 could not be read within %2 seconds</source>
+        <translation>%1 no se pudo leer en %2 segundos</translation>
+    </message>
+    <message>
+        <source>PDF pages cannot be read: %1 could not be started</source>
+        <translation>No se pueden leer páginas PDF: no se pudo iniciar %1</translation>
     </message>
 </context>
 <context>
@@ -1776,44 +1808,6 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
         <translation>; también en %1</translation>
     </message>
     <message>
-        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
-
-Commands:
-  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-       [--force] [--quiet]
-                 make puzzles from a word list (- for standard input) and save them as NAME.glm and NAME.ans
-  solve PAIR [--json]
-                 solve a puzzle and name every place of every answer
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
-                 print puzzle pages, with their answer keys after them (--pdf - writes to standard output)
-  export PAIR... --html OUT.html [--no-answers] [--quiet]
-                 write puzzles as one web page to play in any browser
-  read PICTURE --out NAME [--page N] [--force] [--json]
-                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
-
-A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
-Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
-</source>
-        <translation>Uso: glimmerset-cli ORDEN [OPCIONES]
-
-Órdenes:
-  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-       [--force] [--quiet]
-                 crear sopas de letras a partir de una lista de palabras (- para la entrada estándar) y guardarlas como NAME.glm y NAME.ans
-  solve PAIR [--json]
-                 resolver una sopa de letras y nombrar cada lugar de cada respuesta
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
-                 imprimir páginas de sopas de letras, con sus soluciones detrás (--pdf - escribe en la salida estándar)
-  export PAIR... --html OUT.html [--no-answers] [--quiet]
-                 escribir sopas de letras en una página web para jugar en cualquier navegador
-  read PICTURE --out NAME [--page N] [--force] [--json]
-                 leer una sopa de letras de una foto, un escaneo, una captura de pantalla o una página PDF y guardarla como NAME.glm y NAME.ans
-
-Un PAIR es NAME, NAME.glm o NAME.ans, o un archivo de cuadrícula seguido de su archivo de respuestas (Citys.glm CityAns.ans).
-Cada orden responde a --help. Estado de salida: 0 hecho, 1 algunas respuestas sin colocar o ausentes, 2 entrada incorrecta.
-</translation>
-    </message>
-    <message>
         <source>Makes new puzzles from a word list and saves each as a grid and answer file pair. A puzzle whose answers cannot all be placed is tried again with the following seeds, up to 100 tries; if it still fails nothing is written for it and the exit status is 1.</source>
         <translation>Crea nuevas sopas de letras a partir de una lista de palabras y guarda cada una como un par de archivos de cuadrícula y de respuestas. Una sopa de letras cuyas respuestas no pueden colocarse todas se vuelve a intentar con las semillas siguientes, hasta 100 intentos; si aún falla, no se escribe nada para ella y el estado de salida es 1.</translation>
     </message>
@@ -1852,6 +1846,48 @@ Cada orden responde a --help. Estado de salida: 0 hecho, 1 algunas respuestas si
     <message>
         <source>--accents takes keep or strip, not &quot;%1&quot;</source>
         <translation>--accents admite keep o strip, no «%1»</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
+
+Commands:
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+       [--force] [--quiet]
+                 make puzzles from a word list (- for standard input) and save them as NAME.glm and NAME.ans
+  solve PAIR [--json]
+                 solve a puzzle and name every place of every answer
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
+                 print puzzle pages, with their answer keys after them (--pdf - writes to standard output)
+  export PAIR... --html OUT.html [--no-answers] [--quiet]
+                 write puzzles as one web page to play in any browser
+  read PICTURE --out NAME [--page N] [--force] [--json] [--verbose]
+                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
+
+A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
+Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
+</source>
+        <translation>Uso: glimmerset-cli ORDEN [OPCIONES]
+
+Órdenes:
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+       [--force] [--quiet]
+                 crear sopas de letras a partir de una lista de palabras (- para la entrada estándar) y guardarlas como NAME.glm y NAME.ans
+  solve PAIR [--json]
+                 resolver una sopa de letras y nombrar cada lugar de cada respuesta
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
+                 imprimir páginas de sopas de letras, con sus soluciones detrás (--pdf - escribe en la salida estándar)
+  export PAIR... --html OUT.html [--no-answers] [--quiet]
+                 escribir sopas de letras en una página web para jugar en cualquier navegador
+  read PICTURE --out NAME [--page N] [--force] [--json] [--verbose]
+                 leer una sopa de letras de una foto, un escaneo, una captura de pantalla o una página PDF y guardarla como NAME.glm y NAME.ans
+
+Un PAIR es NAME, NAME.glm o NAME.ans, o un archivo de cuadrícula seguido de su archivo de respuestas (Citys.glm CityAns.ans).
+Cada orden responde a --help. Estado de salida: 0 hecho, 1 algunas respuestas sin colocar o ausentes, 2 entrada incorrecta.
+</translation>
+    </message>
+    <message>
+        <source>Shows what the picture libraries (Leptonica, libpng, libtiff, Qt PDF) say on standard error.</source>
+        <translation>Muestra en la salida de errores lo que dicen las bibliotecas de imágenes (Leptonica, libpng, libtiff, Qt PDF).</translation>
     </message>
 </context>
 <context>

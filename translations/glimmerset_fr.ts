@@ -477,6 +477,14 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>the new settings could not be written</source>
         <translation>les nouveaux réglages n&apos;ont pas pu être écrits</translation>
     </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>c’est un lien vers rien</translation>
+    </message>
+    <message>
+        <source>the name of its folder is not UTF-8</source>
+        <translation>le nom de son dossier n’est pas en UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>GridViewAccessible</name>
@@ -818,6 +826,30 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>Cannot open file %1</source>
         <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read (%2 × %3 pixels; the most is 20,000 pixels a side)</source>
+        <translation>%1 est trop grand pour être lu (%2 × %3 pixels ; au plus 20 000 pixels de côté)</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read (%2 × %3 pixels; the most is 60 megapixels)</source>
+        <translation>%1 est trop grand pour être lu (%2 × %3 pixels ; au plus 60 mégapixels)</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read (%2 MB; the most is 200 MB)</source>
+        <translation>%1 est trop grand pour être lu (%2 Mo ; au plus 200 Mo)</translation>
+    </message>
+    <message>
+        <source>%1 is too small to hold a puzzle</source>
+        <translation>%1 est trop petit pour contenir une grille</translation>
+    </message>
+    <message>
+        <source>%1 could not be read within %2 seconds</source>
+        <translation>%1 n’a pas pu être lu en %2 secondes</translation>
+    </message>
+    <message>
+        <source>PDF pages cannot be read: %1 could not be started</source>
+        <translation>Les pages PDF ne peuvent pas être lues : %1 n’a pas pu être lancé</translation>
     </message>
 </context>
 <context>
@@ -1776,44 +1808,6 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
         <translation> ; aussi en %1</translation>
     </message>
     <message>
-        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
-
-Commands:
-  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-       [--force] [--quiet]
-                 make puzzles from a word list (- for standard input) and save them as NAME.glm and NAME.ans
-  solve PAIR [--json]
-                 solve a puzzle and name every place of every answer
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
-                 print puzzle pages, with their answer keys after them (--pdf - writes to standard output)
-  export PAIR... --html OUT.html [--no-answers] [--quiet]
-                 write puzzles as one web page to play in any browser
-  read PICTURE --out NAME [--page N] [--force] [--json]
-                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
-
-A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
-Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
-</source>
-        <translation>Utilisation : glimmerset-cli COMMANDE [OPTIONS]
-
-Commandes :
-  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-       [--force] [--quiet]
-                 créer des grilles à partir d&apos;une liste de mots (- pour l&apos;entrée standard) et les enregistrer sous NAME.glm et NAME.ans
-  solve PAIR [--json]
-                 résoudre une grille et nommer chaque emplacement de chaque réponse
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
-                 imprimer des pages de grilles, suivies de leurs corrigés (--pdf - écrit sur la sortie standard)
-  export PAIR... --html OUT.html [--no-answers] [--quiet]
-                 écrire des grilles dans une page web à jouer dans n&apos;importe quel navigateur
-  read PICTURE --out NAME [--page N] [--force] [--json]
-                 lire une grille sur une photo, un scan, une capture d&apos;écran ou une page PDF et l&apos;enregistrer sous NAME.glm et NAME.ans
-
-Une PAIR est NAME, NAME.glm ou NAME.ans, ou un fichier de grille suivi de son fichier de réponses (Citys.glm CityAns.ans).
-Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses non placées ou manquantes, 2 entrée incorrecte.
-</translation>
-    </message>
-    <message>
         <source>Makes new puzzles from a word list and saves each as a grid and answer file pair. A puzzle whose answers cannot all be placed is tried again with the following seeds, up to 100 tries; if it still fails nothing is written for it and the exit status is 1.</source>
         <translation>Crée de nouvelles grilles à partir d&apos;une liste de mots et enregistre chacune comme une paire de fichiers de grille et de réponses. Une grille dont toutes les réponses ne peuvent être placées est réessayée avec les graines suivantes, jusqu&apos;à 100 essais ; si elle échoue encore, rien n&apos;est écrit pour elle et le code de sortie est 1.</translation>
     </message>
@@ -1852,6 +1846,48 @@ Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses 
     <message>
         <source>--accents takes keep or strip, not &quot;%1&quot;</source>
         <translation>--accents prend keep ou strip, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
+
+Commands:
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+       [--force] [--quiet]
+                 make puzzles from a word list (- for standard input) and save them as NAME.glm and NAME.ans
+  solve PAIR [--json]
+                 solve a puzzle and name every place of every answer
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
+                 print puzzle pages, with their answer keys after them (--pdf - writes to standard output)
+  export PAIR... --html OUT.html [--no-answers] [--quiet]
+                 write puzzles as one web page to play in any browser
+  read PICTURE --out NAME [--page N] [--force] [--json] [--verbose]
+                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
+
+A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
+Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
+</source>
+        <translation>Utilisation : glimmerset-cli COMMANDE [OPTIONS]
+
+Commandes :
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+       [--force] [--quiet]
+                 créer des grilles à partir d&apos;une liste de mots (- pour l&apos;entrée standard) et les enregistrer sous NAME.glm et NAME.ans
+  solve PAIR [--json]
+                 résoudre une grille et nommer chaque emplacement de chaque réponse
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
+                 imprimer des pages de grilles, suivies de leurs corrigés (--pdf - écrit sur la sortie standard)
+  export PAIR... --html OUT.html [--no-answers] [--quiet]
+                 écrire des grilles dans une page web à jouer dans n&apos;importe quel navigateur
+  read PICTURE --out NAME [--page N] [--force] [--json] [--verbose]
+                 lire une grille sur une photo, un scan, une capture d&apos;écran ou une page PDF et l&apos;enregistrer sous NAME.glm et NAME.ans
+
+Une PAIR est NAME, NAME.glm ou NAME.ans, ou un fichier de grille suivi de son fichier de réponses (Citys.glm CityAns.ans).
+Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses non placées ou manquantes, 2 entrée incorrecte.
+</translation>
+    </message>
+    <message>
+        <source>Shows what the picture libraries (Leptonica, libpng, libtiff, Qt PDF) say on standard error.</source>
+        <translation>Affiche sur la sortie d’erreur ce que disent les bibliothèques d’images (Leptonica, libpng, libtiff, Qt PDF).</translation>
     </message>
 </context>
 <context>
