@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "core/CommandError.h"
+#include "files/FileNames.h"
 #include "files/SettingsStore.h"
 #include "picture/PictureReader.h"
 #include "picture/ReadingImport.h"
@@ -87,7 +88,7 @@ void TWordForm::dropEvent(QDropEvent* event) {
   const QList<QUrl> urls = event->mimeData()->urls();
   if (urls.size() != 1 || !urls.front().isLocalFile()) return;
   event->acceptProposedAction();
-  const QString file = urls.front().toLocalFile();
+  const QString file = FileNameOfUrl(urls.front());  // in the bytes it is spelt with
   // Queued, so the drop ends before the reading's dialog opens.
   QMetaObject::invokeMethod(this, [this, file] { ReadPuzzlePicture(file); }, Qt::QueuedConnection);
 }
