@@ -30,8 +30,10 @@ const PictureLimits kLimits{1'000'000, std::chrono::seconds(3), 256LL << 20};
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   static QCoreApplication app(*argc, *argv);
   SetPdfPageProgram(QFileInfo(QString::fromLocal8Bit((*argv)[0])).absolutePath() + QStringLiteral("/glimmerset-pdf-page"));
-  // The libraries' messages stay on standard error, beside any report of the sanitizers.
+  // What the libraries write to standard error stays there, beside any report of the sanitizers;
+  // Qt's own notes about damaged pictures would only bury the fuzzer's lines.
   ShowLibraryMessages();
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   OcrEngine::OfThisThread();  // starting the engine is not part of any one reading
   return 0;
 }
