@@ -10,6 +10,7 @@
 #include <set>
 #include <utility>
 
+#include "CommitRecord.h"
 #include "FileNames.h"
 #include "TextFile.h"
 
@@ -155,81 +156,61 @@ Target Resolve(const FileChange& change) {
   return target;
 }
 
-// ---- the commit record ----
-// Fields ended by NUL: "glimmerset-commit", "replace" or "refuse", then for each file "write" or
-// "remove", its path, the name of its part and the part's file number, and "end" last. A record
-// without its end was never committed.
-
-constexpr const char* kRecordMark = "glimmerset-commit";
-
-std::string CommitRecord(const std::vector<Target>& targets, ExistingFiles existing) {
-  std::string record;
-  const auto field = [&record](std::string_view text) {
-    record += text;
-    record += '\0';
-  };
-  field(kRecordMark);
-  field(existing == ExistingFiles::Replace ? "replace" : "refuse");
-  for (const Target& target : targets) {
-    field(*target.Bytes ? "write" : "remove");
-    field(target.Path.toStdString());
-    field(target.Part.toStdString());
-    field(std::to_string(target.PartInode));
-  }
-  field("end");
+CommitRecord RecordOf(const std::vector<Target>& targets, ExistingFiles existing) {
+  CommitRecord record;
+  record.Existing = existing;
+  for (const Target& target : targets) record.Files.push_back({bool(*target.Bytes), target.Path, target.Part, target.PartInode});
   return record;
 }
 
-struct RecordedFile {
-  bool Write = true;
-  QByteArray Path, Part;
-  ino_t PartInode = 0;
-};
-
-std::optional<std::vector<RecordedFile>> ReadRecord(const QByteArray& recordFile, ExistingFiles& existing) {
-  Handle file(::open(recordFile.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-  if (file.get() < 0) return std::nullopt;
+// The record a killed run left in the folder, when it is one this run may complete: a whole
+// record naming only files of that folder and parts of the program's own names. Anything else (a
+// record cut short, one naming files elsewhere) completes nothing.
+std::optional<CommitRecord> LeftRecord(const QByteArray& recordFile) {
+  Handle file(::open(recordFile.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  struct stat status {};
+  if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   constexpr qsizetype kMostBytes = 1 << 20;
   QByteArray bytes;
   char buffer[4096];
   for (ssize_t got; (got = ::read(file.get(), buffer, sizeof buffer)) != 0;) {
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return std::nullopt;
-    }
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 || bytes.size() + got > kMostBytes) return std::nullopt;
     bytes.append(buffer, got);
-    if (bytes.size() > kMostBytes) return std::nullopt;
   }
-  if (!bytes.endsWith(QByteArrayLiteral("end") + '\0')) return std::nullopt;
-  const QList<QByteArray> fields = bytes.chopped(1).split('\0');
-  if (fields.size() < 3 || (fields.size() - 3) % 4 != 0 || fields.front() != kRecordMark) return std::nullopt;
-  if (fields[1] != "replace" && fields[1] != "refuse") return std::nullopt;
-  existing = fields[1] == "replace" ? ExistingFiles::Replace : ExistingFiles::Refuse;
-  std::vector<RecordedFile> files;
-  for (qsizetype at = 2; at + 4 <= fields.size() - 1; at += 4) {
-    bool number = false;
-    const qulonglong inode = fields[at + 3].toULongLong(&number);
-    if ((fields[at] != "write" && fields[at] != "remove") || !number) return std::nullopt;
-    files.push_back({fields[at] == "write", fields[at + 1], fields[at + 2], static_cast<ino_t>(inode)});
-  }
-  return files;
+  std::optional<CommitRecord> record = ParseCommitRecord(bytes);
+  const QByteArray folder = FolderOf(recordFile);
+  if (record)
+    for (const CommitRecord::File& entry : record->Files) {
+      const QByteArray part = BaseOf(entry.Part);
+      if (FolderOf(entry.Path) != folder || FolderOf(entry.Part) != folder || BaseOf(entry.Path).isEmpty() ||
+          !part.startsWith('.') || !EndsWith(part.constData(), kPartSuffix))
+        return std::nullopt;
+    }
+  return record;
 }
 
 // Completes the commit that a killed run recorded: every new file takes its place (or, when a
 // name a run meant to claim was taken meanwhile, none does), and the record goes.
+// True for a file of this user; another user's leftovers are theirs to finish.
+bool OwnFile(const QByteArray& path) {
+  struct stat status {};
+  return ::lstat(path.constData(), &status) == 0 && status.st_uid == ::geteuid();
+}
+
 void FinishCommit(const QByteArray& recordFile) {
-  ExistingFiles existing = ExistingFiles::Replace;
-  const std::optional<std::vector<RecordedFile>> files = ReadRecord(recordFile, existing);
+  if (!OwnFile(recordFile)) return;
+  const std::optional<CommitRecord> record = LeftRecord(recordFile);
   bool claimed = true;
-  for (const RecordedFile& file : files.value_or(std::vector<RecordedFile>{})) {
+  for (const CommitRecord::File& file : record ? record->Files : std::vector<CommitRecord::File>{}) {
     const std::optional<ino_t> part = InodeAt(file.Part);
     if (!file.Write) {
       // Removed once its file moved to the part's name; not yet while it stands at its own.
-      if (InodeAt(file.Path) == file.PartInode) ::unlink(file.Path.constData());
+      if (InodeAt(file.Path) == file.PartNumber) ::unlink(file.Path.constData());
       ::unlink(file.Part.constData());
-    } else if (part == file.PartInode) {
-      const bool placed = existing == ExistingFiles::Replace ? ::rename(file.Part.constData(), file.Path.constData()) == 0
-                                                              : ClaimName(file.Part, file.Path);
+    } else if (part == file.PartNumber) {
+      const bool placed = record->Existing == ExistingFiles::Replace ? ::rename(file.Part.constData(), file.Path.constData()) == 0
+                                                                      : ClaimName(file.Part, file.Path);
       if (!placed && errno == EEXIST) {
         claimed = false;
         break;
@@ -239,16 +220,17 @@ void FinishCommit(const QByteArray& recordFile) {
     }
   }
   if (!claimed)
-    for (const RecordedFile& file : *files) {
-      if (file.Write && InodeAt(file.Path) == file.PartInode) ::unlink(file.Path.constData());
+    for (const CommitRecord::File& file : record->Files) {
+      if (file.Write && InodeAt(file.Path) == file.PartNumber) ::unlink(file.Path.constData());
       ::unlink(file.Part.constData());
     }
   ::unlink(recordFile.constData());
 }
 
-// What killed runs left in the folder: their recorded commits are completed, and the files they
-// were writing are removed. Only runs that held the folder's lock make such files, so with the
-// lock held, every one found belongs to a run that is over. Done once a folder in each run.
+// What killed runs of this user left in the folder: their recorded commits are completed, and the
+// files they were writing are removed. Only runs that held the folder's lock make such files, so
+// with the lock held, every one found belongs to a run that is over. Done once a folder in each
+// run.
 void FinishLeftovers(const QByteArray& folder) {
   static QMutex guard;
   static std::set<QByteArray> finished;
@@ -266,7 +248,8 @@ void FinishLeftovers(const QByteArray& folder) {
   }
   ::closedir(dir);
   for (const QByteArray& record : records) FinishCommit(record);
-  for (const QByteArray& part : parts) ::unlink(part.constData());
+  for (const QByteArray& part : parts)
+    if (OwnFile(part)) ::unlink(part.constData());
 }
 
 // Writes the bytes into a new file at the part's name; false, with the reason, when it cannot.
@@ -389,7 +372,7 @@ void WriteParts(std::vector<Target>& targets, SetLeftovers& leftovers, ExistingF
     }
   }
   const QByteArray record = NameBeside(targets.front().Path, kCommitSuffix);
-  const bool written = WriteRecord(record, CommitRecord(targets, existing), waitForDisk, reason);
+  const bool written = WriteRecord(record, CommitRecordText(RecordOf(targets, existing)), waitForDisk, reason);
   if (written || InodeAt(record)) leftovers.Record = record;
   if (!written) CannotCreate(targets.front().Name, reason);
 }

@@ -6,10 +6,12 @@
 // link and removes the file it has no new content for.
 #include <QDir>
 #include <QFileInfo>
+#include <sys/stat.h>
 #include <atomic>
 #include <thread>
 
 #include "FileTestSupport.h"
+#include "files/CommitRecord.h"
 #include "files/SafeFileSet.h"
 
 namespace glimmerset {
@@ -106,6 +108,41 @@ TEST_F(SafeFileSetTest, ASetThatReplacesKeepsPermissionsWritesThroughLinksAndRem
   EXPECT_EQ(QFile::permissions(grid), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
   EXPECT_EQ(ReadBytes(Path("p.ans")), "new answers");
   EXPECT_EQ(Entries(), (QStringList{"p.ans", "p.glm", "real.glm"}));
+}
+
+// What a killed run left is finished by the next set written into the folder: a recorded commit
+// whose new file still waits under its part's name takes its place. A record that names a file
+// outside its own folder, or anything but a part of the program's own, completes nothing, so a
+// record put in a shared folder cannot have a run remove or replace files elsewhere.
+TEST_F(SafeFileSetTest, ALeftRecordIsCompletedOnlyWithinItsOwnFolder) {
+  ASSERT_TRUE(QDir(dir.path()).mkpath("set"));
+  const QString outside = WriteBytes("outside.txt", "keep me");
+  const QString target = WriteBytes("set/p.glm", "old grid");
+  const QString part = WriteBytes("set/.p.glm.0000beef.glimmerset-part", "new grid");
+  const auto inode = [](const QString& name) {
+    struct stat status {};
+    ::lstat(QFile::encodeName(name).constData(), &status);
+    return static_cast<quint64>(status.st_ino);
+  };
+  const auto record = [&](const QString& name, const CommitRecord& commit) {
+    const std::string text = CommitRecordText(commit);
+    WriteBytes(name, text);
+    EXPECT_EQ(ParseCommitRecord(QByteArray::fromStdString(text)), commit);
+  };
+  const QByteArray folder = QFile::encodeName(QFileInfo(Path("set")).canonicalFilePath());
+  record("set/.p.glm.00000001.glimmerset-commit",
+         {ExistingFiles::Replace, {{true, folder + "/p.glm", folder + "/.p.glm.0000beef.glimmerset-part", inode(part)}}});
+  record("set/.q.glm.00000002.glimmerset-commit",
+         {ExistingFiles::Replace, {{false, QFile::encodeName(outside), folder + "/.q.glm.0000cafe.glimmerset-part", inode(outside)}}});
+  record("set/.r.glm.00000003.glimmerset-commit",
+         {ExistingFiles::Replace, {{true, folder + "/r.glm", QFile::encodeName(outside), inode(outside)}}});
+  WriteBytes("set/.cut.0000f00d.glimmerset-commit", std::string("glimmerset-commit\0replace\0write\0", 33));  // killed while written
+
+  WriteFileSet({{Path("set/other.ans"), "other"}}, ExistingFiles::Replace, false);
+  EXPECT_EQ(ReadBytes(target), "new grid");
+  EXPECT_EQ(ReadBytes(outside), "keep me");
+  EXPECT_FALSE(QFile::exists(Path("set/r.glm")));
+  EXPECT_EQ(QDir(Path("set")).entryList(QDir::Files | QDir::Hidden), (QStringList{"other.ans", "p.glm"}));
 }
 
 }  // namespace
