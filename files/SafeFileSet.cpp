@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SafeFileSet.h"
 
-#include <QMutex>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstdlib>
@@ -12,10 +11,11 @@
 
 #include "CommitRecord.h"
 #include "FileNames.h"
+#include "SafeFileCalls.h"
+#include "SafeFileLeftovers.h"
 #include "TextFile.h"
 
 #ifdef Q_OS_UNIX
-#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
@@ -37,63 +37,9 @@ namespace {
 
 #ifdef Q_OS_UNIX
 
+using namespace safefiles;
+
 namespace {
-
-QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-// An open file handle, closed with its owner.
-class Handle {
- public:
-  explicit Handle(int handle = -1) : handle_(handle) {}
-  ~Handle() {
-    if (handle_ >= 0) ::close(handle_);
-  }
-  Handle(Handle&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
-  Handle& operator=(Handle&&) = delete;
-  int get() const { return handle_; }
-  // Closes it, reporting a failed close (a write the system could not finish) as false.
-  bool Close() { return ::close(std::exchange(handle_, -1)) == 0; }
-
- private:
-  int handle_;
-};
-
-QByteArray FolderOf(const QByteArray& path) {
-  const qsizetype slash = path.lastIndexOf('/');
-  if (slash < 0) return QByteArrayLiteral(".");
-  return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
-
-QByteArray BaseOf(const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); }
-
-// A name beside the path for its new content (or its old file while it is removed), or for the
-// set's commit record: hidden, marked as the program's own, and unique.
-QByteArray NameBeside(const QByteArray& path, const char* suffix) {
-  constexpr qsizetype kKeptBytes = 200;  // so that the name stays within the file system's limit
-  const QByteArray tag = QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0');
-  return FolderOf(path) + "/." + BaseOf(path).left(kKeptBytes) + "." + tag + suffix;
-}
-
-bool EndsWith(const char* name, const char* suffix) {
-  const std::size_t length = std::strlen(name), suffixLength = std::strlen(suffix);
-  return length > suffixLength && std::strcmp(name + length - suffixLength, suffix) == 0;
-}
-
-std::optional<ino_t> InodeAt(const QByteArray& path) {
-  struct stat status {};
-  if (::lstat(path.constData(), &status) != 0) return std::nullopt;
-  return status.st_ino;
-}
-
-// Gives the file at from the name to, unless to is taken: false with errno EEXIST when it is.
-bool ClaimName(const QByteArray& from, const QByteArray& to) {
-  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
-  // A file system that cannot rename without replacing can still link a second name.
-  if (::link(from.constData(), to.constData()) != 0) return false;
-  ::unlink(from.constData());
-  return true;
-}
 
 // The folder locked against the other runs of the program while a set is written into it. A
 // folder that cannot be locked (a file system without locks) is written without.
@@ -161,95 +107,6 @@ CommitRecord RecordOf(const std::vector<Target>& targets, ExistingFiles existing
   record.Existing = existing;
   for (const Target& target : targets) record.Files.push_back({bool(*target.Bytes), target.Path, target.Part, target.PartInode});
   return record;
-}
-
-// The record a killed run left in the folder, when it is one this run may complete: a whole
-// record naming only files of that folder and parts of the program's own names. Anything else (a
-// record cut short, one naming files elsewhere) completes nothing.
-std::optional<CommitRecord> LeftRecord(const QByteArray& recordFile) {
-  Handle file(::open(recordFile.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-  struct stat status {};
-  if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  constexpr qsizetype kMostBytes = 1 << 20;
-  QByteArray bytes;
-  char buffer[4096];
-  for (ssize_t got; (got = ::read(file.get(), buffer, sizeof buffer)) != 0;) {
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0 || bytes.size() + got > kMostBytes) return std::nullopt;
-    bytes.append(buffer, got);
-  }
-  std::optional<CommitRecord> record = ParseCommitRecord(bytes);
-  const QByteArray folder = FolderOf(recordFile);
-  if (record)
-    for (const CommitRecord::File& entry : record->Files) {
-      const QByteArray part = BaseOf(entry.Part);
-      if (FolderOf(entry.Path) != folder || FolderOf(entry.Part) != folder || BaseOf(entry.Path).isEmpty() ||
-          !part.startsWith('.') || !EndsWith(part.constData(), kPartSuffix))
-        return std::nullopt;
-    }
-  return record;
-}
-
-// Completes the commit that a killed run recorded: every new file takes its place (or, when a
-// name a run meant to claim was taken meanwhile, none does), and the record goes.
-// True for a file of this user; another user's leftovers are theirs to finish.
-bool OwnFile(const QByteArray& path) {
-  struct stat status {};
-  return ::lstat(path.constData(), &status) == 0 && status.st_uid == ::geteuid();
-}
-
-void FinishCommit(const QByteArray& recordFile) {
-  if (!OwnFile(recordFile)) return;
-  const std::optional<CommitRecord> record = LeftRecord(recordFile);
-  bool claimed = true;
-  for (const CommitRecord::File& file : record ? record->Files : std::vector<CommitRecord::File>{}) {
-    const std::optional<ino_t> part = InodeAt(file.Part);
-    if (!file.Write) {
-      // Removed once its file moved to the part's name; not yet while it stands at its own.
-      if (InodeAt(file.Path) == file.PartNumber) ::unlink(file.Path.constData());
-      ::unlink(file.Part.constData());
-    } else if (part == file.PartNumber) {
-      const bool placed = record->Existing == ExistingFiles::Replace ? ::rename(file.Part.constData(), file.Path.constData()) == 0
-                                                                      : ClaimName(file.Part, file.Path);
-      if (!placed && errno == EEXIST) {
-        claimed = false;
-        break;
-      }
-    } else if (part) {
-      ::unlink(file.Part.constData());  // the old file, changed places with the new one
-    }
-  }
-  if (!claimed)
-    for (const CommitRecord::File& file : record->Files) {
-      if (file.Write && InodeAt(file.Path) == file.PartNumber) ::unlink(file.Path.constData());
-      ::unlink(file.Part.constData());
-    }
-  ::unlink(recordFile.constData());
-}
-
-// What killed runs of this user left in the folder: their recorded commits are completed, and the
-// files they were writing are removed. Only runs that held the folder's lock make such files, so
-// with the lock held, every one found belongs to a run that is over. Done once a folder in each
-// run.
-void FinishLeftovers(const QByteArray& folder) {
-  static QMutex guard;
-  static std::set<QByteArray> finished;
-  {
-    const QMutexLocker locker(&guard);
-    if (!finished.insert(folder).second) return;
-  }
-  DIR* dir = ::opendir(folder.constData());
-  if (!dir) return;
-  std::vector<QByteArray> records, parts;
-  while (const dirent* entry = ::readdir(dir)) {
-    if (entry->d_name[0] != '.') continue;
-    if (EndsWith(entry->d_name, kCommitSuffix)) records.push_back(folder + "/" + entry->d_name);
-    if (EndsWith(entry->d_name, kPartSuffix)) parts.push_back(folder + "/" + entry->d_name);
-  }
-  ::closedir(dir);
-  for (const QByteArray& record : records) FinishCommit(record);
-  for (const QByteArray& part : parts)
-    if (OwnFile(part)) ::unlink(part.constData());
 }
 
 // Writes the bytes into a new file at the part's name; false, with the reason, when it cannot.

@@ -21,7 +21,11 @@ Q_LOGGING_CATEGORY(PictureLibraries, "glimmerset.picture.libraries", QtInfoMsg)
 
 namespace {
 
+// Shown on standard error as they come (ShowLibraryMessages), rather than caught and logged.
 std::atomic<bool> verbose{false};
+// Qt's image plugins' own categories shown: with the verbose log, or when the logging rules asked
+// for the libraries' category.
+std::atomic<bool> pluginsShown{false};
 QLoggingCategory::CategoryFilter earlierFilter = nullptr;
 
 bool IsImagePluginCategory(const char* category) {
@@ -31,10 +35,10 @@ bool IsImagePluginCategory(const char* category) {
 // Qt's image plugins say what libpng and libtiff warn of in categories of their own.
 void Filter(QLoggingCategory* category) {
   if (earlierFilter) earlierFilter(category);
-  const bool shown = verbose.load();
   if (IsImagePluginCategory(category->categoryName())) {
+    const bool shown = pluginsShown.load();
     for (const QtMsgType type : {QtDebugMsg, QtInfoMsg, QtWarningMsg}) category->setEnabled(type, shown);
-  } else if (shown && std::strcmp(category->categoryName(), "glimmerset.picture.libraries") == 0) {
+  } else if (verbose && std::strcmp(category->categoryName(), "glimmerset.picture.libraries") == 0) {
     category->setEnabled(QtDebugMsg, true);
   }
 }
@@ -58,7 +62,7 @@ void RouteLibraryMessages() {
   static std::once_flag once;
   std::call_once(once, [] {
     // Asked for with the logging rules: Qt's image messages come along.
-    if (PictureLibraries().isDebugEnabled()) verbose = true;
+    if (PictureLibraries().isDebugEnabled()) pluginsShown = true;
     leptSetStderrHandler(LeptonicaMessage);
     // The filter in place, Qt's own or another, keeps deciding first.
     earlierFilter = QLoggingCategory::installFilter(nullptr);
@@ -68,6 +72,7 @@ void RouteLibraryMessages() {
 
 void ShowLibraryMessages() {
   verbose = true;
+  pluginsShown = true;
   RouteLibraryMessages();
   // The filter runs again over every category.
   QLoggingCategory::installFilter(Filter);
