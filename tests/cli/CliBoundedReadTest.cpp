@@ -8,10 +8,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
-#include <QBuffer>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <cstring>
@@ -19,6 +16,7 @@
 
 #include "BoundedRun.h"
 #include "files/FileNames.h"
+#include "picture/SavedPicture.h"
 
 using namespace glimmerset::testing;
 
@@ -43,16 +41,6 @@ QByteArray PngDeclaring(quint32 width, quint32 height) {
          PngChunk("IEND", {});
 }
 
-QByteArray Saved(const QImage& image, const char* format, bool progressive = false) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, format);
-  writer.setProgressiveScanWrite(progressive);
-  EXPECT_TRUE(writer.write(image)) << writer.errorString().toStdString();
-  return bytes;
-}
-
 QImage White(int width, int height, QImage::Format format = QImage::Format_RGB32) {
   QImage image(width, height, format);
   image.fill(Qt::white);
@@ -62,7 +50,7 @@ QImage White(int width, int height, QImage::Format format = QImage::Format_RGB32
 // A progressive JPEG of 7744 by 7744 pixels (just under 60 megapixels) whose last scan, which
 // refines every block of the picture, comes 2,000 times: each one is a pass over the whole.
 QByteArray JpegOfManyScans() {
-  const QByteArray jpeg = Saved(White(7744, 7744, QImage::Format_Grayscale8), "jpeg", true);
+  const QByteArray jpeg = SavedPicture(White(7744, 7744, QImage::Format_Grayscale8), "jpeg", true);
   const qsizetype lastScan = jpeg.lastIndexOf("\xff\xda"), end = jpeg.lastIndexOf("\xff\xd9");
   const QByteArray scan = jpeg.mid(lastScan, end - lastScan);
   return jpeg.left(end) + scan.repeated(2000) + QByteArray("\xff\xd9", 2);
@@ -143,23 +131,23 @@ TEST_F(CliBoundedRead, EveryHostileFileIsRefusedOrReadWithinItsBounds) {
        "No letter grid found in %1"},
       {"scans.jpg", [&] { Write("scans.jpg", JpegOfManyScans()); }, 2, "%1 is not a picture Glimmerset can read"},
       {"bomb.bmp", [&] { Write("bomb.bmp", BmpDeclaring()); }, 2, "%1 is not a picture Glimmerset can read"},
-      {"padded.png", [&] { Write("padded.png", Saved(White(100, 100), "png"), kGigabyte); }, 2,
+      {"padded.png", [&] { Write("padded.png", SavedPicture(White(100, 100), "png"), kGigabyte); }, 2,
        "%1 is too large to read (1024 MB; the most is 200 MB)"},
       {"huge.pdf", [&] { Write("huge.pdf", Pdf(pages, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 600 800] >>"), kGigabyte + 1); }, 2,
        "%1 is too large to read (1025 MB; the most is 200 MB)"},
       // read only as far as a PNG goes: the zeros after it would not fit in the memory given
-      {"tail.png", [&] { Write("tail.png", Saved(White(100, 100), "png"), 150 * kMegabyte); }, 2, "No letter grid found in %1",
+      {"tail.png", [&] { Write("tail.png", SavedPicture(White(100, 100), "png"), 150 * kMegabyte); }, 2, "No letter grid found in %1",
        100 * kMegabyte},
       {"over.png", [&] { Write("over.png", PngDeclaring(7800, 7800)); }, 2,
        "%1 is too large to read (7800 × 7800 pixels; the most is 60 megapixels)", 100 * kMegabyte},
       {"wide.png", [&] { Write("wide.png", PngDeclaring(25000, 100)); }, 2,
        "%1 is too large to read (25000 × 100 pixels; the most is 20,000 pixels a side)", 100 * kMegabyte},
-      {"dot.png", [&] { Write("dot.png", Saved(White(1, 1), "png")); }, 2, "%1 is too small to hold a puzzle"},
+      {"dot.png", [&] { Write("dot.png", SavedPicture(White(1, 1), "png")); }, 2, "%1 is too small to hold a puzzle"},
       {"strip.png", [&] { Write("strip.png", PngDeclaring(20000, 3)); }, 2, "%1 is too small to hold a puzzle"},
       // the largest picture taken, four bytes a pixel, is read within 500 MB
-      {"full.png", [&] { Write("full.png", Saved(White(7500, 8000), "png")); }, 2, "No letter grid found in %1"},
+      {"full.png", [&] { Write("full.png", SavedPicture(White(7500, 8000), "png")); }, 2, "No letter grid found in %1"},
       // a name in bytes that are not UTF-8 is the file's own
-      {"Caf\xe9.png", [&] { Write("Caf\xe9.png", Saved(White(300, 200), "png")); }, 2, "No letter grid found in %1"},
+      {"Caf\xe9.png", [&] { Write("Caf\xe9.png", SavedPicture(White(300, 200), "png")); }, 2, "No letter grid found in %1"},
   };
   const QByteArray folder = QFile::encodeName(dir.path());
   for (const Case& c : cases) {
@@ -179,10 +167,3 @@ TEST_F(CliBoundedRead, EveryHostileFileIsRefusedOrReadWithinItsBounds) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

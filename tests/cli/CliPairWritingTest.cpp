@@ -90,6 +90,16 @@ class CliPairWriting : public ::testing::Test, protected CliFolder {
     for (std::size_t i = 0; i < now.size(); ++i)
       EXPECT_TRUE(now[i] == old[i] || now[i] == made[i]) << "pair " << i + 1 << " is a mix " << when;
   }
+  // After a killed run: every pair is whole (unless the kill came between two files of one pair,
+  // when a commit record is left to complete), and once the next run in the folder (one that
+  // makes other pairs) has finished what was left, every pair is whole and nothing is left.
+  void ExpectWholeAfterTheKill(const QString& folder, const std::vector<PairFiles>& old, const std::vector<PairFiles>& made) const {
+    if (Leftovers(folder).filter(QStringLiteral(".glimmerset-commit")).isEmpty()) ExpectWholePairs(folder, old, made, "right after the kill");
+    const CliResult other = RunCli({"make", "new.txt", "--seed", "3", "--out", "other", "--quiet"}, folder);
+    EXPECT_EQ(other.Status, 0) << other.Err.toStdString();
+    ExpectWholePairs(folder, old, made, "after the next run");
+    EXPECT_TRUE(Leftovers(folder).isEmpty()) << Leftovers(folder).join(' ').toStdString();
+  }
 };
 
 TEST_F(CliPairWriting, OfTwoRunsMakingOneNameAtOnceWithoutForceOneFailsCleanly) {
@@ -138,13 +148,7 @@ TEST_F(CliPairWriting, AForcedRunKilledAtRandomMomentsLeavesEveryPairWhole) {
     QThread::msleep(std::uniform_int_distribution<int>(5, 200)(random));
     run.kill();
     run.waitForFinished();
-    // Unless the kill came between two files of one pair, nothing is left to complete.
-    if (Leftovers(folder).filter(QStringLiteral(".glimmerset-commit")).isEmpty())
-      ExpectWholePairs(folder, oldPairs, newPairs, "right after the kill");
-    const CliResult other = RunCli({"make", "new.txt", "--seed", "3", "--out", "other", "--quiet"}, folder);
-    EXPECT_EQ(other.Status, 0) << other.Err.toStdString();
-    ExpectWholePairs(folder, oldPairs, newPairs, "after the next run");
-    EXPECT_TRUE(Leftovers(folder).isEmpty()) << Leftovers(folder).join(' ').toStdString();
+    ExpectWholeAfterTheKill(folder, oldPairs, newPairs);
     const CliResult again = RunCli(newRun, folder);
     EXPECT_EQ(again.Status, 0) << again.Err.toStdString();
     EXPECT_EQ(Pairs(folder, QStringLiteral("k"), kCount), newPairs);
@@ -175,12 +179,7 @@ TEST_F(CliPairWriting, AForcedRunKilledAtEveryStepOfItsCommitsLeavesEveryPairWho
                                               newRun);
       ASSERT_TRUE(run.waitForFinished(120000));
       killed = run.exitStatus() == QProcess::CrashExit || run.exitCode() != 0;
-      if (Leftovers(folder).filter(QStringLiteral(".glimmerset-commit")).isEmpty())
-        ExpectWholePairs(folder, oldPairs, newPairs, "right after the kill");
-      const CliResult other = RunCli({"make", "new.txt", "--seed", "3", "--out", "other", "--quiet"}, folder);
-      EXPECT_EQ(other.Status, 0) << other.Err.toStdString();
-      ExpectWholePairs(folder, oldPairs, newPairs, "after the next run");
-      EXPECT_TRUE(Leftovers(folder).isEmpty()) << Leftovers(folder).join(' ').toStdString();
+      ExpectWholeAfterTheKill(folder, oldPairs, newPairs);
       if (!killed) {
         EXPECT_EQ(Pairs(folder, QStringLiteral("k"), kCount), newPairs);
       }

@@ -6,10 +6,8 @@
 // to the verbose log rather than to standard error.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImageWriter>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <fcntl.h>
@@ -18,6 +16,7 @@
 #include <unistd.h>
 
 #include "PuzzlePainter.h"
+#include "SavedPicture.h"
 #include "files/FileNames.h"
 #include "picture/PdfPageProgram.h"
 #include "picture/PictureError.h"
@@ -41,16 +40,6 @@ class PageProgramInBuild : public ::testing::Environment {
 const auto* const kPageProgram = ::testing::AddGlobalTestEnvironment(new PageProgramInBuild);
 
 const std::vector<std::string> kAnimals{"LION", "TIGER", "ZEBRA", "GIRAFFE", "MONKEY", "OTTER", "BADGER"};
-
-QByteArray Saved(const QImage& image, const char* format, bool progressive = false) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, format);
-  writer.setProgressiveScanWrite(progressive);
-  EXPECT_TRUE(writer.write(image)) << writer.errorString().toStdString();
-  return bytes;
-}
 
 TEST(PictureLoader, APdfPageIsDrawnWithinTheLimitsHoweverOddItsSize) {
   struct Case {
@@ -105,7 +94,7 @@ TEST(PictureLoader, AGridOnATransparentGroundReadsAsOnWhite) {
   QImage clear(page.size(), QImage::Format_ARGB32);
   for (int y = 0; y < page.height(); ++y)
     for (int x = 0; x < page.width(); ++x) clear.setPixel(x, y, qRgba(0, 0, 0, 255 - qGray(page.pixel(x, y))));
-  const LoadedPicture loaded = LoadPictureData(Saved(clear, "png"), QStringLiteral("clear.png"));
+  const LoadedPicture loaded = LoadPictureData(SavedPicture(clear, "png"), QStringLiteral("clear.png"));
   EXPECT_FALSE(loaded.Image.hasAlphaChannel());
   EXPECT_EQ(loaded.Image.pixel(0, 0), qRgb(255, 255, 255));
   const PuzzleReading reading = ReadPuzzleImage(loaded.Image, QStringLiteral("clear.png"));
@@ -125,7 +114,7 @@ TEST(PictureLoader, AFileIsFoundByTheBytesOfItsName) {
   };
   QImage white(300, 200, QImage::Format_RGB32);
   white.fill(Qt::white);
-  const QString picture = write("Caf\xe9.png", Saved(white, "png"));
+  const QString picture = write("Caf\xe9.png", SavedPicture(white, "png"));
   EXPECT_EQ(LoadPicture(picture).Image.size(), QSize(300, 200));
   const QString text = write("Caf\xe9.txt", "LION\n");
   try {
@@ -140,7 +129,7 @@ TEST(PictureLoader, AJpegIsJudgedByItsScansBeforeItIsDecoded) {
   QImage grey(64, 48, QImage::Format_Grayscale8);
   for (int y = 0; y < grey.height(); ++y)
     for (int x = 0; x < grey.width(); ++x) grey.setPixel(x, y, qRgb(x * 4, y * 5, 0));
-  const QByteArray baseline = Saved(grey, "jpeg"), progressive = Saved(grey, "jpeg", true);
+  const QByteArray baseline = SavedPicture(grey, "jpeg"), progressive = SavedPicture(grey, "jpeg", true);
   const qsizetype lastScan = progressive.lastIndexOf("\xff\xda"), end = progressive.lastIndexOf("\xff\xd9");
   const QByteArray repeated = progressive.left(end) + progressive.mid(lastScan, end - lastScan).repeated(150) + QByteArray("\xff\xd9", 2);
   struct Case {
@@ -177,7 +166,7 @@ TEST(PictureLoader, AJpegIsJudgedByItsScansBeforeItIsDecoded) {
 TEST(PictureLoader, WhatTheImageLibrariesSayGoesToTheVerboseLog) {
   QImage white(40, 40, QImage::Format_RGB32);
   white.fill(Qt::white);
-  const QByteArray png = Saved(white, "png");
+  const QByteArray png = SavedPicture(white, "png");
   const QByteArray damaged = png.left(png.size() - 30);
   static QStringList logged;
   logged.clear();
