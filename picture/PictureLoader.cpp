@@ -69,11 +69,12 @@ class MemoryFile {
     handle_ = ::memfd_create("glimmerset-pdf", MFD_CLOEXEC);
     for (qsizetype done = 0; handle_ >= 0 && done < bytes.size();) {
       const ssize_t written = ::write(handle_, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
-      if (written <= 0) {
+      if (written > 0) {
+        done += written;
+      } else {
         ::close(handle_);
         handle_ = -1;
       }
-      done += written;
     }
 #else
     if (file_.open() && file_.write(bytes) == bytes.size() && file_.flush()) handle_ = file_.handle();
