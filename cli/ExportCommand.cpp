@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // glimmerset-cli export: puzzle pairs as one web page to play in any browser; several pairs get
 // a puzzle chooser. With --no-answers the page holds no answer positions and no "Show answers".
+// A puzzle made in small letters shows them; --font sets the grid and list in a typeface the page
+// carries.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
@@ -9,6 +11,9 @@
 
 #include "CliSupport.h"
 #include "Commands.h"
+#include "PrintOptions.h"
+#include "files/HiddenExtras.h"
+#include "page/PageStyle.h"
 #include "web/WebPage.h"
 #include "web/WebPuzzle.h"
 
@@ -25,12 +30,22 @@ int RunExport(const QStringList& arguments) {
                                      Cli::tr("Leaves out where the answers lie and the \"Show answers\" button."));
   const QCommandLineOption quiet(QStringLiteral("quiet"),
                                  Cli::tr("Shows no progress bar and no summary; warnings and errors still show."));
-  parser.addOptions({html, noAnswers, quiet});
+  const QCommandLineOption font(QStringLiteral("font"),
+                                Cli::tr("Sets the grid and the list in this typeface, for example OpenDyslexic; the page "
+                                        "carries it, so it shows where it is not installed."),
+                                QStringLiteral("NAME"));
+  parser.addOptions({html, noAnswers, quiet, font});
   if (!ParseOrHelp(parser, arguments, Cli::tr("Writes puzzle pairs as one web page to play in any browser.")))
     return kDone;
   if (parser.positionalArguments().isEmpty())
     throw UsageError{Cli::tr("export takes at least one puzzle pair (see --help)")};
   if (!parser.isSet(html)) throw UsageError{Cli::tr("export takes --html OUT.html")};
+  web::WebPageOptions options;
+  if (parser.isSet(font)) {
+    const QString family = page::InstalledTypeface(parser.value(font));
+    if (family.isEmpty()) throw UsageError{TypefaceNotInstalled(parser.value(font))};
+    options.Typeface = web::TypefaceForPage(family);
+  }
   const std::vector<PairFiles> pairs = PairsNamed(parser.positionalArguments());
   const bool shown = !parser.isSet(quiet);
 
@@ -43,6 +58,7 @@ int RunExport(const QStringList& arguments) {
       LoadedPuzzle puzzle;
       LoadPair(puzzle, pair.Grid, pair.Answers);
       puzzles.push_back(web::MakeWebPuzzle(puzzle.Puzzle.Model, pair.Name.toStdString()));
+      puzzles.back().SmallLetters = ReadHiddenExtras(HiddenExtrasFileOf(pair.Grid)).SmallLetters;
       names << pair.Name;
       for (const web::WebAnswer& answer : puzzles.back().Answers)
         if (!answer.Present) {
@@ -52,7 +68,6 @@ int RunExport(const QStringList& arguments) {
       progress.Step();
     }
   }
-  web::WebPageOptions options;
   options.ShowAnswers = !parser.isSet(noAnswers);
   options.CreatedDate = QLocale::c().toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
   web::WriteWebPage(parser.value(html), puzzles, options);

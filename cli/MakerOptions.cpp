@@ -54,6 +54,11 @@ void AddMakerOptions(QCommandLineParser& parser) {
                                    "keep (the default) places the words as they are; strip takes the accents off their "
                                    "letters first, so CAFÉ is placed and listed as CAFE."),
        QStringLiteral("keep|strip")},
+      {QStringLiteral("case"),
+       QCoreApplication::translate("MakerOptions",
+                                   "upper (the default) shows the puzzle in capitals; lower prints, shows and exports its "
+                                   "grid and list in small letters, for young readers (the files keep capitals)."),
+       QStringLiteral("upper|lower")},
   });
 }
 
@@ -88,6 +93,12 @@ MakerSetup ReadMakerOptions(const QCommandLineParser& parser, const SizeAnswer& 
     if (accents != QStringLiteral("keep") && accents != QStringLiteral("strip"))
       throw UsageError{Cli::tr("--accents takes keep or strip, not \"%1\"").arg(parser.value(QStringLiteral("accents")))};
     setup.StripAccents = accents == QStringLiteral("strip");
+  }
+  if (parser.isSet(QStringLiteral("case"))) {
+    const QString letters = parser.value(QStringLiteral("case")).toLower();
+    if (letters != QStringLiteral("upper") && letters != QStringLiteral("lower"))
+      throw UsageError{Cli::tr("--case takes upper or lower, not \"%1\"").arg(parser.value(QStringLiteral("case")))};
+    setup.SmallLetters = letters == QStringLiteral("lower");
   }
   setup.Avoided = ShippedBlockList();
   if (parser.isSet(QStringLiteral("avoid"))) {

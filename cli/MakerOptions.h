@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // MakerOptions: the options of glimmerset-cli make that choose what the puzzle maker hides and
-// avoids (--shape, --message, --bonus, --avoid), and the notes the maker prints about a word
-// list on standard error.
+// avoids (--shape, --message, --bonus, --avoid), how accents and letter case are treated
+// (--accents, --case), and the notes the maker prints about a word list on standard error.
 
 #include <QCommandLineParser>
 #include <QString>

@@ -19,15 +19,16 @@ UsageError ExistsAlready(const QString& file) {
 
 }  // namespace
 
+void CheckOutputFile(const QString& file, bool force) {
+  const QFileInfo info(file);
+  if (!QFileInfo(info.absolutePath()).isDir()) throw CommandError("Cannot create file " + file.toStdString());
+  if (!info.exists() && !info.isSymLink()) return;
+  if (!info.isFile()) throw CommandError("Cannot create file " + file.toStdString());
+  if (!force) throw ExistsAlready(file);
+}
+
 void CheckPairOutput(const QString& stem, bool force) {
-  for (const char* extension : {".glm", ".ans", ".hidden"}) {
-    const QString file = stem + QLatin1String(extension);
-    const QFileInfo info(file);
-    if (!QFileInfo(info.absolutePath()).isDir()) throw CommandError("Cannot create file " + file.toStdString());
-    if (!info.exists() && !info.isSymLink()) continue;
-    if (!info.isFile()) throw CommandError("Cannot create file " + file.toStdString());
-    if (!force) throw ExistsAlready(file);
-  }
+  for (const char* extension : {".glm", ".ans", ".hidden"}) CheckOutputFile(stem + QLatin1String(extension), force);
 }
 
 void WriteOutputPair(const LetterGrid& grid, const std::vector<std::string>& answers, const HiddenExtras& hidden,

@@ -15,6 +15,10 @@
 
 namespace glimmerset::cli {
 
+// The folder must be there, the name may hold nothing but a regular file, and it may not exist
+// without force. Throws as CheckPairOutput.
+void CheckOutputFile(const QString& file, bool force);
+
 // The folder must be there, each name of the pair may hold nothing but a regular file, and none
 // may exist without force. Throws CommandError "Cannot create file %s" or the UsageError "%1
 // exists already: give --force to replace it, or another --out".

@@ -2,23 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // glimmerset-cli print: the printed page of each pair, as the window prints it, into one PDF file
 // (or onto standard output) or on a printer; with --key the answer keys follow, all puzzles first,
-// then all keys.
-#include <unistd.h>
-
-#include <QCommandLineParser>
+// then all keys. --book makes a book of them: keys at the back, several to a page, page numbers,
+// a title page and contents. A puzzle made in small letters is printed in small letters.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <cstdio>
-#include <list>
+#include <optional>
 
 #include "CliSupport.h"
 #include "Commands.h"
-#include "PaperOption.h"
+#include "PrintOptions.h"
 #include "core/CommandError.h"
 #include "files/HiddenExtras.h"
 #include "page/AnswerKeyPage.h"
+#include "page/Book.h"
+#include "page/BookPuzzles.h"
+#include "page/LargePrint.h"
 #include "page/PdfExport.h"
 #include "page/PrintDate.h"
 #include "page/PrintJobName.h"
@@ -28,34 +28,47 @@ namespace glimmerset::cli {
 
 namespace {
 
-struct PrintedPair {
-  page::PrintPageText Puzzle;
-  page::AnswerKeyText Key;
-};
+// Counts the pages on the progress bar as they are drawn, and every page drawn in drawnPages:
+// an item (a puzzle's pages, a key's) steps the bar once its last page is drawn; a book steps it
+// for every page, on a bar made once the book knows how many pages it has.
+class PageCounter {
+ public:
+  PageCounter(QString label, int items, bool shown) : label_(std::move(label)), items_(items), shown_(shown) {}
 
-// The pages in order, puzzle by puzzle: each puzzle's pages (and each key's) count on the progress
-// bar once drawn, and every page drawn counts in drawnPages.
-std::vector<page::PageSet> Pages(const std::list<PrintedPair>& pairs, bool withKeys, const QString& date, Progress& progress,
-                                 int& drawnPages) {
-  const auto counted = [&progress, &drawnPages](page::PageSet set) -> page::PageSet {
-    return [set = std::move(set), &progress, &drawnPages](const QPaintDevice& device, const page::PageFrame& frame) {
-      std::vector<page::PagePainting> paintings = set(device, frame);
-      for (std::size_t i = 0; i < paintings.size(); ++i)
-        paintings[i] = [painting = std::move(paintings[i]), last = i + 1 == paintings.size(), &progress, &drawnPages](
-                           QPainter& painter, const page::PageFrame& pageFrame) {
-          painting(painter, pageFrame);
-          ++drawnPages;
-          if (last) progress.Step();
-        };
-      return paintings;
+  page::PageSet Item(page::PageSet set) {
+    return [this, set = std::move(set)](const QPaintDevice& device, const page::PageFrame& frame) {
+      if (!bar_) bar_.emplace(label_, items_, shown_);
+      return Counted(set(device, frame), false);
     };
-  };
-  std::vector<page::PageSet> pages;
-  for (const PrintedPair& pair : pairs) pages.push_back(counted(page::PuzzlePageSet(pair.Puzzle, date)));
-  if (withKeys)
-    for (const PrintedPair& pair : pairs) pages.push_back(counted(page::AnswerKeyPageSet(pair.Key, date)));
-  return pages;
-}
+  }
+  page::PageSet Book(page::PageSet set) {
+    return [this, set = std::move(set)](const QPaintDevice& device, const page::PageFrame& frame) {
+      std::vector<page::PagePainting> pages = set(device, frame);
+      bar_.emplace(label_, static_cast<int>(pages.size()), shown_);
+      return Counted(std::move(pages), true);
+    };
+  }
+  int Drawn() const { return drawn_; }
+  void Done() { bar_.reset(); }
+
+ private:
+  std::vector<page::PagePainting> Counted(std::vector<page::PagePainting> pages, bool everyPage) {
+    for (std::size_t i = 0; i < pages.size(); ++i)
+      pages[i] = [this, painting = std::move(pages[i]), step = everyPage || i + 1 == pages.size()](QPainter& painter,
+                                                                                                   const page::PageFrame& frame) {
+        painting(painter, frame);
+        ++drawn_;
+        if (step && bar_) bar_->Step();
+      };
+    return pages;
+  }
+
+  QString label_;
+  int items_;
+  bool shown_;
+  std::optional<Progress> bar_;
+  int drawn_ = 0;
+};
 
 void PrintOnPrinter(const QString& queue, const QString& jobName, const std::vector<page::PageSet>& pages, const QPageSize& paper) {
   QPrinter printer(QPrinter::HighResolution);
@@ -76,81 +89,82 @@ void WriteToStandardOutput(const QString& title, const std::vector<page::PageSet
 
 QString Counted(qsizetype count, const QString& one, const QString& many) { return count == 1 ? one : many.arg(count); }
 
+// Reads every pair, with what the maker hid beside it (which also says whether it is printed in
+// small letters), and lays out its key when keys are printed.
+std::vector<page::BookPuzzle> ReadPairs(const PrintRequest& request) {
+  const std::vector<PairFiles> pairs = PairsNamed(request.Pairs);
+  std::vector<page::BookPuzzle> printed;
+  Progress progress(Cli::tr("Reading"), static_cast<int>(pairs.size()), !request.Quiet);
+  for (const PairFiles& pair : pairs) {
+    LoadedPuzzle puzzle;
+    LoadPair(puzzle, pair.Grid, pair.Answers);
+    const PuzzleModel& model = puzzle.Puzzle.Model;
+    const HiddenExtras hidden = ReadHiddenExtras(HiddenExtrasFileOf(pair.Grid));
+    printed.push_back(request.Keys ? page::BookPuzzleOf(pair.Name, model, hidden)
+                                   : page::BookPuzzle{pair.Name, page::FillPrintPage(model.Grid, model.Answers, hidden.SmallLetters), {}});
+    progress.Step();
+  }
+  return printed;
+}
+
+// Large print asks for cells of 16 mm; a grid too large for them on the paper is said to be
+// printed smaller.
+void WarnOfSmallerCells(const std::vector<page::BookPuzzle>& pairs, const QPageSize& paper) {
+  for (const page::BookPuzzle& pair : pairs) {
+    const int rows = static_cast<int>(pair.Puzzle.Cells.size());
+    const int cols = pair.Puzzle.Cells.empty() ? 0 : static_cast<int>(pair.Puzzle.Cells.front().size());
+    const double cell = page::LargeCellMm(rows, cols, paper);
+    if (cell < page::kLargeCellMm - 1e-6)
+      PrintError(Cli::tr("%1: a grid of %2 by %3 is too large for 16 mm cells on this paper: its cells are %4 mm")
+                     .arg(pair.Title)
+                     .arg(rows)
+                     .arg(cols)
+                     .arg(QString::number(cell, 'f', 1)));
+  }
+}
+
+std::vector<page::PageSet> Pages(const std::vector<page::BookPuzzle>& pairs, const PrintRequest& request, const QString& date,
+                                 PageCounter& counter) {
+  if (request.To == PrintRequest::Output::Book)
+    return {counter.Book(page::BookPageSet(pairs, {request.BookTitle, request.KeysPerPage, request.Style}, date))};
+  std::vector<page::PageSet> pages;
+  for (const page::BookPuzzle& pair : pairs) pages.push_back(counter.Item(page::PuzzlePageSet(pair.Puzzle, date, request.Style)));
+  if (request.Keys)
+    for (const page::BookPuzzle& pair : pairs) pages.push_back(counter.Item(page::AnswerKeyPageSet(pair.Key, date, request.Style)));
+  return pages;
+}
+
+QString Destination(const PrintRequest& request) {
+  if (request.ToStandardOutput()) return Cli::tr("to standard output");
+  if (request.To == PrintRequest::Output::Printer) return Cli::tr("on the print queue %1").arg(request.Target);
+  return Cli::tr("into %1").arg(request.Target);
+}
+
 }  // namespace
 
 int RunPrint(const QStringList& arguments) {
-  QCommandLineParser parser;
-  parser.addPositionalArgument(QStringLiteral("PAIR..."),
-                               Cli::tr("Puzzle pairs: NAME, NAME.glm or NAME.ans (each printed once), or a grid "
-                                                                  "file followed by its answer file (Citys.glm CityAns.ans)."));
-  const QCommandLineOption pdf(QStringLiteral("pdf"),
-                               Cli::tr("Writes the pages into this PDF file; - writes them to standard output."),
-                               QStringLiteral("OUT.pdf"));
-  const QCommandLineOption printerOption(QStringLiteral("printer"), Cli::tr("Prints the pages on this print queue."),
-                                         QStringLiteral("QUEUE"));
-  const QCommandLineOption key(QStringLiteral("key"), Cli::tr("Adds each puzzle's answer key, after all the puzzles."));
-  const QCommandLineOption quiet(QStringLiteral("quiet"),
-                                 Cli::tr("Shows no progress bar and no summary; errors still show."));
-  parser.addOptions({pdf, printerOption, key, quiet});
-  AddPaperOption(parser);
-  if (!ParseOrHelp(parser, arguments, Cli::tr("Prints the page of each puzzle pair as the window prints it.")))
-    return kDone;
-  if (parser.positionalArguments().isEmpty())
-    throw UsageError{Cli::tr("print takes at least one puzzle pair (see --help)")};
-  if (parser.isSet(pdf) == parser.isSet(printerOption))
-    throw UsageError{Cli::tr("print takes either --pdf OUT.pdf or --printer QUEUE")};
-  const QPageSize paper = PaperOf(parser);
-  const bool toStandardOutput = parser.isSet(pdf) && parser.value(pdf) == kStandardStream;
-  if (toStandardOutput && isatty(STDOUT_FILENO))
-    throw UsageError{Cli::tr("--pdf - writes the PDF to standard output, which is a terminal: send it to a "
-                                                        "file or a program (> booklet.pdf, | lp)")};
-  const QString queue = parser.value(printerOption);
-  if (parser.isSet(printerOption) && QPrinterInfo::printerInfo(queue).isNull())
-    throw UsageError{Cli::tr("The printer %1 cannot be found: name one of the print system's queues (lpstat -p "
-                                                        "lists them)")
-                         .arg(Quoted(queue))};
-  const std::vector<PairFiles> pairs = PairsNamed(parser.positionalArguments());
-  const bool shown = !parser.isSet(quiet);
+  const std::optional<PrintRequest> request = ReadPrintRequest(arguments);
+  if (!request) return kDone;
+  const std::vector<page::BookPuzzle> printed = ReadPairs(*request);
+  if (request->Style.Large) WarnOfSmallerCells(printed, request->Paper);
 
-  std::list<PrintedPair> printed;  // a list: the pages refer to its elements
   QStringList names;
-  {
-    Progress progress(Cli::tr("Reading"), static_cast<int>(pairs.size()), shown);
-    for (const PairFiles& pair : pairs) {
-      LoadedPuzzle puzzle;
-      LoadPair(puzzle, pair.Grid, pair.Answers);
-      printed.push_back({page::FillPrintPage(puzzle.Puzzle.Model),
-                         parser.isSet(key) ? page::MakeAnswerKey(puzzle.Puzzle.Model.Grid, puzzle.Puzzle.Model.Answers,
-                                                                 ReadHiddenExtras(HiddenExtrasFileOf(pair.Grid)))
-                                           : page::AnswerKeyText{}});
-      names << pair.Name;
-      progress.Step();
-    }
-  }
-  const int items = static_cast<int>(printed.size()) * (parser.isSet(key) ? 2 : 1);
-  const QString jobName = page::PrintJobName(names);
-  int pageCount = 0;
-  {
-    Progress progress(Cli::tr("Drawing pages"), items, shown);
-    const std::vector<page::PageSet> pages =
-        Pages(printed, parser.isSet(key), page::PrintDateText(QDateTime::currentDateTime()), progress, pageCount);
-    if (toStandardOutput)
-      WriteToStandardOutput(jobName, pages, paper);
-    else if (parser.isSet(pdf))
-      page::WritePdf(parser.value(pdf), pages, paper, jobName);
-    else
-      PrintOnPrinter(queue, jobName, pages, paper);
-  }
-  if (shown) {
-    const QString where = toStandardOutput        ? Cli::tr("to standard output")
-                          : parser.isSet(pdf)     ? Cli::tr("into %1").arg(parser.value(pdf))
-                                                  : Cli::tr("on the print queue %1").arg(queue);
+  for (const page::BookPuzzle& pair : printed) names << pair.Title;
+  const QString jobName = request->BookTitle.isEmpty() ? page::PrintJobName(names) : request->BookTitle;
+  PageCounter counter(Cli::tr("Drawing pages"), static_cast<int>(printed.size()) * (request->Keys ? 2 : 1), !request->Quiet);
+  const std::vector<page::PageSet> pages = Pages(printed, *request, page::PrintDateText(QDateTime::currentDateTime()), counter);
+  if (request->ToStandardOutput())
+    WriteToStandardOutput(jobName, pages, request->Paper);
+  else if (request->To == PrintRequest::Output::Printer)
+    PrintOnPrinter(request->Target, jobName, pages, request->Paper);
+  else
+    page::WritePdf(request->Target, pages, request->Paper, jobName);
+  counter.Done();
+
+  if (!request->Quiet)
     PrintError(Cli::tr("printed %1 (%2) on %3 %4")
-                   .arg(Counted(names.size(), Cli::tr("1 puzzle"), Cli::tr("%1 puzzles")),
-                        NameRange(names),
-                        Counted(pageCount, Cli::tr("1 page"), Cli::tr("%1 pages")),
-                        where));
-  }
+                   .arg(Counted(names.size(), Cli::tr("1 puzzle"), Cli::tr("%1 puzzles")), NameRange(names),
+                        Counted(counter.Drawn(), Cli::tr("1 page"), Cli::tr("%1 pages")), Destination(*request)));
   return kDone;
 }
 

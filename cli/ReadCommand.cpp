@@ -4,6 +4,9 @@
 // reader was unsure of.
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,6 +18,8 @@
 #include "PairOutput.h"
 #include "core/CommandError.h"
 #include "core/LetterGrid.h"
+#include "files/SafeFile.h"
+#include "picture/AnswerRings.h"
 #include "picture/LibraryMessages.h"
 #include "picture/PictureReader.h"
 
@@ -24,16 +29,6 @@ namespace {
 
 
 QString LetterText(char letter) { return letter ? QString(QLatin1Char(letter)) : QStringLiteral("?"); }
-
-LetterGrid GridOf(const picture::PuzzleReading& reading) {
-  LetterGrid grid(reading.Rows, reading.Cols);
-  for (int r = 0; r < reading.Rows; ++r)
-    for (int c = 0; c < reading.Cols; ++c) {
-      const char letter = reading.Cell(r, c).Letter;
-      grid.SetText(c, r, letter ? std::string(1, letter) : std::string());
-    }
-  return grid;
-}
 
 void PrintReport(const picture::PuzzleReading& reading) {
   PrintOut(Cli::tr("Grid: %1 rows, %2 columns").arg(reading.Rows).arg(reading.Cols));
@@ -88,6 +83,14 @@ QJsonObject JsonReport(const QString& picture, const picture::PuzzleReading& rea
           {QStringLiteral("repaired"), repairs}};
 }
 
+// The picture with every found answer ringed, written whole or not at all.
+void WriteAnswerPicture(const picture::PuzzleReading& reading, const QString& name) {
+  QSaveFile file(name);
+  QImageWriter writer(&file, QFileInfo(name).suffix().toLower().toLatin1());
+  if (!file.open(QIODevice::WriteOnly) || !writer.write(picture::PictureWithAnswers(reading)) || !file.commit())
+    throw FileWriteError("Cannot create file " + name.toStdString(), file.errorString().toStdString());
+}
+
 }  // namespace
 
 int RunRead(const QStringList& arguments) {
@@ -96,7 +99,9 @@ int RunRead(const QStringList& arguments) {
   parser.addOptions({
       {QStringLiteral("page"), Cli::tr("The page of a PDF file to read (from 1; the first by default)."), QStringLiteral("N")},
       {QStringLiteral("out"), Cli::tr("Writes NAME.glm and NAME.ans."), QStringLiteral("NAME")},
-      {QStringLiteral("force"), Cli::tr("Replaces a pair that exists already.")},
+      {QStringLiteral("solve"), Cli::tr("Also writes the picture with every answer found ringed on it (PNG, JPEG, BMP, TIFF or WebP, by the name's ending)."),
+       QStringLiteral("PICTURE")},
+      {QStringLiteral("force"), Cli::tr("Replaces a pair or picture that exists already.")},
       {QStringLiteral("json"), Cli::tr("Reports in JSON.")},
       {QStringLiteral("verbose"), Cli::tr("Shows what the picture libraries (Leptonica, libpng, libtiff, Qt PDF) say on standard error.")},
   });
@@ -112,8 +117,15 @@ int RunRead(const QStringList& arguments) {
   const int page = IntOption(parser, QStringLiteral("page"), 1, 100000).value_or(1);
   const QString out = OutStem(parser.value(QStringLiteral("out")), QStringLiteral("out"));
   if (parser.isSet(QStringLiteral("verbose"))) picture::ShowLibraryMessages();
-  // Before anything is read, as make does.
+  // Before anything is read, as make does: the folder must be there, a name may hold nothing but
+  // a regular file, and an existing pair or picture is replaced only with --force.
   const bool force = parser.isSet(QStringLiteral("force"));
+  const QString solved = parser.value(QStringLiteral("solve"));
+  if (parser.isSet(QStringLiteral("solve"))) {
+    if (!QImageWriter::supportedImageFormats().contains(QFileInfo(solved).suffix().toLower().toLatin1()))
+      throw UsageError{Cli::tr("--solve needs a picture name ending in .png, .jpg, .bmp, .tif or .webp")};
+    CheckOutputFile(solved, force);
+  }
   CheckPairOutput(out, force);
 
   picture::PuzzleReading reading;
@@ -126,7 +138,8 @@ int RunRead(const QStringList& arguments) {
     };
     reading = picture::ReadPuzzlePicture(file, page, control);
   }
-  WriteOutputPair(GridOf(reading), reading.Answers, {}, out, force, true);
+  WriteOutputPair(reading.Grid(), reading.Answers, {}, out, force, true);
+  if (parser.isSet(QStringLiteral("solve"))) WriteAnswerPicture(reading, solved);
   if (parser.isSet(QStringLiteral("json")))
     PrintJson(JsonReport(file, reading));
   else

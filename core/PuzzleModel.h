@@ -37,11 +37,13 @@ struct AnswerLine {
 
 // What a made puzzle hides beyond its answer list: a message that the cells no answer uses spell
 // in reading order, and bonus words that lie in the grid but are not listed. The answer key
-// shows them.
+// shows them. Beside them travels how the puzzle is shown: in small letters for young readers
+// (the grid and the list still hold capitals, which the matching compares).
 struct HiddenExtras {
   std::string Message;  // as it was given; its letters fill the free cells
   std::vector<std::string> Bonus;
-  bool Empty() const { return Message.empty() && Bonus.empty(); }
+  bool SmallLetters = false;
+  bool Empty() const { return Message.empty() && Bonus.empty() && !SmallLetters; }
   bool operator==(const HiddenExtras&) const = default;
 };
 
@@ -148,6 +150,8 @@ struct PuzzleModel {
   // The maker's hidden message and bonus words while the grid is the one it made; none after
   // the grid changed or another came in.
   HiddenExtras HiddenInGrid() const { return Grid.Revision() == HiddenGridRevision ? Hidden : HiddenExtras{}; }
+  // The maker made the grid for young readers: it is shown in small letters while it is as made.
+  bool ShowsSmallLetters() const { return Grid.Revision() == HiddenGridRevision && Hidden.SmallLetters; }
 };
 
 }  // namespace glimmerset

@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::string_view kMessageLabel = "Message:";
 constexpr std::string_view kBonusLabel = "Bonus:";
+constexpr std::string_view kLettersLabel = "Letters:";
+constexpr std::string_view kSmallLetters = "small";
 
 bool StartsWith(std::string_view text, std::string_view label) {
   if (text.size() < label.size()) return false;
@@ -27,6 +29,7 @@ std::string HiddenExtrasText(const HiddenExtras& extras) {
   std::vector<std::string> lines;
   if (!extras.Message.empty()) lines.push_back(std::string(kMessageLabel) + " " + extras.Message);
   for (const std::string& word : extras.Bonus) lines.push_back(std::string(kBonusLabel) + " " + word);
+  if (extras.SmallLetters) lines.push_back(std::string(kLettersLabel) + " " + std::string(kSmallLetters));
   return JoinTextLines(lines);
 }
 
@@ -41,6 +44,9 @@ HiddenExtras ParseHiddenExtras(std::string_view text) {
     } else if (StartsWith(trimmed, kBonusLabel)) {
       std::string word = LettersOnly(UnicodeUpperLetters(trimmed.substr(kBonusLabel.size())));
       if (CharacterCount(word) >= 2) extras.Bonus.push_back(std::move(word));
+    } else if (StartsWith(trimmed, kLettersLabel)) {
+      const std::string_view value = TrimControl(trimmed.substr(kLettersLabel.size()));
+      extras.SmallLetters = UpperAsciiLetters(value) == UpperAsciiLetters(kSmallLetters);
     }
   }
   return extras;

@@ -23,6 +23,7 @@ const QString kAvoid = QStringLiteral("Maker Avoid");
 const QString kBlockList = QStringLiteral("Maker Block List");
 const QString kSeed = QStringLiteral("Maker Seed");
 const QString kAccents = QStringLiteral("Maker Accents");
+const QString kCase = QStringLiteral("Maker Case");
 
 std::optional<QString> Text(QSettings& store, const QString& name) {
   if (!store.contains(name)) return std::nullopt;
@@ -44,7 +45,7 @@ const std::map<QString, std::vector<int>>& Names() {
 }  // namespace
 
 const std::vector<QString>& MakerSettingNames() {
-  static const std::vector<QString> names = {kSize, kDirections, kShape, kMessage, kBonus, kAvoid, kBlockList, kSeed, kAccents};
+  static const std::vector<QString> names = {kSize, kDirections, kShape, kMessage, kBonus, kAvoid, kBlockList, kSeed, kAccents, kCase};
   return names;
 }
 
@@ -93,6 +94,7 @@ MakerSettings LoadMakerSettings(QSettings& store) {
     if (ok) settings.Seed = value;
   }
   if (const auto accents = Text(store, kAccents)) settings.StripAccents = accents->trimmed().toLower() == QLatin1String("strip");
+  if (const auto letters = Text(store, kCase)) settings.SmallLetters = letters->trimmed().toLower() == QLatin1String("lower");
   return settings;
 }
 
@@ -107,6 +109,7 @@ void SaveMakerSettings(QSettings& store, const MakerSettings& settings) {
   store.setValue(kBlockList, settings.BlockList ? QStringLiteral("1") : QStringLiteral("0"));
   store.setValue(kSeed, settings.Seed ? QString::number(*settings.Seed) : QString());
   store.setValue(kAccents, settings.StripAccents ? QStringLiteral("strip") : QStringLiteral("keep"));
+  store.setValue(kCase, settings.SmallLetters ? QStringLiteral("lower") : QStringLiteral("upper"));
   store.sync();
   if (store.status() != QSettings::NoError) throw CommandError(std::string("Failed to create key ") + kSettingsKey);
 }

@@ -5,8 +5,8 @@
 // the settings store beside the program's sixteen values, each as text like them: "Maker Size"
 // ("auto" or "R x C"), "Maker Directions" (easy, medium, hard or the chosen names), "Maker Shape"
 // (none, a shape's name or a file), "Maker Message", "Maker Bonus", "Maker Avoid", "Maker Block
-// List" ("1" or "0"), "Maker Seed" (empty for a new puzzle every time, or a whole number) and
-// "Maker Accents" ("keep" or "strip").
+// List" ("1" or "0"), "Maker Seed" (empty for a new puzzle every time, or a whole number),
+// "Maker Accents" ("keep" or "strip") and "Maker Case" ("upper" or "lower").
 
 #include <QSettings>
 #include <QString>
@@ -26,6 +26,7 @@ struct MakerSettings {
   bool BlockList = true;
   std::optional<quint32> Seed;  // none: a new puzzle every time
   bool StripAccents = false;    // the words' accents taken off before the puzzle is made
+  bool SmallLetters = false;    // the puzzle shown, printed and exported in small letters
   bool operator==(const MakerSettings&) const = default;
 };
 

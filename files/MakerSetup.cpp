@@ -65,6 +65,7 @@ HiddenExtras HiddenExtrasOf(const MakerSetup& setup, const MadePuzzle& made) {
   const std::vector<std::string> bonus = Stripped(setup, setup.Bonus);
   for (std::size_t i = 0; i < bonus.size() && i < made.BonusPlaces.size(); ++i)
     if (made.BonusPlaces[i]) hidden.Bonus.push_back(bonus[i]);
+  hidden.SmallLetters = setup.SmallLetters;
   return hidden;
 }
 
@@ -89,6 +90,7 @@ MakerSetup SetupFromSettings(const MakerSettings& settings) {
   const std::vector<std::string> own = TypedWords(settings.Avoid);
   setup.Avoided.insert(setup.Avoided.end(), own.begin(), own.end());
   setup.StripAccents = settings.StripAccents;
+  setup.SmallLetters = settings.SmallLetters;
   return setup;
 }
 

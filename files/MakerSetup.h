@@ -26,6 +26,7 @@ struct MakerSetup {
   std::vector<std::string> Bonus;
   std::vector<std::string> Avoided;       // the program's block list and the user's own words
   bool StripAccents = false;              // take the accents off every word before making
+  bool SmallLetters = false;              // show, print and export the puzzle in small letters
 };
 
 // The answers as the puzzle holds them: without their accents when the setup strips them.
@@ -37,7 +38,7 @@ std::vector<std::string> AnswersAsMade(const MakerSetup& setup, const std::vecto
 MakerRequest MakerRequestFor(const MakerSetup& setup, const std::vector<std::string>& answers, std::uint32_t seed = 0);
 
 // What the made puzzle hides beyond its list: the message as typed (in capitals) and the bonus
-// words that found a place.
+// words that found a place; with them, whether it is shown in small letters.
 HiddenExtras HiddenExtrasOf(const MakerSetup& setup, const MadePuzzle& made);
 
 // The message's letters as the maker spells them: its letters in capitals, nothing else.

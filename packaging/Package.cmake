@@ -35,8 +35,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, tesseract-ocr-eng")
 # Capture starts gImageReader unless another OCR program is chosen; printing goes through CUPS;
 # the title and the option panel's fonts have these stand-ins; Qt's own dialogs speak the
-# desktop's language with Qt's translations.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gimagereader-qt5, cups, fonts-dancingscript, fonts-texgyre, qt6-translations-l10n")
+# desktop's language with Qt's translations; large print offers OpenDyslexic, a face made for
+# dyslexic readers.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gimagereader-qt5, cups, fonts-dancingscript, fonts-texgyre, qt6-translations-l10n, fonts-opendyslexic")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 set(CPACK_GLIMMERSET_OBJCOPY ${CMAKE_OBJCOPY})
 set(CPACK_GLIMMERSET_PROGRAMS "${GLIMMERSET_INSTALL_BINDIR}/glimmerset;${GLIMMERSET_INSTALL_BINDIR}/glimmerset-cli")

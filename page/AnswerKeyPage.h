@@ -12,11 +12,12 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <string>
 #include <vector>
 
+#include "KeyMarks.h"
 #include "PageFrame.h"
+#include "PageStyle.h"
 #include "PrintPageText.h"
 #include "PuzzlePage.h"
 #include "core/PuzzleSolution.h"
@@ -26,29 +27,29 @@ class QPainter;
 namespace glimmerset::page {
 
 struct AnswerKeyText {
-  PrintPageText Page;                           // the grid lines, as the puzzle page prints them
-  std::vector<std::vector<std::string>> Cells;  // the cell texts, row after row
+  PrintPageText Page;                           // the grid's lines and cells, as the puzzle page prints them
   std::vector<AnswerPlace> Answers;             // where each printed answer lies, in list order
   std::vector<AnswerPlace> Bonus;               // where each bonus word lies
   QString Message;                              // the hidden message, as it was given
   std::vector<GridPos> MessageCells;            // the cells that spell it
   QStringList Entries;                          // the list as the key prints it: answers, then bonus words
+  QString Title;                                // the page's title; "Answer Key" when empty
 };
 
-// Solves the puzzle on a copy and lays out its key, with what the maker hid in it.
+// Solves the puzzle on a copy and lays out its key, with what the maker hid in it; a puzzle for
+// young readers has its key in small letters too.
 AnswerKeyText MakeAnswerKey(const LetterGrid& grid, const std::vector<AnswerLine>& answers, const HiddenExtras& hidden = {});
 inline AnswerKeyText MakeAnswerKey(const PuzzleModel& model) { return MakeAnswerKey(model.Grid, model.Answers, model.HiddenInGrid()); }
 
 // How the key lists a word: "PARIS r3 c7 ↗" (the row and column of its first letter, from 1, and
-// its direction), "EMU (missing)".
-QString KeyEntry(const AnswerPlace& place);
+// its direction), "EMU (missing)"; with smallLetters the word in small letters ("paris r3 c7 ↗").
+QString KeyEntry(const AnswerPlace& place, bool smallLetters = false);
 
-// The colour of answer n's ring (n from 1): its highlight colour.
-QColor RingColour(int n);
-
-// Paints the key's own page (and the first part of a list too long for it).
-void PaintAnswerKeyPage(QPainter& painter, const PageFrame& frame, const AnswerKeyText& key, const QString& dateText);
+// Paints the key's own page (and the first part of a list too long for it) in the style: its
+// typeface, and which letters the key shows.
+void PaintAnswerKeyPage(QPainter& painter, const PageFrame& frame, const AnswerKeyText& key, const QString& dateText,
+                        const PageStyle& style = {});
 // The key's page and the continuation pages its list needs.
-PageSet AnswerKeyPageSet(const AnswerKeyText& key, const QString& dateText);
+PageSet AnswerKeyPageSet(const AnswerKeyText& key, const QString& dateText, const PageStyle& style = {});
 
 }  // namespace glimmerset::page

@@ -69,23 +69,25 @@ std::vector<std::vector<int>> ShareOut(int first, int count, int columns) {
 
 class Setter {
  public:
-  Setter(const QStringList& entries, const QPaintDevice& device, const PageFrame& frame, double leadShare)
-      : entries_(entries), device_(device), leadShare_(leadShare) {
-    firstTop_ = kGridBandTop + kAnswersTop;
+  Setter(const QStringList& entries, const QPaintDevice& device, const PageFrame& frame, double leadShare,
+         const ListSetting& setting)
+      : entries_(entries), device_(device), leadShare_(leadShare), setting_(setting) {
     // The answers end above the footer's writing, on any paper.
     const double bottom = frame.FooterTopMm() + kCreatedTop - 0.5;
-    firstHeight_ = std::min(kAnswersHeight, bottom - firstTop_);
+    firstTop_ = setting.TopMm.value_or(kGridBandTop + kAnswersTop);
+    firstHeight_ = setting.TopMm ? std::max(0.0, bottom - firstTop_) : std::min(kAnswersHeight, bottom - firstTop_);
     nextHeight_ = bottom - kContinuationTop;
   }
 
   std::vector<AnswerBlock> Layout() {
     const int count = static_cast<int>(entries_.size());
-    if (count == 0) return {AnswerBlock{firstTop_, kAnswerPoints, kUsualLineHeightMm, {}}};
-    if (auto blocks = OnePage()) return *blocks;
+    if (count == 0) return {AnswerBlock{firstTop_, setting_.Points, LineHeight(setting_.Points), {}, setting_.Face}};
+    if (!setting_.TopMm)
+      if (auto blocks = OnePage()) return *blocks;
     if (auto blocks = Paged(0)) return *blocks;
     for (int columns = 4; columns >= 1; --columns)
       if (auto blocks = Paged(columns)) return *blocks;
-    return Blocks(EvenColumns(1, 0), kMinimumAnswerPoints);  // answers of a length no grid holds
+    return Blocks(EvenColumns(1, 0), setting_.MinimumPoints);  // answers of a length no grid holds
   }
 
  private:
@@ -97,9 +99,9 @@ class Setter {
     std::size_t longest = 0;
     for (const auto& column : split) longest = std::max(longest, column.size());
     const int lines = std::max(kUsualLines, static_cast<int>(longest));
-    const double points = kAnswerPoints * kUsualLines / lines;
-    if (points < kMinimumAnswerPoints - 1e-9) return std::nullopt;
-    AnswerBlock block{firstTop_, points, firstHeight_ / lines, {}};
+    const double points = setting_.Points * kUsualLines / lines;
+    if (points < setting_.MinimumPoints - 1e-9) return std::nullopt;
+    AnswerBlock block{firstTop_, points, firstHeight_ / lines, {}, setting_.Face};
     const ColumnPlaces places = PageColumns(leadShare_ * block.LineHeightMm);
     int next = 0;
     for (std::size_t c = 0; c < split.size(); ++c) {
@@ -108,18 +110,19 @@ class Setter {
       block.Columns.push_back(std::move(column));
     }
     // A wide answer takes a smaller type, the lines keeping their places.
-    for (double p = points; p >= kMinimumAnswerPoints - 1e-9; p -= kPointStep) {
+    for (double p = points; p >= setting_.MinimumPoints - 1e-9; p -= kPointStep) {
       block.Points = p;
       if (Fits(block, places)) return std::vector<AnswerBlock>{block};
     }
     return std::nullopt;
   }
 
-  // The list over as many pages as it needs, at the largest type from 10 to 8 pt that fits the
-  // columns' room: the page's own four columns, or evenColumns columns of equal width.
+  // The list over as many pages as it needs, at the largest type from 10 to 8 pt (or the
+  // setting's own sizes) that fits the columns' room: the page's own four columns, or evenColumns
+  // columns of equal width.
   std::optional<std::vector<AnswerBlock>> Paged(int evenColumns) {
-    for (double p = kAnswerPoints; p >= kMinimumAnswerPoints - 1e-9; p -= kPointStep) {
-      const double lineHeight = kUsualLineHeightMm * p / kAnswerPoints;
+    for (double p = setting_.Points; p >= setting_.MinimumPoints - 1e-9; p -= kPointStep) {
+      const double lineHeight = LineHeight(p);
       const double lead = leadShare_ * lineHeight;
       const ColumnPlaces places = evenColumns == 0 ? PageColumns(lead) : EvenColumns(evenColumns, lead);
       std::vector<AnswerBlock> blocks = Blocks(places, p);
@@ -128,17 +131,21 @@ class Setter {
     return std::nullopt;
   }
 
+  static double LineHeight(double points) { return kUsualLineHeightMm * points / kAnswerPoints; }
+
   std::vector<AnswerBlock> Blocks(const ColumnPlaces& places, double points) const {
-    const double lineHeight = kUsualLineHeightMm * points / kAnswerPoints;
+    const double lineHeight = LineHeight(points);
     const int columns = static_cast<int>(places.Lefts.size());
     const int count = static_cast<int>(entries_.size());
     std::vector<AnswerBlock> blocks;
     for (int first = 0; first < count || blocks.empty();) {
       const bool firstPage = blocks.empty();
       const double height = firstPage ? firstHeight_ : nextHeight_;
-      const int perColumn = std::max(1, static_cast<int>(std::floor(height / lineHeight + 1e-9)));
+      // Only a list with a place of its own may leave the puzzle's page to the grid.
+      const int least = firstPage && setting_.TopMm ? 0 : 1;
+      const int perColumn = std::max(least, static_cast<int>(std::floor(height / lineHeight + 1e-9)));
       const int take = std::min(count - first, perColumn * columns);
-      AnswerBlock block{firstPage ? firstTop_ : kContinuationTop, points, lineHeight, {}};
+      AnswerBlock block{firstPage ? firstTop_ : kContinuationTop, points, lineHeight, {}, setting_.Face};
       const auto shared = ShareOut(first, take, columns);
       for (int c = 0; c < columns; ++c)
         block.Columns.push_back({places.Lefts[static_cast<std::size_t>(c)], places.Centred[static_cast<std::size_t>(c)],
@@ -150,7 +157,7 @@ class Setter {
   }
 
   bool Fits(const AnswerBlock& block, const ColumnPlaces& places) const {
-    const QFontMetricsF metrics(Sized(AnswerFont(), block.Points), &device_);
+    const QFontMetricsF metrics(Sized(setting_.Face, block.Points), &device_);
     const double pxPerMm = device_.logicalDpiX() / 25.4;
     for (std::size_t c = 0; c < block.Columns.size(); ++c)
       for (int entry : block.Columns[c].Entries)
@@ -161,6 +168,7 @@ class Setter {
   const QStringList& entries_;
   const QPaintDevice& device_;
   double leadShare_;
+  const ListSetting& setting_;
   double firstTop_ = 0;
   double firstHeight_ = 0;
   double nextHeight_ = 0;
@@ -168,14 +176,18 @@ class Setter {
 
 }  // namespace
 
+ListSetting PageListSetting() { return PageListSetting(AnswerFont()); }
+
+ListSetting PageListSetting(const QFont& face) { return {face, kAnswerPoints, kMinimumAnswerPoints, std::nullopt}; }
+
 std::vector<AnswerBlock> LayoutAnswers(const QStringList& entries, const QPaintDevice& device, const PageFrame& frame,
-                                       double leadShare) {
-  return Setter(entries, device, frame, leadShare).Layout();
+                                       double leadShare, const ListSetting& setting) {
+  return Setter(entries, device, frame, leadShare, setting).Layout();
 }
 
 void PaintAnswerBlock(QPainter& painter, const PageFrame& frame, const AnswerBlock& block, const QStringList& entries,
                       const EntryShown& shown) {
-  const QFont font = Sized(AnswerFont(), block.Points);
+  const QFont font = Sized(block.Face, block.Points);
   const QFontMetricsF metrics(font, painter.device());
   const double pxPerMm = painter.device()->logicalDpiX() / 25.4;
   painter.setFont(frame.Font(font, block.Points));

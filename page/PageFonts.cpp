@@ -23,6 +23,12 @@ QFont GridFont() {
 
 QFont AnswerFont() { return FontOf("Arial", "Liberation Sans", "DejaVu Sans"); }
 
+QFont HeadingFont() {
+  QFont font = AnswerFont();
+  font.setBold(true);
+  return font;
+}
+
 QFont TitleFont() { return FontOf("Mural Script", "Dancing Script", "DejaVu Serif"); }
 
 }  // namespace glimmerset::page

@@ -10,5 +10,6 @@ namespace glimmerset::page {
 QFont GridFont();    // Courier New, bold
 QFont AnswerFont();  // Arial
 QFont TitleFont();   // Mural Script
+QFont HeadingFont(); // Arial, bold: the headings of a book's pages
 
 }  // namespace glimmerset::page

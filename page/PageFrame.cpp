@@ -28,6 +28,12 @@ PageFrame PageFrame::Of(const QPagedPaintDevice& device) {
   return PageFrame(device.logicalDpiX() / 25.4, printable.width(), printable.height());
 }
 
+PageFrame PageFrame::OfPaper(const QPageSize& paper) {
+  const QMarginsF margins(layout::kMarginLeft, layout::kMarginTop, layout::kMarginRight, layout::kMarginBottom);
+  const QRectF printable = QPageLayout(paper, QPageLayout::Portrait, margins, QPageLayout::Millimeter).paintRect(QPageLayout::Millimeter);
+  return PageFrame(1.0, printable.width(), printable.height());
+}
+
 QPointF PageFrame::Point(double leftMm, double topMm) const {
   return {(offsetXmm_ + leftMm * scale_) * pxPerMm_, topMm * scale_ * pxPerMm_};
 }

@@ -21,6 +21,8 @@ class PageFrame {
   // pxPerMm: the device's resolution; printable: the device's printable area in millimetres.
   PageFrame(double pxPerMm, double printableWidthMm, double printableHeightMm);
   static PageFrame Of(const QPagedPaintDevice& device);
+  // The frame of a portrait page of that paper with the layout's margins, one pixel a millimetre.
+  static PageFrame OfPaper(const QPageSize& paper);
 
   // A length and a box of the layout, in device pixels.
   double Length(double mm) const { return mm * scale_ * pxPerMm_; }

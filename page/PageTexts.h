@@ -20,7 +20,18 @@ inline constexpr const char* kMissingMark = QT_TRANSLATE_NOOP("PageTexts", " (mi
 inline constexpr const char* kBonusMark = QT_TRANSLATE_NOOP("PageTexts", " (bonus)");
 inline constexpr const char* kMessageLabel = QT_TRANSLATE_NOOP("PageTexts", "Hidden message: ");
 
+// A book of puzzles.
+inline constexpr const char* kContentsTitle = QT_TRANSLATE_NOOP("PageTexts", "Contents");
+inline constexpr const char* kKeysTitle = QT_TRANSLATE_NOOP("PageTexts", "Answer Keys");
+// "Puzzle 7: animals-007", over a puzzle's page and its key.
+inline constexpr const char* kBookPuzzleHeading = QT_TRANSLATE_NOOP("PageTexts", "Puzzle %1: %2");
+
 // One of the texts above in the user's language.
 inline QString PageText(const char* english) { return QCoreApplication::translate("PageTexts", english); }
+// The title page's line under the title: "30 puzzles with their answers".
+inline QString PuzzleCountText(int count) {
+  return count == 1 ? QCoreApplication::translate("PageTexts", "1 puzzle with its answers")
+                    : QCoreApplication::translate("PageTexts", "%1 puzzles with their answers").arg(count);
+}
 
 }  // namespace glimmerset::page

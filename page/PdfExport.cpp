@@ -40,8 +40,9 @@ void WritePdf(const QString& fileName, const std::vector<PageSet>& pages, const 
   ReplaceFile(fileName, std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
 }
 
-std::vector<PageSet> PuzzleAndKeyPages(const PrintPageText& puzzle, const AnswerKeyText& key, const QString& dateText) {
-  return {PuzzlePageSet(puzzle, dateText), AnswerKeyPageSet(key, dateText)};
+std::vector<PageSet> PuzzleAndKeyPages(const PrintPageText& puzzle, const AnswerKeyText& key, const QString& dateText,
+                                       const PageStyle& style) {
+  return {PuzzlePageSet(puzzle, dateText, style), AnswerKeyPageSet(key, dateText, style)};
 }
 
 }  // namespace glimmerset::page

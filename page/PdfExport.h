@@ -23,7 +23,8 @@ void WritePdf(const QString& fileName, const std::vector<PageSet>& pages, const 
 // The whole PDF document of the pages, made in memory; empty when the pages cannot be painted.
 QByteArray PdfDocument(const QString& title, const std::vector<PageSet>& pages, const QPageSize& paper = QPageSize(QPageSize::A4));
 
-// The puzzle page of the puzzle, as Print makes it, followed by its answer key.
-std::vector<PageSet> PuzzleAndKeyPages(const PrintPageText& puzzle, const AnswerKeyText& key, const QString& dateText);
+// The puzzle page of the puzzle, as Print makes it, followed by its answer key, in the style.
+std::vector<PageSet> PuzzleAndKeyPages(const PrintPageText& puzzle, const AnswerKeyText& key, const QString& dateText,
+                                       const PageStyle& style = {});
 
 }  // namespace glimmerset::page

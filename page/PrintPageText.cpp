@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <algorithm>
 
+#include "files/SmallLetters.h"
+
 namespace glimmerset::page {
 
 std::string PrintedRow(const LetterGrid& grid, int row) {
@@ -44,17 +46,24 @@ std::array<std::vector<std::string>, 4> SplitAnswers(const std::vector<std::stri
   return columns;
 }
 
-PrintPageText FillPrintPage(const LetterGrid& grid, const std::vector<AnswerLine>& answers) {
+PrintPageText FillPrintPage(const LetterGrid& grid, const std::vector<AnswerLine>& answers, bool smallLetters) {
+  const auto shown = [smallLetters](const std::string& text) { return smallLetters ? SmallLetters(text) : text; };
   PrintPageText page;
   page.GridLines.reserve(static_cast<std::size_t>(grid.RowCount()));
-  for (int row = 0; row < grid.RowCount(); ++row) page.GridLines.push_back(PrintedRow(grid, row));
+  for (int row = 0; row < grid.RowCount(); ++row) {
+    page.GridLines.push_back(shown(PrintedRow(grid, row)));
+    std::vector<std::string> cells;
+    cells.reserve(static_cast<std::size_t>(grid.ColCount()));
+    for (int col = 0; col < grid.ColCount(); ++col) cells.push_back(shown(grid.Text(col, row)));
+    page.Cells.push_back(std::move(cells));
+  }
   page.GridHeightMm = kGridLineHeightMm * static_cast<double>(page.GridLines.size());
 
   // Only the answers the page can print are copied: a word list may hold millions.
   const std::size_t printed = PrintedAnswerCount(answers.size());
   std::vector<std::string> texts;
   texts.reserve(printed + 1);
-  for (std::size_t i = 0; i < printed; ++i) texts.push_back(answers[i].Text);
+  for (std::size_t i = 0; i < printed; ++i) texts.push_back(shown(answers[i].Text));
   if (printed < answers.size()) texts.push_back(MoreAnswersNote(answers.size() - printed));
   page.AnswerColumns = SplitAnswers(texts);
   return page;

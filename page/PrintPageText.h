@@ -3,7 +3,8 @@
 #pragma once
 // PrintPageText: the texts of the printed puzzle page, taken from the puzzle of the moment: one
 // line per grid row with a blank before, between and after the letters, and the answers shared
-// out over the page's four answer columns in list order. A plain function of the model.
+// out over the page's four answer columns in list order. A plain function of the model. A puzzle
+// for young readers is printed in small letters.
 
 #include <array>
 #include <string>
@@ -25,6 +26,7 @@ inline constexpr double kGridLineHeightMm = 7.5;
 
 struct PrintPageText {
   std::vector<std::string> GridLines;
+  std::vector<std::vector<std::string>> Cells;  // the cell texts, row after row, as the lines print them
   std::array<std::vector<std::string>, 4> AnswerColumns;
   // The grid block's height before any shrinking for a large grid.
   double GridHeightMm = 0;
@@ -45,8 +47,11 @@ std::string MoreAnswersNote(std::size_t notPrinted);
 // not divide).
 std::array<std::vector<std::string>, 4> SplitAnswers(const std::vector<std::string>& answers);
 
-// Fills the page from the grid and the answer list, whether or not a grid is present.
-PrintPageText FillPrintPage(const LetterGrid& grid, const std::vector<AnswerLine>& answers);
-inline PrintPageText FillPrintPage(const PuzzleModel& model) { return FillPrintPage(model.Grid, model.Answers); }
+// Fills the page from the grid and the answer list, whether or not a grid is present; with
+// smallLetters the letters of the grid and the answers are printed in small letters.
+PrintPageText FillPrintPage(const LetterGrid& grid, const std::vector<AnswerLine>& answers, bool smallLetters = false);
+inline PrintPageText FillPrintPage(const PuzzleModel& model) {
+  return FillPrintPage(model.Grid, model.Answers, model.ShowsSmallLetters());
+}
 
 }  // namespace glimmerset::page

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "GridCells.h"
+#include "LargePrint.h"
 #include "PageFonts.h"
 #include "PageLayout.h"
 #include "PageTexts.h"
@@ -69,13 +71,30 @@ QStringList AnswerEntries(const PrintPageText& text) {
 
 namespace {
 
-void PaintFirstPage(QPainter& painter, const PageFrame& frame, const PrintPageText& text, const AnswerBlock& block,
-                    const QStringList& entries, const QString& dateText) {
+// The grid block and the list's setting of a page in the style.
+GridBlockLayout StyledGridBlock(const PrintPageText& text, const QPaintDevice& device, const PageFrame& frame, const PageStyle& style) {
+  return style.Large ? LayoutLargeGridBlock(text.GridLines, device, frame) : LayoutGridBlock(text.GridLines, device);
+}
+
+ListSetting StyledList(const PageStyle& style, const GridBlockLayout& grid) {
+  return style.Large ? LargeListSetting(style, grid) : PageListSetting(ListFace(style));
+}
+
+void PaintFirstPage(QPainter& painter, const PageFrame& frame, const PrintPageText& text, const GridBlockLayout& grid,
+                    const AnswerBlock& block, const QStringList& entries, const QString& dateText, const PageStyle& style) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   PaintTitleBand(painter, frame, PageText(kPageTitle));
-  const GridBlockLayout grid = LayoutGridBlock(text.GridLines, *painter.device());
-  PaintGridLines(painter, frame, text.GridLines, grid);
+  if (style.OwnGridFace()) {
+    PaintGridLines(painter, frame, text.GridLines, grid);
+  } else {
+    // Letter by letter, each in the middle of its cell: a face of the user's own need not give
+    // every letter the same width.
+    painter.setPen(Qt::black);
+    const GridCells cells = GridCells::OfBlock(frame, grid, text.GridLines, *painter.device());
+    PaintCellTexts(painter, frame, cells, text.Cells, GridFace(style),
+                   CellTextPoints(text.Cells, GridFace(style), grid.Points, cells, *painter.device()));
+  }
   PaintGridFrame(painter, frame, grid);
   PaintAnswerBlock(painter, frame, block, entries);
   PaintFooter(painter, frame, dateText, PageText(kFooterNote));
@@ -87,7 +106,7 @@ void PaintFirstPage(QPainter& painter, const PageFrame& frame, const PrintPageTe
 void PaintPuzzlePage(QPainter& painter, const PageFrame& frame, const PrintPageText& text, const QString& dateText) {
   const QStringList entries = AnswerEntries(text);
   const std::vector<AnswerBlock> blocks = LayoutAnswers(entries, *painter.device(), frame);
-  PaintFirstPage(painter, frame, text, blocks.front(), entries, dateText);
+  PaintFirstPage(painter, frame, text, LayoutGridBlock(text.GridLines, *painter.device()), blocks.front(), entries, dateText, {});
 }
 
 void PaintContinuationPage(QPainter& painter, const PageFrame& frame, const QString& title, const AnswerBlock& block,
@@ -122,13 +141,14 @@ bool PaintPageSets(QPagedPaintDevice& device, const std::vector<PageSet>& sets) 
   return PaintPages(device, pages);
 }
 
-PageSet PuzzlePageSet(const PrintPageText& text, const QString& dateText) {
-  return [text, dateText](const QPaintDevice& device, const PageFrame& frame) {
+PageSet PuzzlePageSet(const PrintPageText& text, const QString& dateText, const PageStyle& style) {
+  return [text, dateText, style](const QPaintDevice& device, const PageFrame& frame) {
     const QStringList entries = AnswerEntries(text);
-    const std::vector<AnswerBlock> blocks = LayoutAnswers(entries, device, frame);
+    const GridBlockLayout grid = StyledGridBlock(text, device, frame, style);
+    const std::vector<AnswerBlock> blocks = LayoutAnswers(entries, device, frame, 0, StyledList(style, grid));
     std::vector<PagePainting> pages;
-    pages.push_back([text, block = blocks.front(), entries, dateText](QPainter& painter, const PageFrame& f) {
-      PaintFirstPage(painter, f, text, block, entries, dateText);
+    pages.push_back([text, grid, block = blocks.front(), entries, dateText, style](QPainter& painter, const PageFrame& f) {
+      PaintFirstPage(painter, f, text, grid, block, entries, dateText, style);
     });
     for (std::size_t i = 1; i < blocks.size(); ++i)
       pages.push_back([block = blocks[i], entries, dateText](QPainter& painter, const PageFrame& f) {

@@ -4,7 +4,8 @@
 // PuzzlePage: paints the printed puzzle page (title band, framed grid block, four answer
 // columns, footer) onto any paged paint device, a printer or a PDF file, and works out how a
 // grid too large for the page shrinks to fit it. A list too long for the page goes on on
-// continuation pages, each headed by the title band like the first.
+// continuation pages, each headed by the title band like the first. A style of the user's own
+// sets the grid and list in another face, or in large print.
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,7 @@
 #include "AnswerLayout.h"
 #include "PageBands.h"
 #include "PageFrame.h"
+#include "PageStyle.h"
 #include "PrintPageText.h"
 
 class QPagedPaintDevice;
@@ -52,8 +54,8 @@ bool PaintPages(QPagedPaintDevice& device, const std::vector<PagePainting>& page
 using PageSet = std::function<std::vector<PagePainting>(const QPaintDevice&, const PageFrame&)>;
 bool PaintPageSets(QPagedPaintDevice& device, const std::vector<PageSet>& sets);
 
-// The puzzle's page and the continuation pages its list needs.
-PageSet PuzzlePageSet(const PrintPageText& text, const QString& dateText);
+// The puzzle's page and the continuation pages its list needs, in the style.
+PageSet PuzzlePageSet(const PrintPageText& text, const QString& dateText, const PageStyle& style = {});
 
 // The puzzle pages of the texts, each with its continuation pages.
 bool PaintPuzzlePages(QPagedPaintDevice& device, const std::vector<PrintPageText>& pages, const QString& dateText);

@@ -8,6 +8,16 @@ namespace glimmerset::picture {
 
 std::vector<std::string> PuzzleReading::GridLines() const { return GridRows(Cells, Rows, Cols); }
 
+LetterGrid PuzzleReading::Grid() const {
+  LetterGrid grid(Rows, Cols);
+  for (int r = 0; r < Rows; ++r)
+    for (int c = 0; c < Cols; ++c) {
+      const char letter = Cell(r, c).Letter;
+      grid.SetText(c, r, letter ? std::string(1, letter) : std::string());
+    }
+  return grid;
+}
+
 namespace {
 QPolygonF Quad(const Homography& h, double left, double top, double right, double bottom) {
   return QPolygonF({h.Map(left, top), h.Map(right, top), h.Map(right, bottom), h.Map(left, bottom), h.Map(left, top)});

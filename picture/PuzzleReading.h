@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Homography.h"
+#include "core/LetterGrid.h"
 #include "LetterReader.h"
 #include "SelfCheck.h"
 
@@ -31,6 +32,8 @@ struct PuzzleReading {
   CellReading& Cell(int row, int col) { return Cells[static_cast<std::size_t>(row * Cols + col)]; }
   // The grid's rows as text ('?' for an unread cell).
   std::vector<std::string> GridLines() const;
+  // The grid as a puzzle's grid, an unread cell left empty.
+  LetterGrid Grid() const;
   // The outline of the grid and of one cell in the picture.
   QPolygonF Outline() const;
   QPolygonF CellOutline(int row, int col) const;

@@ -691,6 +691,14 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>Puzzle &amp;Maker…</source>
         <translation>&amp;Rätselmacher …</translation>
     </message>
+    <message>
+        <source>Print C&amp;hoices…</source>
+        <translation>Druck&amp;optionen …</translation>
+    </message>
+    <message>
+        <source>&amp;Book…</source>
+        <translation>B&amp;uch …</translation>
+    </message>
 </context>
 <context>
     <name>MakerOptions</name>
@@ -709,6 +717,10 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>keep (the default) places the words as they are; strip takes the accents off their letters first, so CAFÉ is placed and listed as CAFE.</source>
         <translation>keep (die Vorgabe) setzt die Wörter, wie sie sind; strip nimmt zuerst die Akzente von ihren Buchstaben, sodass CAFÉ als CAFE gesetzt und aufgeführt wird.</translation>
+    </message>
+    <message>
+        <source>upper (the default) shows the puzzle in capitals; lower prints, shows and exports its grid and list in small letters, for young readers (the files keep capitals).</source>
+        <translation>upper (Voreinstellung) zeigt das Rätsel in Großbuchstaben; lower druckt, zeigt und exportiert sein Gitter und seine Liste in Kleinbuchstaben, für junge Leser (die Dateien behalten die Großbuchstaben).</translation>
     </message>
 </context>
 <context>
@@ -803,6 +815,26 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>… and %1 more</source>
         <translation>… und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Answer Keys</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>Puzzle %1: %2</source>
+        <translation>Rätsel %1: %2</translation>
+    </message>
+    <message>
+        <source>1 puzzle with its answers</source>
+        <translation>1 Rätsel mit seiner Lösung</translation>
+    </message>
+    <message>
+        <source>%1 puzzles with their answers</source>
+        <translation>%1 Rätsel mit ihren Lösungen</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1445,22 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
         <source>Not every answer could be placed in the grid. A larger grid may help: open the Puzzle Maker again and choose a bigger size</source>
         <translation>Nicht jede Antwort ließ sich ins Gitter setzen. Ein größeres Gitter kann helfen: Öffnen Sie den Rätselmacher noch einmal und wählen Sie eine größere Größe</translation>
     </message>
+    <message>
+        <source>Add Puzzles</source>
+        <translation>Rätsel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Grid files (*.glm);;All files (*)</source>
+        <translation>Gitterdateien (*.glm);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Make Book</source>
+        <translation>Buch erstellen</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Buch</translation>
+    </message>
 </context>
 <context>
     <name>WindowDialogs</name>
@@ -1504,20 +1552,12 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
         <translation>Druckt die Seiten auf dieser Warteschlange.</translation>
     </message>
     <message>
-        <source>Adds each puzzle&apos;s answer key, after all the puzzles.</source>
-        <translation>Fügt nach allen Rätseln die Lösung jedes Rätsels an.</translation>
-    </message>
-    <message>
         <source>Prints the page of each puzzle pair as the window prints it.</source>
         <translation>Druckt die Seite jedes Rätselpaars so, wie das Fenster sie druckt.</translation>
     </message>
     <message>
         <source>print takes at least one puzzle pair (see --help)</source>
         <translation>print braucht mindestens ein Rätselpaar (siehe --help)</translation>
-    </message>
-    <message>
-        <source>print takes either --pdf OUT.pdf or --printer QUEUE</source>
-        <translation>print braucht entweder --pdf AUSGABE.pdf oder --printer WARTESCHLANGE</translation>
     </message>
     <message>
         <source>Reports in JSON.</source>
@@ -1828,10 +1868,6 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
         <translation>--paper nimmt a4 oder letter, nicht „%1“</translation>
     </message>
     <message>
-        <source>Replaces a pair that exists already.</source>
-        <translation>Ersetzt ein bereits vorhandenes Paar.</translation>
-    </message>
-    <message>
         <source>--message holds &quot;%1&quot;, a letter of an alphabet without capital letters</source>
         <translation>--message enthält „%1“, einen Buchstaben eines Alphabets ohne Großbuchstaben</translation>
     </message>
@@ -1848,19 +1884,37 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
         <translation>--accents nimmt keep oder strip, nicht „%1“</translation>
     </message>
     <message>
+        <source>Also writes the picture with every answer found ringed on it (PNG, JPEG, BMP, TIFF or WebP, by the name&apos;s ending).</source>
+        <translation>Schreibt außerdem das Bild mit jeder gefundenen Antwort eingekreist (PNG, JPEG, BMP, TIFF oder WebP, nach der Endung des Namens).</translation>
+    </message>
+    <message>
+        <source>Replaces a pair or picture that exists already.</source>
+        <translation>Ersetzt ein Paar oder Bild, das schon existiert.</translation>
+    </message>
+    <message>
+        <source>--solve needs a picture name ending in .png, .jpg, .bmp, .tif or .webp</source>
+        <translation>--solve braucht einen Bildnamen, der auf .png, .jpg, .bmp, .tif oder .webp endet</translation>
+    </message>
+    <message>
+        <source>Sets the grid and the list in this typeface, for example OpenDyslexic; the page carries it, so it shows where it is not installed.</source>
+        <translation>Setzt Gitter und Liste in diese Schriftart, zum Beispiel OpenDyslexic; die Seite trägt sie in sich, so dass sie auch dort erscheint, wo sie nicht installiert ist.</translation>
+    </message>
+    <message>
         <source>Usage: glimmerset-cli COMMAND [OPTIONS]
 
 Commands:
   make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-       [--force] [--quiet]
+       [--case lower] [--force] [--quiet]
                  make puzzles from a word list (- for standard input) and save them as NAME.glm and NAME.ans
   solve PAIR [--json]
                  solve a puzzle and name every place of every answer
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key [answers-only]] [--large] [--font NAME] [--quiet]
                  print puzzle pages, with their answer keys after them (--pdf - writes to standard output)
-  export PAIR... --html OUT.html [--no-answers] [--quiet]
+  print PAIR... --book OUT.pdf [--title TEXT] [--keys-per-page 4|6] [--paper a4|letter]
+                 print puzzles as a book: keys at the back, page numbers, a title page and contents
+  export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]
                  write puzzles as one web page to play in any browser
-  read PICTURE --out NAME [--page N] [--force] [--json] [--verbose]
+  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json] [--verbose]
                  read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
 
 A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
@@ -1870,15 +1924,17 @@ Each command answers --help. Exit status: 0 done, 1 some answers not placed or m
 
 Befehle:
   make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-       [--force] [--quiet]
+       [--case lower] [--force] [--quiet]
                  Rätsel aus einer Wortliste erstellen (- für die Standardeingabe) und als NAME.glm und NAME.ans speichern
   solve PAIR [--json]
                  ein Rätsel lösen und jede Stelle jeder Antwort nennen
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key [answers-only]] [--large] [--font NAME] [--quiet]
                  Rätselseiten drucken, mit ihren Lösungsschlüsseln danach (--pdf - schreibt auf die Standardausgabe)
-  export PAIR... --html OUT.html [--no-answers] [--quiet]
+  print PAIR... --book OUT.pdf [--title TEXT] [--keys-per-page 4|6] [--paper a4|letter]
+                 Rätsel als Buch drucken: Lösungen hinten, Seitenzahlen, eine Titelseite und ein Inhaltsverzeichnis
+  export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]
                  Rätsel als eine Webseite schreiben, die sich in jedem Browser spielen lässt
-  read PICTURE --out NAME [--page N] [--force] [--json] [--verbose]
+  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json] [--verbose]
                  ein Rätsel aus einem Foto, Scan, Bildschirmfoto oder einer PDF-Seite lesen und als NAME.glm und NAME.ans speichern
 
 Ein PAIR ist NAME, NAME.glm oder NAME.ans, oder eine Gitterdatei, gefolgt von ihrer Antwortdatei (Citys.glm CityAns.ans).
@@ -1888,6 +1944,58 @@ Jeder Befehl antwortet auf --help. Rückgabewert: 0 erledigt, 1 einige Antworten
     <message>
         <source>Shows what the picture libraries (Leptonica, libpng, libtiff, Qt PDF) say on standard error.</source>
         <translation>Zeigt auf der Standardfehlerausgabe, was die Bildbibliotheken (Leptonica, libpng, libtiff, Qt PDF) melden.</translation>
+    </message>
+    <message>
+        <source>--case takes upper or lower, not &quot;%1&quot;</source>
+        <translation>--case nimmt upper oder lower, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>%1: a grid of %2 by %3 is too large for 16 mm cells on this paper: its cells are %4 mm</source>
+        <translation>%1: ein Gitter von %2 mal %3 ist für Zellen von 16 mm auf diesem Papier zu groß: seine Zellen sind %4 mm groß</translation>
+    </message>
+    <message>
+        <source>print takes one of --pdf OUT.pdf, --printer QUEUE and --book OUT.pdf</source>
+        <translation>print braucht eines von --pdf AUSGABE.pdf, --printer WARTESCHLANGE und --book AUSGABE.pdf</translation>
+    </message>
+    <message>
+        <source>%1 goes with --book</source>
+        <translation>%1 gehört zu --book</translation>
+    </message>
+    <message>
+        <source>--keys-per-page takes 4 or 6, not %1</source>
+        <translation>--keys-per-page nimmt 4 oder 6, nicht %1</translation>
+    </message>
+    <message>
+        <source>--key takes answers-only or nothing, not %1</source>
+        <translation>--key nimmt answers-only oder nichts, nicht %1</translation>
+    </message>
+    <message>
+        <source>The typeface %1 is not installed: fc-list : family lists the installed ones (OpenDyslexic comes with the package fonts-opendyslexic)</source>
+        <translation>Die Schriftart %1 ist nicht installiert: fc-list : family nennt die installierten (OpenDyslexic kommt mit dem Paket fonts-opendyslexic)</translation>
+    </message>
+    <message>
+        <source>Writes the puzzles as a book into this PDF file (- for standard output): every puzzle page in the order given, then the answer keys at the back, several to a page; page numbers, and a contents page for more than 10 puzzles.</source>
+        <translation>Schreibt die Rätsel als Buch in diese PDF-Datei (- für die Standardausgabe): jede Rätselseite in der angegebenen Reihenfolge, dann hinten die Lösungen, mehrere auf einer Seite; Seitenzahlen und bei mehr als 10 Rätseln ein Inhaltsverzeichnis.</translation>
+    </message>
+    <message>
+        <source>Gives the book a title page with this title.</source>
+        <translation>Gibt dem Buch eine Titelseite mit diesem Titel.</translation>
+    </message>
+    <message>
+        <source>Sets 4 answer keys on a page of the book (the default) or 6.</source>
+        <translation>Setzt 4 Lösungen auf eine Seite des Buchs (Voreinstellung) oder 6.</translation>
+    </message>
+    <message>
+        <source>Adds each puzzle&apos;s answer key, after all the puzzles. --key answers-only shows only the answers&apos; letters, the filler cells left blank (in a book too).</source>
+        <translation>Fügt nach allen Rätseln die Lösung jedes Rätsels an. --key answers-only zeigt nur die Buchstaben der Antworten, die Füllfelder bleiben leer (auch in einem Buch).</translation>
+    </message>
+    <message>
+        <source>Large print: the grid in cells of 16 mm or more, filling its page; the list at 14 pt, going on on the next page.</source>
+        <translation>Großdruck: das Gitter in Zellen von 16 mm oder mehr, seine Seite füllend; die Liste in 14 pt, auf der nächsten Seite fortgesetzt.</translation>
+    </message>
+    <message>
+        <source>Sets the grid and the list in this typeface, for example OpenDyslexic.</source>
+        <translation>Setzt Gitter und Liste in diese Schriftart, zum Beispiel OpenDyslexic.</translation>
     </message>
 </context>
 <context>
@@ -1946,12 +2054,127 @@ Jeder Befehl antwortet auf --help. Rückgabewert: 0 erledigt, 1 einige Antworten
         <source>Uncertain</source>
         <translation>Unsicher</translation>
     </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom in (or turn the mouse wheel over the picture; drag to move it)</source>
+        <translation>Vergrößern (oder das Mausrad über dem Bild drehen; ziehen, um es zu verschieben)</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Ganzes Bild</translation>
+    </message>
+    <message>
+        <source>Shows the whole picture</source>
+        <translation>Zeigt das ganze Bild</translation>
+    </message>
+    <message>
+        <source>Show answers</source>
+        <translation>Antworten zeigen</translation>
+    </message>
+    <message>
+        <source>Rings on the picture every answer of the list that the grid holds as it now stands</source>
+        <translation>Kreist auf dem Bild jede Antwort der Liste ein, die das Gitter in seinem jetzigen Stand enthält</translation>
+    </message>
+    <message>
+        <source>No word list was found in the picture. Type the answers here, one a line:</source>
+        <translation>Im Bild wurde keine Wortliste gefunden. Tippen Sie die Antworten hier ein, eine pro Zeile:</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3, uncertain, runner-up %4</source>
+        <translation>Zeile %1, Spalte %2: %3, unsicher, zweite Wahl %4</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3, uncertain</source>
+        <translation>Zeile %1, Spalte %2: %3, unsicher</translation>
+    </message>
 </context>
 <context>
     <name>glimmerset::ui::PictureView</name>
     <message>
         <source>Picture read</source>
         <translation>Gelesenes Bild</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::TBookForm</name>
+    <message>
+        <source>Book</source>
+        <translation>Buch</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>&amp;Add Puzzles…</source>
+        <translation>Rätsel &amp;hinzufügen …</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>no title page when empty</source>
+        <translation>leer: keine Titelseite</translation>
+    </message>
+    <message>
+        <source>4 (two by two)</source>
+        <translation>4 (zwei mal zwei)</translation>
+    </message>
+    <message>
+        <source>6 (two by three)</source>
+        <translation>6 (zwei mal drei)</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>US Letter</source>
+        <translation>US Letter</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzles, in the book&apos;s order:</source>
+        <translation>&amp;Rätsel, in der Reihenfolge des Buchs:</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Keys on a page:</source>
+        <translation>&amp;Lösungen je Seite:</translation>
+    </message>
+    <message>
+        <source>Pap&amp;er:</source>
+        <translation>&amp;Papier:</translation>
+    </message>
+    <message>
+        <source>The answer keys come at the back, every page is numbered, and a book of more than 10 puzzles gets a contents page. Large print, the typeface and the key&apos;s letters are those of File &gt; Print Choices.</source>
+        <translation>Die Lösungen stehen hinten, jede Seite erhält ihre Nummer, und ein Buch mit mehr als 10 Rätseln bekommt ein Inhaltsverzeichnis. Großdruck, Schriftart und die Buchstaben der Lösung sind die aus Datei &gt; Druckoptionen.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Book…</source>
+        <translation>Buch er&amp;stellen …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2183,6 +2406,65 @@ Jeder Befehl antwortet auf --help. Rückgabewert: 0 erledigt, 1 einige Antworten
     <message>
         <source>The list holds %1 answers, more than a %2 by %3 grid has room for: load a shorter list</source>
         <translation>Die Liste enthält %1 Antworten, mehr als ein Gitter von %2 mal %3 Platz bietet: Laden Sie eine kürzere Liste</translation>
+    </message>
+    <message>
+        <source>Smal&amp;l letters, for young readers</source>
+        <translation>K&amp;leinbuchstaben, für junge Leser</translation>
+    </message>
+    <message>
+        <source>The grid and the list are shown, printed and exported in small letters; the files keep capitals.</source>
+        <translation>Gitter und Liste werden in Kleinbuchstaben gezeigt, gedruckt und exportiert; die Dateien behalten die Großbuchstaben.</translation>
+    </message>
+    <message>
+        <source>Letters:</source>
+        <translation>Buchstaben:</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::TPrintChoicesForm</name>
+    <message>
+        <source>Print Choices</source>
+        <translation>Druckoptionen</translation>
+    </message>
+    <message>
+        <source>&amp;Large print: cells of 16 mm or more, the list at 14 pt</source>
+        <translation>&amp;Großdruck: Zellen ab 16 mm, die Liste in 14 pt</translation>
+    </message>
+    <message>
+        <source>Typeface</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>The page&apos;s own faces</source>
+        <translation>Die Schriften der Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Every letter, the filler lighter</source>
+        <translation>&amp;Jeder Buchstabe, die Füllbuchstaben heller</translation>
+    </message>
+    <message>
+        <source>&amp;Only the answers&apos; letters, the filler left blank</source>
+        <translation>Nur die Buchstaben der &amp;Antworten, die Füllfelder leer</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>&amp;Typeface:</source>
+        <translation>&amp;Schriftart:</translation>
+    </message>
+    <message>
+        <source>Answer key:</source>
+        <translation>Lösung:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

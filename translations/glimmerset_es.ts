@@ -691,6 +691,14 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>Puzzle &amp;Maker…</source>
         <translation>&amp;Creador de sopas de letras…</translation>
     </message>
+    <message>
+        <source>Print C&amp;hoices…</source>
+        <translation>&amp;Opciones de impresión…</translation>
+    </message>
+    <message>
+        <source>&amp;Book…</source>
+        <translation>Li&amp;bro…</translation>
+    </message>
 </context>
 <context>
     <name>MakerOptions</name>
@@ -709,6 +717,10 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>keep (the default) places the words as they are; strip takes the accents off their letters first, so CAFÉ is placed and listed as CAFE.</source>
         <translation>keep (por omisión) coloca las palabras tal como son; strip quita antes los acentos de sus letras, de modo que CAFÉ se coloca y se lista como CAFE.</translation>
+    </message>
+    <message>
+        <source>upper (the default) shows the puzzle in capitals; lower prints, shows and exports its grid and list in small letters, for young readers (the files keep capitals).</source>
+        <translation>upper (predeterminado) muestra la sopa de letras en mayúsculas; lower imprime, muestra y exporta su cuadrícula y su lista en minúsculas, para lectores jóvenes (los archivos conservan las mayúsculas).</translation>
     </message>
 </context>
 <context>
@@ -803,6 +815,26 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>… and %1 more</source>
         <translation>… y %1 más</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Índice</translation>
+    </message>
+    <message>
+        <source>Answer Keys</source>
+        <translation>Soluciones</translation>
+    </message>
+    <message>
+        <source>Puzzle %1: %2</source>
+        <translation>Sopa de letras %1: %2</translation>
+    </message>
+    <message>
+        <source>1 puzzle with its answers</source>
+        <translation>1 sopa de letras con su solución</translation>
+    </message>
+    <message>
+        <source>%1 puzzles with their answers</source>
+        <translation>%1 sopas de letras con sus soluciones</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1445,22 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
         <source>Not every answer could be placed in the grid. A larger grid may help: open the Puzzle Maker again and choose a bigger size</source>
         <translation>No se han podido colocar todas las respuestas en la cuadrícula. Una cuadrícula mayor puede ayudar: abra de nuevo el Creador de sopas de letras y elija un tamaño más grande</translation>
     </message>
+    <message>
+        <source>Add Puzzles</source>
+        <translation>Añadir sopas de letras</translation>
+    </message>
+    <message>
+        <source>Grid files (*.glm);;All files (*)</source>
+        <translation>Archivos de cuadrícula (*.glm);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Make Book</source>
+        <translation>Crear libro</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Libro</translation>
+    </message>
 </context>
 <context>
     <name>WindowDialogs</name>
@@ -1504,20 +1552,12 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
         <translation>Imprime las páginas en esta cola de impresión.</translation>
     </message>
     <message>
-        <source>Adds each puzzle&apos;s answer key, after all the puzzles.</source>
-        <translation>Añade la solución de cada sopa de letras, después de todas ellas.</translation>
-    </message>
-    <message>
         <source>Prints the page of each puzzle pair as the window prints it.</source>
         <translation>Imprime la página de cada par como la imprime la ventana.</translation>
     </message>
     <message>
         <source>print takes at least one puzzle pair (see --help)</source>
         <translation>print necesita al menos un par de sopa de letras (vea --help)</translation>
-    </message>
-    <message>
-        <source>print takes either --pdf OUT.pdf or --printer QUEUE</source>
-        <translation>print necesita --pdf SALIDA.pdf o bien --printer COLA</translation>
     </message>
     <message>
         <source>Reports in JSON.</source>
@@ -1828,10 +1868,6 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
         <translation>--paper admite a4 o letter, no «%1»</translation>
     </message>
     <message>
-        <source>Replaces a pair that exists already.</source>
-        <translation>Sustituye un par que ya existe.</translation>
-    </message>
-    <message>
         <source>--message holds &quot;%1&quot;, a letter of an alphabet without capital letters</source>
         <translation>--message contiene «%1», una letra de un alfabeto sin mayúsculas</translation>
     </message>
@@ -1848,19 +1884,37 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
         <translation>--accents admite keep o strip, no «%1»</translation>
     </message>
     <message>
+        <source>Also writes the picture with every answer found ringed on it (PNG, JPEG, BMP, TIFF or WebP, by the name&apos;s ending).</source>
+        <translation>Escribe también la imagen con cada respuesta encontrada rodeada (PNG, JPEG, BMP, TIFF o WebP, según la extensión del nombre).</translation>
+    </message>
+    <message>
+        <source>Replaces a pair or picture that exists already.</source>
+        <translation>Sustituye un par o una imagen que ya existe.</translation>
+    </message>
+    <message>
+        <source>--solve needs a picture name ending in .png, .jpg, .bmp, .tif or .webp</source>
+        <translation>--solve necesita un nombre de imagen que termine en .png, .jpg, .bmp, .tif o .webp</translation>
+    </message>
+    <message>
+        <source>Sets the grid and the list in this typeface, for example OpenDyslexic; the page carries it, so it shows where it is not installed.</source>
+        <translation>Compone la cuadrícula y la lista con este tipo de letra, por ejemplo OpenDyslexic; la página lo lleva consigo, así que se ve donde no está instalado.</translation>
+    </message>
+    <message>
         <source>Usage: glimmerset-cli COMMAND [OPTIONS]
 
 Commands:
   make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-       [--force] [--quiet]
+       [--case lower] [--force] [--quiet]
                  make puzzles from a word list (- for standard input) and save them as NAME.glm and NAME.ans
   solve PAIR [--json]
                  solve a puzzle and name every place of every answer
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key [answers-only]] [--large] [--font NAME] [--quiet]
                  print puzzle pages, with their answer keys after them (--pdf - writes to standard output)
-  export PAIR... --html OUT.html [--no-answers] [--quiet]
+  print PAIR... --book OUT.pdf [--title TEXT] [--keys-per-page 4|6] [--paper a4|letter]
+                 print puzzles as a book: keys at the back, page numbers, a title page and contents
+  export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]
                  write puzzles as one web page to play in any browser
-  read PICTURE --out NAME [--page N] [--force] [--json] [--verbose]
+  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json] [--verbose]
                  read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
 
 A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
@@ -1870,15 +1924,17 @@ Each command answers --help. Exit status: 0 done, 1 some answers not placed or m
 
 Órdenes:
   make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-       [--force] [--quiet]
+       [--case lower] [--force] [--quiet]
                  crear sopas de letras a partir de una lista de palabras (- para la entrada estándar) y guardarlas como NAME.glm y NAME.ans
   solve PAIR [--json]
                  resolver una sopa de letras y nombrar cada lugar de cada respuesta
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key [answers-only]] [--large] [--font NAME] [--quiet]
                  imprimir páginas de sopas de letras, con sus soluciones detrás (--pdf - escribe en la salida estándar)
-  export PAIR... --html OUT.html [--no-answers] [--quiet]
+  print PAIR... --book OUT.pdf [--title TEXT] [--keys-per-page 4|6] [--paper a4|letter]
+                 imprimir sopas de letras como un libro: soluciones al final, números de página, portada e índice
+  export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]
                  escribir sopas de letras en una página web para jugar en cualquier navegador
-  read PICTURE --out NAME [--page N] [--force] [--json] [--verbose]
+  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json] [--verbose]
                  leer una sopa de letras de una foto, un escaneo, una captura de pantalla o una página PDF y guardarla como NAME.glm y NAME.ans
 
 Un PAIR es NAME, NAME.glm o NAME.ans, o un archivo de cuadrícula seguido de su archivo de respuestas (Citys.glm CityAns.ans).
@@ -1888,6 +1944,58 @@ Cada orden responde a --help. Estado de salida: 0 hecho, 1 algunas respuestas si
     <message>
         <source>Shows what the picture libraries (Leptonica, libpng, libtiff, Qt PDF) say on standard error.</source>
         <translation>Muestra en la salida de errores lo que dicen las bibliotecas de imágenes (Leptonica, libpng, libtiff, Qt PDF).</translation>
+    </message>
+    <message>
+        <source>--case takes upper or lower, not &quot;%1&quot;</source>
+        <translation>--case admite upper o lower, no «%1»</translation>
+    </message>
+    <message>
+        <source>%1: a grid of %2 by %3 is too large for 16 mm cells on this paper: its cells are %4 mm</source>
+        <translation>%1: una cuadrícula de %2 por %3 es demasiado grande para celdas de 16 mm en este papel: sus celdas miden %4 mm</translation>
+    </message>
+    <message>
+        <source>print takes one of --pdf OUT.pdf, --printer QUEUE and --book OUT.pdf</source>
+        <translation>print necesita uno de --pdf SALIDA.pdf, --printer COLA y --book SALIDA.pdf</translation>
+    </message>
+    <message>
+        <source>%1 goes with --book</source>
+        <translation>%1 va con --book</translation>
+    </message>
+    <message>
+        <source>--keys-per-page takes 4 or 6, not %1</source>
+        <translation>--keys-per-page admite 4 o 6, no %1</translation>
+    </message>
+    <message>
+        <source>--key takes answers-only or nothing, not %1</source>
+        <translation>--key admite answers-only o nada, no %1</translation>
+    </message>
+    <message>
+        <source>The typeface %1 is not installed: fc-list : family lists the installed ones (OpenDyslexic comes with the package fonts-opendyslexic)</source>
+        <translation>El tipo de letra %1 no está instalado: fc-list : family muestra los instalados (OpenDyslexic viene con el paquete fonts-opendyslexic)</translation>
+    </message>
+    <message>
+        <source>Writes the puzzles as a book into this PDF file (- for standard output): every puzzle page in the order given, then the answer keys at the back, several to a page; page numbers, and a contents page for more than 10 puzzles.</source>
+        <translation>Escribe las sopas de letras como un libro en este archivo PDF (- para la salida estándar): cada página en el orden dado, luego las soluciones al final, varias por página; números de página y un índice para más de 10 sopas de letras.</translation>
+    </message>
+    <message>
+        <source>Gives the book a title page with this title.</source>
+        <translation>Da al libro una portada con este título.</translation>
+    </message>
+    <message>
+        <source>Sets 4 answer keys on a page of the book (the default) or 6.</source>
+        <translation>Pone 4 soluciones en cada página del libro (predeterminado) o 6.</translation>
+    </message>
+    <message>
+        <source>Adds each puzzle&apos;s answer key, after all the puzzles. --key answers-only shows only the answers&apos; letters, the filler cells left blank (in a book too).</source>
+        <translation>Añade la solución de cada sopa de letras, después de todas ellas. --key answers-only muestra solo las letras de las respuestas y deja en blanco las casillas de relleno (también en un libro).</translation>
+    </message>
+    <message>
+        <source>Large print: the grid in cells of 16 mm or more, filling its page; the list at 14 pt, going on on the next page.</source>
+        <translation>Letra grande: la cuadrícula en celdas de 16 mm o más, llenando su página; la lista en 14 pt, que sigue en la página siguiente.</translation>
+    </message>
+    <message>
+        <source>Sets the grid and the list in this typeface, for example OpenDyslexic.</source>
+        <translation>Compone la cuadrícula y la lista con este tipo de letra, por ejemplo OpenDyslexic.</translation>
     </message>
 </context>
 <context>
@@ -1946,12 +2054,127 @@ Cada orden responde a --help. Estado de salida: 0 hecho, 1 algunas respuestas si
         <source>Uncertain</source>
         <translation>Dudosa</translation>
     </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom in (or turn the mouse wheel over the picture; drag to move it)</source>
+        <translation>Acercar (o gire la rueda del ratón sobre la imagen; arrástrela para moverla)</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Imagen entera</translation>
+    </message>
+    <message>
+        <source>Shows the whole picture</source>
+        <translation>Muestra la imagen entera</translation>
+    </message>
+    <message>
+        <source>Show answers</source>
+        <translation>Mostrar respuestas</translation>
+    </message>
+    <message>
+        <source>Rings on the picture every answer of the list that the grid holds as it now stands</source>
+        <translation>Rodea en la imagen cada respuesta de la lista que la cuadrícula contiene tal como está ahora</translation>
+    </message>
+    <message>
+        <source>No word list was found in the picture. Type the answers here, one a line:</source>
+        <translation>No se encontró ninguna lista de palabras en la imagen. Escriba aquí las respuestas, una por línea:</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Fila %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3, uncertain, runner-up %4</source>
+        <translation>Fila %1, columna %2: %3, dudosa, segunda opción %4</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3, uncertain</source>
+        <translation>Fila %1, columna %2: %3, dudosa</translation>
+    </message>
 </context>
 <context>
     <name>glimmerset::ui::PictureView</name>
     <message>
         <source>Picture read</source>
         <translation>Imagen leída</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::TBookForm</name>
+    <message>
+        <source>Book</source>
+        <translation>Libro</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>Sopas de letras</translation>
+    </message>
+    <message>
+        <source>&amp;Add Puzzles…</source>
+        <translation>&amp;Añadir sopas de letras…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>S&amp;ubir</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <source>no title page when empty</source>
+        <translation>vacío: sin portada</translation>
+    </message>
+    <message>
+        <source>4 (two by two)</source>
+        <translation>4 (dos por dos)</translation>
+    </message>
+    <message>
+        <source>6 (two by three)</source>
+        <translation>6 (dos por tres)</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>US Letter</source>
+        <translation>Carta (EE. UU.)</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzles, in the book&apos;s order:</source>
+        <translation>&amp;Sopas de letras, en el orden del libro:</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>&amp;Keys on a page:</source>
+        <translation>S&amp;oluciones por página:</translation>
+    </message>
+    <message>
+        <source>Pap&amp;er:</source>
+        <translation>&amp;Papel:</translation>
+    </message>
+    <message>
+        <source>The answer keys come at the back, every page is numbered, and a book of more than 10 puzzles gets a contents page. Large print, the typeface and the key&apos;s letters are those of File &gt; Print Choices.</source>
+        <translation>Las soluciones van al final, cada página lleva su número y un libro de más de 10 sopas de letras lleva un índice. La letra grande, el tipo de letra y las letras de la solución son los de Archivo &gt; Opciones de impresión.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Book…</source>
+        <translation>&amp;Crear libro…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2183,6 +2406,65 @@ Cada orden responde a --help. Estado de salida: 0 hecho, 1 algunas respuestas si
     <message>
         <source>The list holds %1 answers, more than a %2 by %3 grid has room for: load a shorter list</source>
         <translation>La lista tiene %1 respuestas, más de las que caben en una cuadrícula de %2 por %3: cargue una lista más corta</translation>
+    </message>
+    <message>
+        <source>Smal&amp;l letters, for young readers</source>
+        <translation>&amp;Letras minúsculas, para lectores jóvenes</translation>
+    </message>
+    <message>
+        <source>The grid and the list are shown, printed and exported in small letters; the files keep capitals.</source>
+        <translation>La cuadrícula y la lista se muestran, imprimen y exportan en minúsculas; los archivos conservan las mayúsculas.</translation>
+    </message>
+    <message>
+        <source>Letters:</source>
+        <translation>Letras:</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::TPrintChoicesForm</name>
+    <message>
+        <source>Print Choices</source>
+        <translation>Opciones de impresión</translation>
+    </message>
+    <message>
+        <source>&amp;Large print: cells of 16 mm or more, the list at 14 pt</source>
+        <translation>Letra &amp;grande: celdas de 16 mm o más, la lista en 14 pt</translation>
+    </message>
+    <message>
+        <source>Typeface</source>
+        <translation>Tipo de letra</translation>
+    </message>
+    <message>
+        <source>The page&apos;s own faces</source>
+        <translation>Los tipos de letra de la página</translation>
+    </message>
+    <message>
+        <source>&amp;Every letter, the filler lighter</source>
+        <translation>&amp;Todas las letras, el relleno más claro</translation>
+    </message>
+    <message>
+        <source>&amp;Only the answers&apos; letters, the filler left blank</source>
+        <translation>&amp;Solo las letras de las respuestas, el relleno en blanco</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>&amp;Typeface:</source>
+        <translation>Tipo de &amp;letra:</translation>
+    </message>
+    <message>
+        <source>Answer key:</source>
+        <translation>Solución:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -691,6 +691,14 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>Puzzle &amp;Maker…</source>
         <translation>&amp;Créateur de puzzles…</translation>
     </message>
+    <message>
+        <source>Print C&amp;hoices…</source>
+        <translation>C&amp;hoix d&apos;impression…</translation>
+    </message>
+    <message>
+        <source>&amp;Book…</source>
+        <translation>Li&amp;vre…</translation>
+    </message>
 </context>
 <context>
     <name>MakerOptions</name>
@@ -709,6 +717,10 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>keep (the default) places the words as they are; strip takes the accents off their letters first, so CAFÉ is placed and listed as CAFE.</source>
         <translation>keep (par défaut) place les mots tels quels ; strip ôte d&apos;abord les accents de leurs lettres, si bien que CAFÉ est placé et listé comme CAFE.</translation>
+    </message>
+    <message>
+        <source>upper (the default) shows the puzzle in capitals; lower prints, shows and exports its grid and list in small letters, for young readers (the files keep capitals).</source>
+        <translation>upper (par défaut) montre la grille en majuscules ; lower imprime, montre et exporte sa grille et sa liste en minuscules, pour les jeunes lecteurs (les fichiers gardent les majuscules).</translation>
     </message>
 </context>
 <context>
@@ -803,6 +815,26 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>… and %1 more</source>
         <translation>… et %1 de plus</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Answer Keys</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>Puzzle %1: %2</source>
+        <translation>Grille %1 : %2</translation>
+    </message>
+    <message>
+        <source>1 puzzle with its answers</source>
+        <translation>1 grille avec sa solution</translation>
+    </message>
+    <message>
+        <source>%1 puzzles with their answers</source>
+        <translation>%1 grilles avec leurs solutions</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1445,22 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
         <source>Not every answer could be placed in the grid. A larger grid may help: open the Puzzle Maker again and choose a bigger size</source>
         <translation>Toutes les réponses n&apos;ont pas pu être placées dans la grille. Une grille plus grande peut aider : rouvrez le Créateur de puzzles et choisissez une taille plus grande</translation>
     </message>
+    <message>
+        <source>Add Puzzles</source>
+        <translation>Ajouter des grilles</translation>
+    </message>
+    <message>
+        <source>Grid files (*.glm);;All files (*)</source>
+        <translation>Fichiers de grille (*.glm);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Make Book</source>
+        <translation>Créer le livre</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Livre</translation>
+    </message>
 </context>
 <context>
     <name>WindowDialogs</name>
@@ -1504,20 +1552,12 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
         <translation>Imprime les pages sur cette file d&apos;impression.</translation>
     </message>
     <message>
-        <source>Adds each puzzle&apos;s answer key, after all the puzzles.</source>
-        <translation>Ajoute la solution de chaque grille, après toutes les grilles.</translation>
-    </message>
-    <message>
         <source>Prints the page of each puzzle pair as the window prints it.</source>
         <translation>Imprime la page de chaque paire comme la fenêtre l&apos;imprime.</translation>
     </message>
     <message>
         <source>print takes at least one puzzle pair (see --help)</source>
         <translation>print attend au moins une paire de grille (voir --help)</translation>
-    </message>
-    <message>
-        <source>print takes either --pdf OUT.pdf or --printer QUEUE</source>
-        <translation>print attend soit --pdf SORTIE.pdf, soit --printer FILE</translation>
     </message>
     <message>
         <source>Reports in JSON.</source>
@@ -1828,10 +1868,6 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
         <translation>--paper prend a4 ou letter, pas « %1 »</translation>
     </message>
     <message>
-        <source>Replaces a pair that exists already.</source>
-        <translation>Remplace une paire qui existe déjà.</translation>
-    </message>
-    <message>
         <source>--message holds &quot;%1&quot;, a letter of an alphabet without capital letters</source>
         <translation>--message contient « %1 », une lettre d&apos;un alphabet sans majuscules</translation>
     </message>
@@ -1848,19 +1884,37 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
         <translation>--accents prend keep ou strip, pas « %1 »</translation>
     </message>
     <message>
+        <source>Also writes the picture with every answer found ringed on it (PNG, JPEG, BMP, TIFF or WebP, by the name&apos;s ending).</source>
+        <translation>Écrit aussi l&apos;image où chaque réponse trouvée est entourée (PNG, JPEG, BMP, TIFF ou WebP, selon l&apos;extension du nom).</translation>
+    </message>
+    <message>
+        <source>Replaces a pair or picture that exists already.</source>
+        <translation>Remplace une paire ou une image qui existe déjà.</translation>
+    </message>
+    <message>
+        <source>--solve needs a picture name ending in .png, .jpg, .bmp, .tif or .webp</source>
+        <translation>--solve demande un nom d&apos;image finissant par .png, .jpg, .bmp, .tif ou .webp</translation>
+    </message>
+    <message>
+        <source>Sets the grid and the list in this typeface, for example OpenDyslexic; the page carries it, so it shows where it is not installed.</source>
+        <translation>Compose la grille et la liste dans cette police, par exemple OpenDyslexic ; la page l&apos;emporte avec elle, elle s&apos;affiche donc là où elle n&apos;est pas installée.</translation>
+    </message>
+    <message>
         <source>Usage: glimmerset-cli COMMAND [OPTIONS]
 
 Commands:
   make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-       [--force] [--quiet]
+       [--case lower] [--force] [--quiet]
                  make puzzles from a word list (- for standard input) and save them as NAME.glm and NAME.ans
   solve PAIR [--json]
                  solve a puzzle and name every place of every answer
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key [answers-only]] [--large] [--font NAME] [--quiet]
                  print puzzle pages, with their answer keys after them (--pdf - writes to standard output)
-  export PAIR... --html OUT.html [--no-answers] [--quiet]
+  print PAIR... --book OUT.pdf [--title TEXT] [--keys-per-page 4|6] [--paper a4|letter]
+                 print puzzles as a book: keys at the back, page numbers, a title page and contents
+  export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]
                  write puzzles as one web page to play in any browser
-  read PICTURE --out NAME [--page N] [--force] [--json] [--verbose]
+  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json] [--verbose]
                  read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
 
 A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
@@ -1870,15 +1924,17 @@ Each command answers --help. Exit status: 0 done, 1 some answers not placed or m
 
 Commandes :
   make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-       [--force] [--quiet]
+       [--case lower] [--force] [--quiet]
                  créer des grilles à partir d&apos;une liste de mots (- pour l&apos;entrée standard) et les enregistrer sous NAME.glm et NAME.ans
   solve PAIR [--json]
                  résoudre une grille et nommer chaque emplacement de chaque réponse
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key] [--quiet]
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key [answers-only]] [--large] [--font NAME] [--quiet]
                  imprimer des pages de grilles, suivies de leurs corrigés (--pdf - écrit sur la sortie standard)
-  export PAIR... --html OUT.html [--no-answers] [--quiet]
+  print PAIR... --book OUT.pdf [--title TEXT] [--keys-per-page 4|6] [--paper a4|letter]
+                 imprimer des grilles sous forme de livre : solutions à la fin, numéros de page, page de titre et sommaire
+  export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]
                  écrire des grilles dans une page web à jouer dans n&apos;importe quel navigateur
-  read PICTURE --out NAME [--page N] [--force] [--json] [--verbose]
+  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json] [--verbose]
                  lire une grille sur une photo, un scan, une capture d&apos;écran ou une page PDF et l&apos;enregistrer sous NAME.glm et NAME.ans
 
 Une PAIR est NAME, NAME.glm ou NAME.ans, ou un fichier de grille suivi de son fichier de réponses (Citys.glm CityAns.ans).
@@ -1888,6 +1944,58 @@ Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses 
     <message>
         <source>Shows what the picture libraries (Leptonica, libpng, libtiff, Qt PDF) say on standard error.</source>
         <translation>Affiche sur la sortie d’erreur ce que disent les bibliothèques d’images (Leptonica, libpng, libtiff, Qt PDF).</translation>
+    </message>
+    <message>
+        <source>--case takes upper or lower, not &quot;%1&quot;</source>
+        <translation>--case prend upper ou lower, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>%1: a grid of %2 by %3 is too large for 16 mm cells on this paper: its cells are %4 mm</source>
+        <translation>%1 : une grille de %2 sur %3 est trop grande pour des cases de 16 mm sur ce papier : ses cases font %4 mm</translation>
+    </message>
+    <message>
+        <source>print takes one of --pdf OUT.pdf, --printer QUEUE and --book OUT.pdf</source>
+        <translation>print attend un seul de --pdf SORTIE.pdf, --printer FILE et --book SORTIE.pdf</translation>
+    </message>
+    <message>
+        <source>%1 goes with --book</source>
+        <translation>%1 va avec --book</translation>
+    </message>
+    <message>
+        <source>--keys-per-page takes 4 or 6, not %1</source>
+        <translation>--keys-per-page prend 4 ou 6, pas %1</translation>
+    </message>
+    <message>
+        <source>--key takes answers-only or nothing, not %1</source>
+        <translation>--key prend answers-only ou rien, pas %1</translation>
+    </message>
+    <message>
+        <source>The typeface %1 is not installed: fc-list : family lists the installed ones (OpenDyslexic comes with the package fonts-opendyslexic)</source>
+        <translation>La police %1 n&apos;est pas installée : fc-list : family liste celles qui le sont (OpenDyslexic vient avec le paquet fonts-opendyslexic)</translation>
+    </message>
+    <message>
+        <source>Writes the puzzles as a book into this PDF file (- for standard output): every puzzle page in the order given, then the answer keys at the back, several to a page; page numbers, and a contents page for more than 10 puzzles.</source>
+        <translation>Écrit les grilles sous forme de livre dans ce fichier PDF (- pour la sortie standard) : chaque page de grille dans l&apos;ordre donné, puis les solutions à la fin, plusieurs par page ; des numéros de page, et un sommaire au-delà de 10 grilles.</translation>
+    </message>
+    <message>
+        <source>Gives the book a title page with this title.</source>
+        <translation>Donne au livre une page de titre avec ce titre.</translation>
+    </message>
+    <message>
+        <source>Sets 4 answer keys on a page of the book (the default) or 6.</source>
+        <translation>Place 4 solutions par page du livre (par défaut) ou 6.</translation>
+    </message>
+    <message>
+        <source>Adds each puzzle&apos;s answer key, after all the puzzles. --key answers-only shows only the answers&apos; letters, the filler cells left blank (in a book too).</source>
+        <translation>Ajoute la solution de chaque grille, après toutes les grilles. --key answers-only ne montre que les lettres des réponses, les cases de remplissage restent vides (dans un livre aussi).</translation>
+    </message>
+    <message>
+        <source>Large print: the grid in cells of 16 mm or more, filling its page; the list at 14 pt, going on on the next page.</source>
+        <translation>Gros caractères : la grille en cases de 16 mm ou plus, remplissant sa page ; la liste en 14 pt, continuée sur la page suivante.</translation>
+    </message>
+    <message>
+        <source>Sets the grid and the list in this typeface, for example OpenDyslexic.</source>
+        <translation>Compose la grille et la liste dans cette police, par exemple OpenDyslexic.</translation>
     </message>
 </context>
 <context>
@@ -1946,12 +2054,127 @@ Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses 
         <source>Uncertain</source>
         <translation>Incertaine</translation>
     </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom in (or turn the mouse wheel over the picture; drag to move it)</source>
+        <translation>Zoom avant (ou tournez la molette sur l&apos;image ; faites-la glisser pour la déplacer)</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Image entière</translation>
+    </message>
+    <message>
+        <source>Shows the whole picture</source>
+        <translation>Affiche l&apos;image entière</translation>
+    </message>
+    <message>
+        <source>Show answers</source>
+        <translation>Montrer les réponses</translation>
+    </message>
+    <message>
+        <source>Rings on the picture every answer of the list that the grid holds as it now stands</source>
+        <translation>Entoure sur l&apos;image chaque réponse de la liste que la grille contient dans son état actuel</translation>
+    </message>
+    <message>
+        <source>No word list was found in the picture. Type the answers here, one a line:</source>
+        <translation>Aucune liste de mots n&apos;a été trouvée dans l&apos;image. Tapez les réponses ici, une par ligne :</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3, uncertain, runner-up %4</source>
+        <translation>Ligne %1, colonne %2 : %3, incertain, deuxième choix %4</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3, uncertain</source>
+        <translation>Ligne %1, colonne %2 : %3, incertain</translation>
+    </message>
 </context>
 <context>
     <name>glimmerset::ui::PictureView</name>
     <message>
         <source>Picture read</source>
         <translation>Image lue</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::TBookForm</name>
+    <message>
+        <source>Book</source>
+        <translation>Livre</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>Grilles</translation>
+    </message>
+    <message>
+        <source>&amp;Add Puzzles…</source>
+        <translation>&amp;Ajouter des grilles…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Descendre</translation>
+    </message>
+    <message>
+        <source>no title page when empty</source>
+        <translation>vide : pas de page de titre</translation>
+    </message>
+    <message>
+        <source>4 (two by two)</source>
+        <translation>4 (deux sur deux)</translation>
+    </message>
+    <message>
+        <source>6 (two by three)</source>
+        <translation>6 (deux sur trois)</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>US Letter</source>
+        <translation>US Letter</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzles, in the book&apos;s order:</source>
+        <translation>&amp;Grilles, dans l&apos;ordre du livre :</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titre :</translation>
+    </message>
+    <message>
+        <source>&amp;Keys on a page:</source>
+        <translation>&amp;Solutions par page :</translation>
+    </message>
+    <message>
+        <source>Pap&amp;er:</source>
+        <translation>&amp;Papier :</translation>
+    </message>
+    <message>
+        <source>The answer keys come at the back, every page is numbered, and a book of more than 10 puzzles gets a contents page. Large print, the typeface and the key&apos;s letters are those of File &gt; Print Choices.</source>
+        <translation>Les solutions viennent à la fin, chaque page est numérotée, et un livre de plus de 10 grilles reçoit un sommaire. Les gros caractères, la police et les lettres de la solution sont ceux de Fichier &gt; Choix d&apos;impression.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Book…</source>
+        <translation>&amp;Créer le livre…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -2183,6 +2406,65 @@ Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses 
     <message>
         <source>The list holds %1 answers, more than a %2 by %3 grid has room for: load a shorter list</source>
         <translation>La liste compte %1 réponses, plus qu&apos;une grille de %2 sur %3 ne peut en contenir : chargez une liste plus courte</translation>
+    </message>
+    <message>
+        <source>Smal&amp;l letters, for young readers</source>
+        <translation>Petites &amp;lettres, pour les jeunes lecteurs</translation>
+    </message>
+    <message>
+        <source>The grid and the list are shown, printed and exported in small letters; the files keep capitals.</source>
+        <translation>La grille et la liste sont montrées, imprimées et exportées en minuscules ; les fichiers gardent les majuscules.</translation>
+    </message>
+    <message>
+        <source>Letters:</source>
+        <translation>Lettres :</translation>
+    </message>
+</context>
+<context>
+    <name>glimmerset::ui::TPrintChoicesForm</name>
+    <message>
+        <source>Print Choices</source>
+        <translation>Choix d&apos;impression</translation>
+    </message>
+    <message>
+        <source>&amp;Large print: cells of 16 mm or more, the list at 14 pt</source>
+        <translation>&amp;Gros caractères : cases de 16 mm ou plus, la liste en 14 pt</translation>
+    </message>
+    <message>
+        <source>Typeface</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>The page&apos;s own faces</source>
+        <translation>Les polices de la page</translation>
+    </message>
+    <message>
+        <source>&amp;Every letter, the filler lighter</source>
+        <translation>&amp;Toutes les lettres, le remplissage plus clair</translation>
+    </message>
+    <message>
+        <source>&amp;Only the answers&apos; letters, the filler left blank</source>
+        <translation>&amp;Seulement les lettres des réponses, le remplissage laissé vide</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>&amp;Typeface:</source>
+        <translation>&amp;Police :</translation>
+    </message>
+    <message>
+        <source>Answer key:</source>
+        <translation>Solution :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

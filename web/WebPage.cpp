@@ -55,7 +55,16 @@ QJsonObject PuzzleJson(const WebPuzzle& puzzle, bool withPositions) {
   }
   return QJsonObject{{QStringLiteral("title"), QString::fromStdString(puzzle.Title)},
                      {QStringLiteral("rows"), rows},
-                     {QStringLiteral("answers"), answers}};
+                     {QStringLiteral("answers"), answers},
+                     {QStringLiteral("small"), puzzle.SmallLetters}};
+}
+
+QJsonObject TypefaceJson(const WebTypeface& typeface) {
+  QJsonArray faces;
+  for (const WebFace& face : typeface.Faces)
+    faces.append(QJsonObject{{QStringLiteral("weight"), face.Weight},
+                             {QStringLiteral("data"), QString::fromLatin1(face.Data.toBase64())}});
+  return QJsonObject{{QStringLiteral("family"), typeface.Family}, {QStringLiteral("faces"), faces}};
 }
 
 // JSON inside a script element: no character of it may close the element or start markup.
@@ -97,9 +106,10 @@ QByteArray Fill(const QByteArray& page, std::vector<Part> parts) {
 QByteArray WebPageHtml(const std::vector<WebPuzzle>& puzzles, const WebPageOptions& options) {
   QJsonArray list;
   for (const WebPuzzle& puzzle : puzzles) list.append(PuzzleJson(puzzle, options.ShowAnswers));
-  const QJsonObject data{{QStringLiteral("showAnswers"), options.ShowAnswers},
-                         {QStringLiteral("created"), options.CreatedDate},
-                         {QStringLiteral("puzzles"), list}};
+  QJsonObject data{{QStringLiteral("showAnswers"), options.ShowAnswers},
+                   {QStringLiteral("created"), options.CreatedDate},
+                   {QStringLiteral("puzzles"), list}};
+  if (!options.Typeface.Family.isEmpty()) data.insert(QStringLiteral("typeface"), TypefaceJson(options.Typeface));
 
   return Fill(TemplatePart("play.html"), {{"/*@STYLE@*/", TemplatePart("play.css")},
                                           {"@PUZZLES@", ScriptSafe(QJsonDocument(data).toJson(QJsonDocument::Compact))},

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "web/WebPuzzle.h"
+#include "web/WebTypeface.h"
 
 namespace glimmerset::web {
 
@@ -23,6 +24,8 @@ struct WebPageOptions {
   bool ShowAnswers = true;
   // The date the printed page shows after "Glimmerset Created ".
   QString CreatedDate;
+  // The typeface of the grid and the list, carried in the page; none for the page's own.
+  WebTypeface Typeface;
 };
 
 // The page's HTML, in UTF-8.

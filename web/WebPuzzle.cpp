@@ -31,6 +31,7 @@ class PumpingPort : public QuietPort {
 WebPuzzle MakeWebPuzzle(const PuzzleModel& model, std::string title, const std::function<void()>& pump) {
   WebPuzzle puzzle;
   puzzle.Title = std::move(title);
+  puzzle.SmallLetters = model.ShowsSmallLetters();
   for (int row = 0; row < model.Grid.RowCount(); ++row) {
     std::vector<std::string> cells;
     for (int col = 0; col < model.Grid.ColCount(); ++col) cells.push_back(model.Grid.Text(col, row));

@@ -30,10 +30,11 @@ struct WebPuzzle {
   std::string Title;
   std::vector<std::vector<std::string>> Rows;  // Rows[row][col]: the cell's letter
   std::vector<WebAnswer> Answers;
+  bool SmallLetters = false;  // shown in small letters, for young readers (the letters stay capitals)
 };
 
 // The puzzle of a model: its grid and its answer list (the lines the answer count covers),
-// solved on a copy. The search calls pump, when given, as often as the window's own Solve lets
+// solved on a copy, in small letters when the maker made the grid for young readers. The search calls pump, when given, as often as the window's own Solve lets
 // events run; what pump throws ends the making.
 WebPuzzle MakeWebPuzzle(const PuzzleModel& model, std::string title, const std::function<void()>& pump = {});
 

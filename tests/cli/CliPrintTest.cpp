@@ -109,8 +109,8 @@ TEST_F(CliPrint, BadInputLeavesAnExistingPdfWhole) {
   const Case cases[] = {
       {{"print", "Citys", "Nowhere", "--pdf", "out.pdf"}, "Cannot open file Nowhere.ans"},
       {{"print", "--pdf", "out.pdf"}, "at least one puzzle pair"},
-      {{"print", "Citys"}, "either --pdf OUT.pdf or --printer QUEUE"},
-      {{"print", "Citys", "--pdf", "out.pdf", "--printer", "q"}, "either --pdf OUT.pdf or --printer QUEUE"},
+      {{"print", "Citys"}, "one of --pdf OUT.pdf, --printer QUEUE and --book OUT.pdf"},
+      {{"print", "Citys", "--pdf", "out.pdf", "--printer", "q"}, "one of --pdf OUT.pdf, --printer QUEUE and --book OUT.pdf"},
       {{"print", "Citys", "--pdf", "no-such-folder/out.pdf"}, "Cannot create file no-such-folder/out.pdf"},
   };
   for (const Case& c : cases) {

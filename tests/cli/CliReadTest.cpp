@@ -106,6 +106,44 @@ TEST_F(CliRead, BadInputIsRefusedWithItsMessageAndWritesNothing) {
   EXPECT_EQ(noOut.Err.trimmed(), "read needs --out NAME for the pair it writes");
 }
 
+TEST_F(CliRead, SolveWritesThePictureWithTheAnswersRingedOnIt) {
+  const TestPuzzle puzzle = MakeTestPuzzle(12, 12, {"LION", "TIGER", "ZEBRA", "OTTER"}, 21);
+  PictureLayout layout;
+  layout.Rotation = 9;
+  const QImage painted = PaintPuzzle(puzzle, layout);
+  ASSERT_TRUE(painted.save(Path("zoo.png")));
+  const CliResult result = RunCli({"read", "zoo.png", "--out", "zoo", "--solve", "zoo-solved.png"}, dir.path());
+  EXPECT_TRUE(result.Status == 0 || result.Status == 1) << result.Err.toStdString();
+  EXPECT_TRUE(QFile::exists(Path("zoo.glm")));
+  const QImage solved(Path("zoo-solved.png"));
+  ASSERT_EQ(solved.size(), painted.size());
+  // The rings are drawn in colour on the black and white page.
+  long coloured = 0;
+  for (int y = 0; y < solved.height(); y += 2)
+    for (int x = 0; x < solved.width(); x += 2) {
+      const QColor c = solved.pixelColor(x, y);
+      coloured += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60;
+    }
+  EXPECT_GT(coloured, 200);
+
+  struct Case {
+    QStringList arguments;
+    QString message;
+  };
+  const Case refused[] = {
+      {{"--solve", "solved.txt"}, "--solve needs a picture name ending in .png, .jpg, .bmp, .tif or .webp"},
+      {{"--solve", "zoo-solved.png"}, "%1 exists already: give --force to replace it, or another --out"},
+  };
+  for (const Case& c : refused) {
+    const CliResult again = RunCli(QStringList{"read", "zoo.png", "--out", "other"} + c.arguments, dir.path());
+    EXPECT_EQ(again.Status, 2);
+    EXPECT_EQ(again.Err.trimmed(), c.message.arg("zoo-solved.png")) << c.arguments.join(' ').toStdString();
+    EXPECT_FALSE(QFile::exists(Path("other.glm")));
+  }
+  const CliResult forced = RunCli({"read", "zoo.png", "--out", "zoo", "--solve", "zoo-solved.png", "--force"}, dir.path());
+  EXPECT_TRUE(forced.Status == 0 || forced.Status == 1) << forced.Err.toStdString();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -105,11 +105,13 @@ TEST_F(MakerFilesTest, TheMakerDialogsChoicesAreRememberedAsTexts) {
   chosen.BlockList = false;
   chosen.Seed = 42;
   chosen.StripAccents = true;
+  chosen.SmallLetters = true;
   SaveMakerSettings(store, chosen);
   for (const QString& name : MakerSettingNames()) EXPECT_EQ(store.value(name).typeId(), QMetaType::QString) << name.toStdString();
   EXPECT_EQ(store.value(QStringLiteral("Maker Size")).toString(), QStringLiteral("12 x 15"));
   EXPECT_EQ(store.value(QStringLiteral("Maker Seed")).toString(), QStringLiteral("42"));
   EXPECT_EQ(store.value(QStringLiteral("Maker Accents")).toString(), QStringLiteral("strip"));
+  EXPECT_EQ(store.value(QStringLiteral("Maker Case")).toString(), QStringLiteral("lower"));
   EXPECT_EQ(LoadMakerSettings(store), chosen);
 
   // Values that make no sense keep their defaults.
@@ -117,8 +119,10 @@ TEST_F(MakerFilesTest, TheMakerDialogsChoicesAreRememberedAsTexts) {
   store.setValue(QStringLiteral("Maker Directions"), QStringLiteral("sideways"));
   store.setValue(QStringLiteral("Maker Seed"), QStringLiteral("soon"));
   store.setValue(QStringLiteral("Maker Accents"), QStringLiteral("maybe"));
+  store.setValue(QStringLiteral("Maker Case"), QStringLiteral("tiny"));
   const MakerSettings read = LoadMakerSettings(store);
   EXPECT_FALSE(read.StripAccents);
+  EXPECT_FALSE(read.SmallLetters);
   EXPECT_EQ(read.Rows, 0);
   EXPECT_EQ(read.Directions, QStringLiteral("hard"));
   EXPECT_FALSE(read.Seed);
@@ -127,6 +131,7 @@ TEST_F(MakerFilesTest, TheMakerDialogsChoicesAreRememberedAsTexts) {
   EXPECT_EQ(setup.Size.Choice, WizardChoice::Size);
   EXPECT_EQ(setup.Directions, (std::vector<int>{0, 5}));
   EXPECT_EQ(setup.ShapeName, "heart");
+  EXPECT_TRUE(setup.SmallLetters);
   EXPECT_EQ(setup.Bonus, (std::vector<std::string>{"ROSE", "LOVE"}));
   EXPECT_EQ(setup.Avoided, std::vector<std::string>{"EX"});
   EXPECT_TRUE(setup.StripAccents);

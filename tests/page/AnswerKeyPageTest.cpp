@@ -59,7 +59,7 @@ TEST_F(AnswerKey, ListsEveryAnswerWithItsPlaceAndTheMissingOnesAsMissing) {
   // Each answer with the row and column of its first letter and its direction, for a print in grey.
   EXPECT_EQ(key.Entries, (QStringList{QStringLiteral("CAT r1 c1 \u2192"), QStringLiteral("DOG r1 c5 \u2193"), QStringLiteral("EMU (missing)")}));
   EXPECT_EQ(key.Page.GridLines, FillPrintPage(GridOf(kRows), Lines(kAnswers)).GridLines);
-  EXPECT_EQ(key.Cells[2][4], "G");
+  EXPECT_EQ(key.Page.Cells[2][4], "G");
 }
 
 // The key of a list too long for the page solves and lists only what it prints, then the note.

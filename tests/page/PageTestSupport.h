@@ -21,6 +21,17 @@ inline LetterGrid GridOf(const std::vector<std::string>& rows) {
   return grid;
 }
 
+// A size by size grid whose rows all differ, its letters running through the alphabet.
+inline LetterGrid SquareGrid(int size) {
+  std::vector<std::string> rows;
+  for (int r = 0; r < size; ++r) {
+    std::string row;
+    for (int c = 0; c < size; ++c) row += static_cast<char>('A' + (r * 5 + c * 3) % 26);
+    rows.push_back(row);
+  }
+  return GridOf(rows);
+}
+
 inline std::vector<AnswerLine> Lines(const std::vector<std::string>& texts) {
   std::vector<AnswerLine> lines;
   for (const std::string& text : texts) lines.push_back({text, std::nullopt});

@@ -49,6 +49,13 @@ inline QString PdfPageText(const QString& path, int page) {
                                                 QString::number(page), path, QStringLiteral("-")});
 }
 
+// The last line of a page's text that is not blank, without its blanks: a footer's page number.
+inline QString LastTextLine(const QString& pageText) {
+  QStringList lines = pageText.split(QLatin1Char('\n'));
+  lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+  return lines.isEmpty() ? QString() : lines.back().trimmed();
+}
+
 inline std::vector<PdfWord> PdfWords(const QString& path) {
   const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
   std::vector<PdfWord> words;

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -183,6 +185,14 @@ class WordsWindowFixture : public ::testing::Test {
   }
 
   GridView& Grid() { return *window->GridPan()->view(); }
+
+  // Printer Setup chooses printing into this PDF file (set before Open).
+  void PrintInto(const QString& pdf) {
+    printing.RunSetup = [pdf](QPrintDialog& dialog) {
+      dialog.printer()->setOutputFileName(pdf);
+      return int(QDialog::Accepted);
+    };
+  }
 
   static QPoint CellCentre(int col, int row) { return {col * 22 + 10, row * 22 + 10}; }
 

@@ -24,11 +24,7 @@ class WordsPrintTest : public WordsWindowFixture {
   void SetUp() override {
     WordsWindowFixture::SetUp();
     pdf = QDir(folder.path()).filePath(QStringLiteral("puzzle.pdf"));
-    const QString target = pdf;
-    printing.RunSetup = [target](QPrintDialog& dialog) {
-      dialog.printer()->setOutputFileName(target);
-      return int(QDialog::Accepted);
-    };
+    PrintInto(pdf);
     printing.RunPreview = [this](QPrintPreviewDialog&) {
       previewed.push_back(window->QRForm->Page().GridLines);
       return int(QDialog::Rejected);

@@ -86,7 +86,7 @@ TEST_F(WordsTranslationTest, UnderAnEnglishOrCLocaleEveryTextStaysAsWritten) {
   const std::vector<std::pair<int, QStringList>> menus = {
       {0, {"&Load Glimmerset Grid ", "L&oad Answer List", "Load Gli&mmerset", "&Save Word Grid", "Save &Answer List",
            "Save &Glimmerset", "&Capture", "Load &Grid Scan", "Load Answer &Scan", "Read Puzzle &Picture…", "&Print", "Print Pre&view",
-           "Printer &Setup", "Export P&DF…", "Export &Web Page…", "&Exit"}},
+           "Printer &Setup", "Print C&hoices…", "&Book…", "Export P&DF…", "Export &Web Page…", "&Exit"}},
       {1, {"Manual Entry", "Edit", "Scan Grid", "Puzzle &Maker…", "&Hint"}},
       {2, {"Demo", "Answer Font", "Grid Font", "Sound", "Regular", "OCR Software", "Locate Files", "Load Last Glimmerset",
            "Allowed Errors", "Maximise"}},
@@ -190,7 +190,7 @@ TEST_F(WordsTranslationTest, ThePuzzleMakersAcceleratorsAreUniqueInEachLanguage)
         ++keys;
         EXPECT_TRUE(seen.insert(*key).second) << "accelerator used twice: " << text.toStdString();
       }
-    EXPECT_EQ(keys, 9) << marked.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(keys, 10) << marked.join(QStringLiteral(" | ")).toStdString();
     EXPECT_NE(maker.StripAccents->text(), QStringLiteral("&Take the accents off the words first (É as E, Ü as U)"));
     EXPECT_NE(maker.MakeButton->text(), QStringLiteral("&Make"));
     QCoreApplication::removeTranslator(&translator);

@@ -155,7 +155,8 @@ TEST_F(WordsWindowTest, MenusHoldEveryEntryInOrder) {
   EXPECT_EQ(EntryTexts(form.Menus[0]),
             QStringList({"&Load Glimmerset Grid ", "L&oad Answer List", "Load Gli&mmerset", "-", "&Save Word Grid",
                          "Save &Answer List", "Save &Glimmerset", "-", "&Capture", "Load &Grid Scan", "Load Answer &Scan",
-                         "Read Puzzle &Picture…", "-", "&Print", "Print Pre&view", "Printer &Setup", "Export P&DF…", "Export &Web Page…", "-", "&Exit"}));
+                         "Read Puzzle &Picture…", "-", "&Print", "Print Pre&view", "Printer &Setup", "Print C&hoices…", "&Book…",
+                         "Export P&DF…", "Export &Web Page…", "-", "&Exit"}));
   EXPECT_EQ(EntryTexts(form.Menus[1]), QStringList({"Manual Entry", "Edit", "Scan Grid", "Puzzle &Maker…", "-", "&Hint"}));
   EXPECT_EQ(EntryTexts(form.Menus[2]),
             QStringList({"Demo", "Answer Font", "Grid Font", "Sound", "Regular", "OCR Software", "Locate Files",

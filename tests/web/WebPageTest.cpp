@@ -82,7 +82,10 @@ TEST(WebPage, CarriesThePuzzlesWithOrWithoutWhereTheAnswersLie) {
                                           MakeWebPuzzle(Puzzle({"GOD"}), "Two")};
   for (const bool showAnswers : {true, false}) {
     SCOPED_TRACE(showAnswers ? "with answers" : "without answers");
-    const QJsonObject data = PageData(WebPageHtml(puzzles, {showAnswers, QStringLiteral("11 December 2026")}));
+    WebPageOptions options;
+    options.ShowAnswers = showAnswers;
+    options.CreatedDate = QStringLiteral("11 December 2026");
+    const QJsonObject data = PageData(WebPageHtml(puzzles, options));
     EXPECT_EQ(data.value(QStringLiteral("showAnswers")).toBool(), showAnswers);
     EXPECT_EQ(data.value(QStringLiteral("created")).toString(), QStringLiteral("11 December 2026"));
     const QJsonArray list = data.value(QStringLiteral("puzzles")).toArray();

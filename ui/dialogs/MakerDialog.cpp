@@ -130,6 +130,10 @@ TMakerForm::TMakerForm(std::vector<std::string> answers, const MakerSettings& re
   StripAccents = new QCheckBox(tr("&Take the accents off the words first (É as E, Ü as U)"), this);
   form->addRow(tr("Accents:"), StripAccents);
 
+  SmallLetters = new QCheckBox(tr("Smal&l letters, for young readers"), this);
+  SmallLetters->setToolTip(tr("The grid and the list are shown, printed and exported in small letters; the files keep capitals."));
+  form->addRow(tr("Letters:"), SmallLetters);
+
   SameSeed = new QCheckBox(tr("The same puzzle every time, from &seed"), this);
   Seed = new QSpinBox(this);
   Seed->setRange(0, std::numeric_limits<int>::max());
@@ -185,6 +189,7 @@ TMakerForm::TMakerForm(std::vector<std::string> answers, const MakerSettings& re
   Avoid->setPlainText(remembered.Avoid);
   BlockList->setChecked(remembered.BlockList);
   StripAccents->setChecked(remembered.StripAccents);
+  SmallLetters->setChecked(remembered.SmallLetters);
   SameSeed->setChecked(remembered.Seed.has_value());
   Seed->setValue(static_cast<int>(std::min<quint32>(remembered.Seed.value_or(1), static_cast<quint32>(std::numeric_limits<int>::max()))));
 
@@ -252,6 +257,7 @@ MakerSettings TMakerForm::Settings() const {
   settings.Avoid = Avoid->toPlainText();
   settings.BlockList = BlockList->isChecked();
   settings.StripAccents = StripAccents->isChecked();
+  settings.SmallLetters = SmallLetters->isChecked();
   if (SameSeed->isChecked()) settings.Seed = static_cast<quint32>(Seed->value());
   return settings;
 }

@@ -3,7 +3,7 @@
 #pragma once
 // TMakerForm: the Puzzle Maker dialog. It shows the current answer list and lets the user choose
 // the grid's size, the directions, a shape (with a preview), a hidden message, bonus words, words
-// to avoid and the seed; Make runs the puzzle maker and closes with the made puzzle, which the
+// to avoid, accents, small letters and the seed; Make runs the puzzle maker and closes with the made puzzle, which the
 // window then puts in place as Make does. The dialog lists what the maker notes about the words
 // and keeps itself open when a message cannot be hidden. Cancel changes nothing.
 
@@ -60,6 +60,7 @@ class TMakerForm : public QDialog {
   QPlainTextEdit* Avoid;
   QCheckBox* BlockList;
   QCheckBox* StripAccents;
+  QCheckBox* SmallLetters;
   QCheckBox* SameSeed;
   QSpinBox* Seed;
   QListWidget* Notes;

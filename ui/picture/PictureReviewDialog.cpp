@@ -3,6 +3,7 @@
 #include "PictureReviewDialog.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -11,14 +12,17 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QThread>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "PictureView.h"
 #include "picture/Alphabet.h"
+#include "picture/AnswerRings.h"
 #include "picture/PictureError.h"
 #include "picture/PictureReader.h"
 
@@ -26,7 +30,26 @@ namespace glimmerset::ui {
 
 namespace {
 const QColor kUncertain(255, 214, 102);
+constexpr int kCellPixels = 20;  // 25 columns and rows fit beside the picture on a 1280 by 800 screen
+
+// A label that wraps within the width it is given and takes at most three lines, so a long
+// translation neither widens its panel nor pushes the letters or the picture out of view.
+QLabel* WrappingLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setWordWrap(true);
+  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Maximum);
+  label->setMaximumHeight(3 * label->fontMetrics().lineSpacing() + 4);
+  return label;
 }
+
+QToolButton* ToolButton(const QString& text, const QString& tip, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setText(text);
+  button->setToolTip(tip);
+  button->setAccessibleName(tip);
+  return button;
+}
+}  // namespace
 
 PictureReviewDialog::PictureReviewDialog(QWidget* parent)
     : QDialog(parent),
@@ -41,7 +64,7 @@ PictureReviewDialog::PictureReviewDialog(QWidget* parent)
 
   auto* reading = new QWidget(pages_);
   auto* readingLayout = new QVBoxLayout(reading);
-  progressText_ = new QLabel(tr("Reading the picture…"), reading);
+  progressText_ = WrappingLabel(tr("Reading the picture…"), reading);
   progress_ = new QProgressBar(reading);
   progress_->setRange(0, 100);
   readingLayout->addStretch();
@@ -51,27 +74,12 @@ PictureReviewDialog::PictureReviewDialog(QWidget* parent)
   pages_->addWidget(reading);
 
   auto* review = new QSplitter(pages_);
-  picture_ = new PictureView(review);
-  auto* right = new QWidget(review);
-  auto* rightLayout = new QVBoxLayout(right);
-  rightLayout->addWidget(new QLabel(tr("Letters read (uncertain cells marked; type a letter to correct the selected cell):"), right));
-  letters_ = new QTableWidget(right);
-  letters_->setObjectName(QStringLiteral("Letters"));
-  letters_->setAccessibleName(tr("Letters read"));
-  letters_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  letters_->setSelectionMode(QAbstractItemView::SingleSelection);
-  letters_->horizontalHeader()->setDefaultSectionSize(22);
-  letters_->verticalHeader()->setDefaultSectionSize(22);
-  rightLayout->addWidget(letters_, 3);
-  rightLayout->addWidget(new QLabel(tr("Word list read (one answer a line):"), right));
-  list_ = new QPlainTextEdit(right);
-  list_->setObjectName(QStringLiteral("WordList"));
-  list_->setAccessibleName(tr("Word list read"));
-  rightLayout->addWidget(list_, 2);
-  review->addWidget(picture_);
-  review->addWidget(right);
-  review->setStretchFactor(0, 3);
-  review->setStretchFactor(1, 2);
+  review->setChildrenCollapsible(false);
+  review->addWidget(MakePicturePanel(review));
+  review->addWidget(MakeLettersPanel(review));
+  // The letters take what they need; the picture has the rest, however long the labels.
+  review->setStretchFactor(0, 1);
+  review->setStretchFactor(1, 0);
   pages_->addWidget(review);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -81,8 +89,79 @@ PictureReviewDialog::PictureReviewDialog(QWidget* parent)
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(picture_, &PictureView::cellClicked, this, &PictureReviewDialog::SelectCell);
-  connect(letters_, &QTableWidget::currentCellChanged, this, [this](int row, int col) { picture_->SetSelected(row, col); });
-  resize(1000, 640);
+  connect(letters_, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
+    picture_->SetSelected(row, col);
+    ShowCellNote(row, col);
+  });
+  connect(list_, &QPlainTextEdit::textChanged, this, &PictureReviewDialog::UpdateRings);
+  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  resize(SizeFor(screen ? screen->availableGeometry().size() : QSize(1280, 800)));
+}
+
+QSize PictureReviewDialog::SizeFor(const QSize& available) {
+  return {std::min(1240, available.width() * 97 / 100), std::min(770, available.height() * 96 / 100)};
+}
+
+QWidget* PictureReviewDialog::MakePicturePanel(QWidget* parent) {
+  auto* panel = new QWidget(parent);
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(0, 0, 0, 0);
+  picture_ = new PictureView(panel);
+  auto* tools = new QHBoxLayout;
+  auto* zoomOut = ToolButton(QStringLiteral("−"), tr("Zoom out"), panel);
+  auto* zoomIn = ToolButton(QStringLiteral("+"), tr("Zoom in (or turn the mouse wheel over the picture; drag to move it)"), panel);
+  auto* whole = ToolButton(tr("Whole picture"), tr("Shows the whole picture"), panel);
+  zoomIn->setShortcut(QKeySequence::ZoomIn);
+  zoomOut->setShortcut(QKeySequence::ZoomOut);
+  showAnswers_ = ToolButton(tr("Show answers"), tr("Rings on the picture every answer of the list that the grid holds as it now stands"), panel);
+  showAnswers_->setObjectName(QStringLiteral("ShowAnswers"));
+  showAnswers_->setCheckable(true);
+  for (QToolButton* button : {zoomOut, zoomIn, whole, showAnswers_}) button->setFocusPolicy(Qt::NoFocus);
+  tools->addWidget(zoomOut);
+  tools->addWidget(zoomIn);
+  tools->addWidget(whole);
+  tools->addStretch();
+  tools->addWidget(showAnswers_);
+  column->addLayout(tools);
+  column->addWidget(picture_, 1);
+  cellNote_ = WrappingLabel(QString(), panel);
+  cellNote_->setObjectName(QStringLiteral("CellNote"));
+  column->addWidget(cellNote_);
+  connect(zoomIn, &QToolButton::clicked, picture_, &PictureView::ZoomIn);
+  connect(zoomOut, &QToolButton::clicked, picture_, &PictureView::ZoomOut);
+  connect(whole, &QToolButton::clicked, picture_, &PictureView::ZoomToFit);
+  connect(showAnswers_, &QToolButton::toggled, this, &PictureReviewDialog::UpdateRings);
+  return panel;
+}
+
+QWidget* PictureReviewDialog::MakeLettersPanel(QWidget* parent) {
+  auto* panel = new QWidget(parent);
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(WrappingLabel(tr("Letters read (uncertain cells marked; type a letter to correct the selected cell):"), panel));
+  letters_ = new QTableWidget(panel);
+  letters_->setObjectName(QStringLiteral("Letters"));
+  letters_->setAccessibleName(tr("Letters read"));
+  letters_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  letters_->setSelectionMode(QAbstractItemView::SingleSelection);
+  letters_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  letters_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+  for (QHeaderView* header : {letters_->horizontalHeader(), letters_->verticalHeader()}) {
+    header->setMinimumSectionSize(kCellPixels);
+    header->setDefaultSectionSize(kCellPixels);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+  }
+  letters_->installEventFilter(this);
+  column->addWidget(letters_);
+  listNote_ = WrappingLabel(QString(), panel);
+  listNote_->setObjectName(QStringLiteral("ListNote"));
+  column->addWidget(listNote_);
+  list_ = new QPlainTextEdit(panel);
+  list_->setObjectName(QStringLiteral("WordList"));
+  list_->setAccessibleName(tr("Word list read"));
+  list_->setMinimumHeight(3 * fontMetrics().lineSpacing());
+  column->addWidget(list_, 1);
+  return panel;
 }
 
 PictureReviewDialog::~PictureReviewDialog() {
@@ -137,6 +216,7 @@ void PictureReviewDialog::Finished() {
 }
 
 void PictureReviewDialog::ShowReading(const picture::PuzzleReading& reading) {
+  shown_ = reading;
   picture_->SetReading(reading);
   letters_->clear();
   letters_->setRowCount(reading.Rows);
@@ -155,30 +235,79 @@ void PictureReviewDialog::ShowReading(const picture::PuzzleReading& reading) {
   QStringList lines;
   for (const std::string& answer : reading.Answers) lines << QString::fromStdString(answer);
   list_->setPlainText(lines.join(QLatin1Char('\n')));
+  // Said where the list would be, so the note takes no room from the letters.
+  listNote_->setText(reading.Answers.empty() ? tr("No word list was found in the picture. Type the answers here, one a line:")
+                                             : tr("Word list read (one answer a line):"));
+  listNote_->setStyleSheet(reading.Answers.empty() ? QStringLiteral("font-weight: bold") : QString());
   pages_->setCurrentIndex(1);
   ok_->setEnabled(true);
   if (reading.Rows > 0 && reading.Cols > 0) SelectCell(0, 0);
+  UpdateRings();
 }
 
 void PictureReviewDialog::SelectCell(int row, int col) {
   letters_->setCurrentCell(row, col);
   picture_->SetSelected(row, col);
+  ShowCellNote(row, col);
   letters_->setFocus();
 }
 
-void PictureReviewDialog::keyPressEvent(QKeyEvent* event) {
-  const QString text = event->text();
-  QTableWidgetItem* item = letters_->currentItem();
-  if (pages_->currentIndex() == 1 && item && text.size() == 1 && !list_->hasFocus()) {
-    const char letter = picture::ToGridLetter(text.at(0).toLatin1());
-    if (letter && text.at(0).isLetter()) {
-      item->setText(QString(QLatin1Char(letter)));
-      item->setBackground(QBrush());
-      item->setToolTip(QString());
-      return;
-    }
+void PictureReviewDialog::ShowCellNote(int row, int col) {
+  const QTableWidgetItem* item = letters_->item(row, col);
+  if (!item) {
+    cellNote_->clear();
+    return;
   }
+  const QString letter = item->text().isEmpty() ? QStringLiteral("?") : item->text();
+  // Rows and columns are counted from 1 here, as the table's headers count them.
+  if (!picture_->Uncertain(row, col)) {
+    cellNote_->setText(tr("Row %1, column %2: %3").arg(row + 1).arg(col + 1).arg(letter));
+    return;
+  }
+  const char runnerUp = shown_.Cell(row, col).RunnerUp;
+  cellNote_->setText(runnerUp ? tr("Row %1, column %2: %3, uncertain, runner-up %4").arg(row + 1).arg(col + 1).arg(letter, QString(QLatin1Char(runnerUp)))
+                              : tr("Row %1, column %2: %3, uncertain").arg(row + 1).arg(col + 1).arg(letter));
+}
+
+bool PictureReviewDialog::CorrectSelectedCell(const QString& typed) {
+  QTableWidgetItem* item = letters_->currentItem();
+  if (pages_->currentIndex() != 1 || !item || typed.size() != 1 || !typed.at(0).isLetter()) return false;
+  const char letter = picture::ToGridLetter(typed.at(0).toLatin1());
+  if (!letter) return false;
+  const int row = item->row(), col = item->column();
+  item->setText(QString(QLatin1Char(letter)));
+  item->setBackground(QBrush());
+  item->setToolTip(QString());
+  picture::CellReading& cell = shown_.Cell(row, col);
+  cell.Letter = letter;
+  cell.Uncertain = false;
+  picture_->SetUncertain(row, col, false);
+  ShowCellNote(row, col);
+  UpdateRings();
+  return true;
+}
+
+// Letters typed into the table correct the selected cell instead of searching the table for them.
+bool PictureReviewDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == letters_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && CorrectSelectedCell(key->text())) return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void PictureReviewDialog::keyPressEvent(QKeyEvent* event) {
+  if (!list_->hasFocus() && CorrectSelectedCell(event->text())) return;
   QDialog::keyPressEvent(event);
+}
+
+void PictureReviewDialog::UpdateRings() {
+  if (!showAnswers_->isChecked() || shown_.Rows <= 0) {
+    picture_->SetRings({});
+    return;
+  }
+  shown_.Answers = Answers();
+  picture_->SetRings(picture::RingAnswers(shown_));
 }
 
 void PictureReviewDialog::reject() {

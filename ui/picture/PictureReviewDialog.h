@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PictureReviewDialog: reads a puzzle picture off the window's thread, with progress and a way
-// to stop, then shows what was read for review: the picture with the grid's outline and every
-// cell's box drawn over it, the letters as an editable grid (uncertain cells marked), and the
-// word list, editable. A click on a cell on either side selects it on both; typing a letter
-// corrects the selected cell. OK hands back the grid and list; the puzzle itself is not touched.
+// to stop, then shows what was read for review: the picture (zoomable and pannable) with the
+// grid's outline, every cell's box and the uncertain cells drawn over it, the letters as a grid
+// (uncertain cells marked), and the word list, editable, or a note that none was found. A click
+// on a cell on either side selects it on both; typing a letter corrects the selected cell.
+// "Show answers" rings on the picture every answer the grid holds as it now stands. OK hands
+// back the grid and list; the puzzle itself is not touched.
 
 #include <QDialog>
 #include <atomic>
@@ -21,6 +23,7 @@ class QPushButton;
 class QStackedWidget;
 class QTableWidget;
 class QThread;
+class QToolButton;
 
 namespace glimmerset::ui {
 
@@ -47,30 +50,46 @@ class PictureReviewDialog : public QDialog {
   QTableWidget* LetterTable() const { return letters_; }
   QPlainTextEdit* ListEdit() const { return list_; }
   PictureView* Picture() const { return picture_; }
+  QToolButton* ShowAnswersButton() const { return showAnswers_; }
+  // Above the list: what was read, or that no list was found.
+  QLabel* ListNote() const { return listNote_; }
+  QLabel* CellNote() const { return cellNote_; }
+  // The dialog's size on a screen whose free area is that large: at 1280 by 800 a 25 by 25 grid
+  // shows whole beside the picture.
+  static QSize SizeFor(const QSize& available);
 
  signals:
   void readingFinished();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  public slots:
   // Cancel also stops a reading still running.
   void reject() override;
 
  private:
-
- private:
+  QWidget* MakePicturePanel(QWidget* parent);
+  QWidget* MakeLettersPanel(QWidget* parent);
   void SelectCell(int row, int col);
+  // Takes a typed letter into the selected cell; false when the key is no grid letter.
+  bool CorrectSelectedCell(const QString& typed);
+  void ShowCellNote(int row, int col);
+  void UpdateRings();
   void Finished();
 
   QStackedWidget* pages_;
   QProgressBar* progress_;
   QLabel* progressText_;
   PictureView* picture_;
+  QToolButton* showAnswers_;
+  QLabel* cellNote_;
   QTableWidget* letters_;
+  QLabel* listNote_;
   QPlainTextEdit* list_;
   QPushButton* ok_;
+  picture::PuzzleReading shown_;  // the reading as corrected so far (letters, list), for the rings
   std::shared_ptr<std::atomic<bool>> stop_;
   QThread* worker_ = nullptr;
   std::shared_ptr<std::optional<picture::PuzzleReading>> result_;

@@ -132,7 +132,7 @@ bool TQRForm::PreparePrinter(QPrinter& printer, bool needPrinter) {
 
 bool TQRForm::PaintPage(QPrinter& printer) {
   const QDateTime now = dialogs_.Now ? dialogs_.Now() : QDateTime::currentDateTime();
-  return page::PaintPuzzlePages(printer, {page_}, page::PrintDateText(now));
+  return page::PaintPageSets(printer, {page::PuzzlePageSet(page_, page::PrintDateText(now), style_)});
 }
 
 void TQRForm::PrintClick() {

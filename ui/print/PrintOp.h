@@ -3,7 +3,9 @@
 #pragma once
 // TQRForm: the printed puzzle page of the running program. Made once at start-up, it keeps the
 // page's texts and the printer settings for the whole run and carries out Print, Print Preview
-// and Printer Setup over them; the page itself is painted by the window-free page code.
+// and Printer Setup over them; the page itself is painted by the window-free page code. The
+// print choices (large print, a typeface, the key's letters) are kept with it too: until the
+// user makes some, the page prints as it always has.
 
 #include <QDateTime>
 #include <QObject>
@@ -15,6 +17,7 @@
 #include <optional>
 
 #include "core/PuzzleModel.h"
+#include "page/PageStyle.h"
 #include "page/PrintPageText.h"
 
 class QPrintDialog;
@@ -68,6 +71,9 @@ class TQRForm : public QObject {
   bool Busy() const { return busy_; }
   const glimmerset::page::PrintPageText& Page() const { return page_; }
   const glimmerset::ui::PrinterChoice& Choice() const { return choice_; }
+  // The print choices, for the rest of the run.
+  const glimmerset::page::PageStyle& Style() const { return style_; }
+  void SetStyle(const glimmerset::page::PageStyle& style) { style_ = style; }
 
  private:
   // Sets the printer up for the page and the kept settings; false, after telling the user
@@ -83,5 +89,6 @@ class TQRForm : public QObject {
   glimmerset::ui::PrintDialogs dialogs_;
   glimmerset::page::PrintPageText page_;
   glimmerset::ui::PrinterChoice choice_;
+  glimmerset::page::PageStyle style_;
   bool busy_ = false;
 };

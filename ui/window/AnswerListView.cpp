@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
+#include "files/SmallLetters.h"
 #include "ui/ColourConvert.h"
 
 namespace glimmerset::ui {
@@ -22,7 +23,7 @@ AnswerListView::AnswerListView(QWidget* parent) : QListWidget(parent) {
 
 void AnswerListView::SetLine(int row, const AnswerLine& line) {
   QListWidgetItem* entry = item(row);
-  entry->setText(QString::fromStdString(line.Text));
+  entry->setText(small_ ? SmallLetters(QString::fromStdString(line.Text)) : QString::fromStdString(line.Text));
   entry->setForeground(line.LineColour ? toQColor(*line.LineColour) : ListTextColour());
   entry->setData(Qt::AccessibleDescriptionRole, LineState(line));
 }
@@ -43,10 +44,15 @@ void AnswerListView::AddLine(const AnswerLine& line) {
   SetLine(count() - 1, line);
 }
 
-void AnswerListView::ShowLines(const std::vector<AnswerLine>& lines) {
+void AnswerListView::ShowLines(const std::vector<AnswerLine>& lines, bool smallLetters) {
   const QSignalBlocker quiet(this);
   rebuilding_ = true;
   setUpdatesEnabled(false);
+  if (smallLetters != small_) {
+    small_ = smallLetters;
+    shown_.clear();
+    clear();
+  }
   const std::size_t kept = std::min(lines.size(), shown_.size());
   for (std::size_t i = 0; i < kept; ++i)
     if (!(lines[i] == shown_[i])) SetLine(static_cast<int>(i), lines[i]);

@@ -18,8 +18,10 @@ class AnswerListView : public QListWidget {
  public:
   explicit AnswerListView(QWidget* parent = nullptr);
 
-  // Brings the shown lines in step with the model's; appends when only lines were added.
-  void ShowLines(const std::vector<AnswerLine>& lines);
+  // Brings the shown lines in step with the model's; appends when only lines were added. A
+  // puzzle for young readers shows its answers in small letters.
+  void ShowLines(const std::vector<AnswerLine>& lines, bool smallLetters = false);
+  bool ShowsSmallLetters() const { return small_; }
   // The colour of lines that carry none of their own.
   QColor ListTextColour() const { return Qt::white; }
   // What a line's colour means, as assistive technology reads it: "found", "not in the grid",
@@ -40,6 +42,7 @@ class AnswerListView : public QListWidget {
   void ReportCurrentRow();
 
   std::vector<AnswerLine> shown_;
+  bool small_ = false;
   bool rebuilding_ = false;
 };
 

@@ -15,6 +15,7 @@
 #include "core/KeyboardPlay.h"
 #include "core/PuzzleModel.h"
 #include "files/ControlCharacters.h"
+#include "files/SmallLetters.h"
 
 namespace glimmerset::ui {
 
@@ -205,6 +206,7 @@ void GridView::paintEvent(QPaintEvent* event) {
 
   if (!model_.CellsReady) return;
   CellPainter cells(painter, CellPitch);
+  const bool small = model_.ShowsSmallLetters();
   for (int row = firstRow; row <= lastRow; ++row)
     for (int col = firstCol; col <= lastCol; ++col) {
       // A cell without a letter (outside a shaped puzzle) stays blank in the view's own colour.
@@ -213,7 +215,8 @@ void GridView::paintEvent(QPaintEvent* event) {
       const Tspec& look = record ? *record : FallbackLook;
       // A flash shows the complement on its first phase and every other one after it.
       const bool flashed = flashes_ > 0 && flashes_ % 2 == 0 && flashCell_ == QPoint(col, row);
-      cells.draw(geometry.rect(col, row), flashed ? Complemented(look) : look, model_.Grid.Text(col, row));
+      const std::string& letter = model_.Grid.Text(col, row);
+      cells.draw(geometry.rect(col, row), flashed ? Complemented(look) : look, small ? SmallLetters(letter) : letter);
     }
   if (cursorShown()) paintCursor(painter);
 }

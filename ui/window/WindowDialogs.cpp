@@ -47,6 +47,13 @@ class FileDialog : public QFileDialog {
     if (names.isEmpty()) return std::nullopt;
     return RealFileName(names.front());  // a platform's own dialog gives Qt's reading too
   }
+  QStringList ChosenFiles() const {
+    if (result() != QDialog::Accepted) return {};
+    if (real_) return {*real_};
+    QStringList chosen;
+    for (const QString& name : selectedFiles()) chosen << RealFileName(name);
+    return chosen;
+  }
 
   void accept() override {
     const QStringList names = selectedFiles();
@@ -129,6 +136,16 @@ std::optional<QString> QtWindowDialogs::OpenFile(QWidget* parent, const FileRequ
   return RunFileDialog(dialog);
 }
 
+QStringList QtWindowDialogs::OpenFiles(QWidget* parent, const FileRequest& request) {
+  FileDialog* dialog = MakeFileDialog(parent, request);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::ExistingFiles);
+  dialog->exec();
+  const QStringList chosen = dialog->ChosenFiles();
+  delete dialog;
+  return chosen;
+}
+
 std::optional<QString> QtWindowDialogs::SaveFile(QWidget* parent, const FileRequest& request) {
   FileDialog* dialog = MakeFileDialog(parent, request);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -155,5 +172,10 @@ std::optional<QColor> QtWindowDialogs::ChooseColour(QWidget* parent, const QColo
 }
 
 int WindowDialogs::RunDialog(QDialog& dialog) { return dialog.exec(); }
+
+QStringList WindowDialogs::OpenFiles(QWidget* parent, const FileRequest& request) {
+  if (const std::optional<QString> file = OpenFile(parent, request)) return {*file};
+  return {};
+}
 
 }  // namespace glimmerset::ui

@@ -39,6 +39,8 @@ class WindowDialogs {
   // True for OK, false for Abort.
   virtual bool AskOkAbort(QWidget* parent, const QString& text) = 0;
   virtual std::optional<QString> OpenFile(QWidget* parent, const FileRequest& request) = 0;
+  // Several files at once; none when the user cancels. Unless a dialog knows better, one file.
+  virtual QStringList OpenFiles(QWidget* parent, const FileRequest& request);
   virtual std::optional<QString> SaveFile(QWidget* parent, const FileRequest& request) = 0;
   // Opens showing the given font; nothing when the user cancels.
   virtual std::optional<ChosenFont> ChooseFont(QWidget* parent, const ChosenFont& shown) = 0;
@@ -53,6 +55,7 @@ class QtWindowDialogs : public WindowDialogs {
   void ShowMessage(QWidget* parent, const QString& text) override;
   bool AskOkAbort(QWidget* parent, const QString& text) override;
   std::optional<QString> OpenFile(QWidget* parent, const FileRequest& request) override;
+  QStringList OpenFiles(QWidget* parent, const FileRequest& request) override;
   std::optional<QString> SaveFile(QWidget* parent, const FileRequest& request) override;
   std::optional<ChosenFont> ChooseFont(QWidget* parent, const ChosenFont& shown) override;
   std::optional<QColor> ChooseColour(QWidget* parent, const QColor& shown) override;

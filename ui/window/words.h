@@ -185,6 +185,10 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   void PrintClick();
   void PrintPreview1Click();
   void PrinterSetup1Click();
+  // Large print, a typeface and the key's letters for Print, Preview, Export PDF and Book.
+  void PrintChoicesClick();
+  // Puzzle pairs the user gathers printed as a book into a PDF file the user names.
+  void BookClick();
   // Writes the puzzle page and its answer key into a PDF file the user names.
   void ExportPdfClick();
   // Writes the puzzle as a web page to play in any browser, into a file the user names.
@@ -323,6 +327,8 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   QAction* PrintAction = nullptr;
   QAction* PrintPreviewAction = nullptr;
   QAction* PrinterSetupAction = nullptr;
+  QAction* PrintChoicesAction = nullptr;  // File > "Print C&hoices…"
+  QAction* BookAction = nullptr;          // File > "&Book…"
   QAction* ExportPdfAction = nullptr;
   QAction* ExportWebAction = nullptr;
   QAction* ExitAction = nullptr;

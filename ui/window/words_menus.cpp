@@ -63,6 +63,8 @@ void TWordForm::BuildMenus() {
   PrintAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "&Print"), "Print");
   PrintPreviewAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "Print Pre&view"), "PrintPreview");
   PrinterSetupAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "Printer &Setup"), "PrinterSetup");
+  PrintChoicesAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "Print C&hoices…"), "PrintChoices");
+  BookAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "&Book…"), "Book");
   ExportPdfAction = AddEntry(file, QT_TRANSLATE_NOOP("MainMenu", "Export P&DF…"), "ExportPdf");
   ExportWebAction = file->addAction(MenuText(QT_TRANSLATE_NOOP("MainMenu", "Export &Web Page…")));
   ExportWebAction->setObjectName(QStringLiteral("ExportWeb"));
@@ -191,6 +193,8 @@ void TWordForm::ConnectCommands() {
   onChoose(PrintAction, &TWordForm::PrintClick);
   onChoose(PrintPreviewAction, &TWordForm::PrintPreview1Click);
   onChoose(PrinterSetupAction, &TWordForm::PrinterSetup1Click);
+  onChoose(PrintChoicesAction, &TWordForm::PrintChoicesClick);
+  onChoose(BookAction, &TWordForm::BookClick);
   onChoose(ExportPdfAction, &TWordForm::ExportPdfClick);
   onChoose(ExportWebAction, &TWordForm::ExportWebClick);
   onChoose(HintAction, &TWordForm::HintClick);

@@ -25,6 +25,8 @@ void TWordForm::Changed(ModelChange what) {
   switch (what) {
     case ModelChange::Cells:
       gridPan_->view()->update();
+      // A grid made for young readers, or changed from one, shows its list in its letters too.
+      if (AList->ShowsSmallLetters() != Model().ShowsSmallLetters()) RefreshAnswerList();
       break;
     case ModelChange::GridLayout:
       gridPan_->applyLayout();
@@ -67,7 +69,7 @@ void TWordForm::FlushPendingViews() {
 
 void TWordForm::RefreshAnswerList() {
   answerListDirty_ = false;
-  AList->ShowLines(Model().Answers);
+  AList->ShowLines(Model().Answers, Model().ShowsSmallLetters());
 }
 
 void TWordForm::RefreshStatus() {
@@ -98,7 +100,7 @@ void TWordForm::RefreshCommands() {
   for (QAction* action : {LoadGridAction, LoadAnswerListAction, LoadGlimmersetAction, CaptureAction, LoadGridScanAction,
                           LoadAnswerScanAction, ManualEntryAction, ScanGridAction, DemoAction, AnswerFontAction, GridFontAction,
                           BackgroundAction, LocateFilesAction, AllowedErrorsAction, AnswersManualEntryAction, ScanAnswersAction,
-                          PrintAction, PrintPreviewAction, ExportPdfAction, ExportWebAction})
+                          PrintAction, PrintPreviewAction, ExportPdfAction, ExportWebAction, BookAction})
     action->setEnabled(idle);
 }
 

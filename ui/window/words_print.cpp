@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TWordForm: Print, Print Preview and Printer Setup through the printed page, and the export of
-// the puzzle page with its answer key into a PDF file, or of the puzzle as a web page.
+// TWordForm: Print, Print Preview and Printer Setup through the printed page, the print choices,
+// a book of puzzles, and the export of the puzzle page with its answer key into a PDF file, or
+// of the puzzle as a web page.
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -10,10 +11,15 @@
 #include <QStandardPaths>
 
 #include "page/AnswerKeyPage.h"
+#include "page/Book.h"
+#include "page/BookPuzzles.h"
 #include "page/PdfExport.h"
 #include "page/PrintDate.h"
+#include "page/PrintJobName.h"
 #include "web/WebPage.h"
 #include "web/WebPuzzle.h"
+#include "ui/print/BookDialog.h"
+#include "ui/print/PrintChoices.h"
 #include "ui/window/words.h"
 
 using namespace glimmerset;
@@ -24,6 +30,53 @@ void TWordForm::PrintClick() { RunCommand([this] { QRForm->PrintClick(); }, fals
 void TWordForm::PrintPreview1Click() { RunCommand([this] { QRForm->PrintPreview1Click(); }, false); }
 
 void TWordForm::PrinterSetup1Click() { RunCommand([this] { QRForm->PrinterSetup1Click(); }, false); }
+
+void TWordForm::PrintChoicesClick() {
+  RunCommand(
+      [this] {
+        TPrintChoicesForm choices(QRForm->Style(), this);
+        if (RunDialog(choices) == QDialog::Accepted) QRForm->SetStyle(choices.Style());
+      },
+      false);
+}
+
+void TWordForm::BookClick() {
+  RunCommand(
+      [this] {
+        const QString current = settings_.GridFileName;
+        const QStringList start = QFileInfo(current).isFile() ? QStringList{current} : QStringList{};
+        const auto choosePuzzles = [this, current] {
+          FileRequest request;
+          request.Title = tr("Add Puzzles");
+          request.Folder = QFileInfo(current).isFile() ? QFileInfo(current).absolutePath()
+                                                       : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+          request.Filter = tr("Grid files (*.glm);;All files (*)");
+          return dialogs_->OpenFiles(this, request);
+        };
+        TBookForm form(start, QRForm->Choice().Paper, choosePuzzles, this);
+        if (RunDialog(form) != QDialog::Accepted || form.Puzzles().isEmpty()) return;
+
+        FileRequest request;
+        request.Title = tr("Make Book");
+        request.Folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        request.Filter = tr("PDF files (*.pdf);;All files (*)");
+        request.DefaultSuffix = QStringLiteral("pdf");
+        request.FileName = (form.Title().isEmpty() ? tr("Book") : form.Title()) + QStringLiteral(".pdf");
+        request.ConfirmOverwrite = true;
+        const std::optional<QString> file = dialogs_->SaveFile(this, request);
+        if (!file) return;
+        std::vector<page::BookPuzzle> puzzles;
+        QStringList names;
+        for (const QString& grid : form.Puzzles()) {
+          puzzles.push_back(page::ReadBookPuzzle(grid));
+          names << puzzles.back().Title;
+        }
+        const page::BookOptions options{form.Title(), form.KeysPerPage(), QRForm->Style()};
+        page::WritePdf(*file, {page::BookPageSet(std::move(puzzles), options, page::PrintDateText(QDateTime::currentDateTime()))},
+                       form.Paper(), form.Title().isEmpty() ? page::PrintJobName(names) : form.Title());
+      },
+      false);
+}
 
 void TWordForm::ExportPdfClick() {
   RunCommand(
@@ -40,7 +93,8 @@ void TWordForm::ExportPdfClick() {
         if (!file) return;
         QRForm->FillPrintPage();
         const page::AnswerKeyText key = page::MakeAnswerKey(Model());
-        page::WritePdf(*file, page::PuzzleAndKeyPages(QRForm->Page(), key, page::PrintDateText(QDateTime::currentDateTime())),
+        page::WritePdf(*file,
+                       page::PuzzleAndKeyPages(QRForm->Page(), key, page::PrintDateText(QDateTime::currentDateTime()), QRForm->Style()),
                        QRForm->Choice().Paper);
       },
       false);
@@ -62,6 +116,7 @@ void TWordForm::ExportWebClick() {
         if (!file) return;
         web::WebPageOptions options;
         options.CreatedDate = QLocale::c().toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+        options.Typeface = web::TypefaceForPage(QRForm->Style().Typeface);
         std::optional<web::WebPuzzle> puzzle;
         {
           // The search over a long list lets events run like Solve's, and Escape stops it.

@@ -41,10 +41,24 @@
   let dragging = false;
 
   document.getElementById("created").textContent = data.created ? "Glimmerset Created " + data.created : "";
+  if (data.typeface) useTypeface(data.typeface);
+
+  // The typeface chosen for the grid and the list travels in the page, so it shows on a device
+  // where it is not installed; a face given by name only is used where it is installed.
+  function useTypeface(typeface) {
+    for (const face of typeface.faces || []) {
+      const bytes = Uint8Array.from(atob(face.data), (c) => c.charCodeAt(0));
+      document.fonts.add(new FontFace(typeface.family, bytes, { weight: String(face.weight) }));
+    }
+    for (const element of [grid, wordList])
+      element.style.fontFamily = JSON.stringify(typeface.family) + ", " + getComputedStyle(element).fontFamily;
+  }
 
   function rows() { return puzzle.rows.length; }
   function cols() { return rows() ? puzzle.rows[0].length : 0; }
   function letter(r, c) { return puzzle.rows[r][c] || ""; }
+  // A puzzle for young readers shows its letters small; the lines are still read in capitals.
+  function shown(text) { return puzzle.small ? text.toLowerCase() : text; }
   function inside(r, c) { return r >= 0 && c >= 0 && r < rows() && c < cols(); }
   function present() { return puzzle.answers.filter((a) => a.present).length; }
   function cellId(r, c) { return "cell-" + current + "-" + r + "-" + c; }
@@ -187,7 +201,7 @@
         cell.id = cellId(r, c);
         cell.setAttribute("role", "gridcell");
         cell.setAttribute("aria-colindex", String(c + 1));
-        cell.textContent = letter(r, c);
+        cell.textContent = shown(letter(r, c));
         row.appendChild(cell);
       }
       grid.appendChild(row);
@@ -199,7 +213,7 @@
       if (!answer.present) item.classList.add("missing");
       const text = document.createElement("span");
       text.className = "text";
-      text.textContent = answer.text;
+      text.textContent = shown(answer.text);
       const note = document.createElement("span");
       note.className = "note visually-hidden";
       item.append(text, note);
@@ -236,10 +250,10 @@
       drawMarks();
       if (game.found.size === present()) {
         game.done = true;
-        say("Found " + puzzle.answers[index].text + ". Puzzle complete! All " + present() + " words found with " +
+        say("Found " + shown(puzzle.answers[index].text) + ". Puzzle complete! All " + present() + " words found with " +
             game.wrong + (game.wrong === 1 ? " wrong line." : " wrong lines."), true);
       } else {
-        say("Found " + puzzle.answers[index].text + ". " + game.found.size + " of " + present() + " found.");
+        say("Found " + shown(puzzle.answers[index].text) + ". " + game.found.size + " of " + present() + " found.");
       }
     } else if (puzzle.answers.some((answer, i) => game.found.has(i) &&
                (answer.text.toUpperCase() === forward || answer.text.toUpperCase() === backward))) {

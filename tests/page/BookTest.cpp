@@ -1,0 +1,140 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A book of puzzles painted into a PDF file and read back: its pages in order, a number in every
+// footer, the contents pointing at the right pages, the keys at the back several to a page in
+// letters no smaller than 6 pt, and a key too large for its slot on a page of its own.
+#include <gtest/gtest.h>
+
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "page/Book.h"
+#include "page/BookKeys.h"
+#include "page/PdfExport.h"
+#include "tests/page/PageTestSupport.h"
+#include "tests/page/PdfProbe.h"
+
+using namespace glimmerset;
+using namespace glimmerset::page;
+using namespace glimmerset::testing;
+
+namespace {
+
+// A size by size grid with CAT across its first row and DOG down its last column.
+LetterGrid PuzzleGrid(int size) {
+  LetterGrid grid = SquareGrid(size);
+  for (int i = 0; i < 3; ++i) {
+    grid.SetText(i, 0, std::string(1, "CAT"[i]));
+    grid.SetText(size - 1, i, std::string(1, "DOG"[i]));
+  }
+  return grid;
+}
+
+BookPuzzle Puzzle(const QString& title, int size = 8) {
+  const LetterGrid grid = PuzzleGrid(size);
+  const std::vector<AnswerLine> answers = Lines({"CAT", "DOG", "EMU"});
+  return {title, FillPrintPage(grid, answers), MakeAnswerKey(grid, answers)};
+}
+
+std::vector<BookPuzzle> Puzzles(int count, int size = 8) {
+  std::vector<BookPuzzle> puzzles;
+  for (int i = 1; i <= count; ++i) puzzles.push_back(Puzzle(QStringLiteral("p-%1").arg(i, 2, 10, QLatin1Char('0')), size));
+  return puzzles;
+}
+
+class BookTest : public ::testing::Test {
+ protected:
+  QString Write(std::vector<BookPuzzle> puzzles, const BookOptions& options, const QPageSize& paper = QPageSize(QPageSize::A4)) {
+    const QString path = dir.filePath(QStringLiteral("book%1.pdf").arg(++written));
+    WritePdf(path, {BookPageSet(std::move(puzzles), options, QStringLiteral("today"))}, paper);
+    return path;
+  }
+  // The puzzle headings a page shows ("Puzzle 7: p-07" gives 7), in order.
+  static std::vector<int> Headings(const QString& text) {
+    std::vector<int> numbers;
+    static const QRegularExpression heading(QStringLiteral("Puzzle (\\d+): p-\\d+"));
+    for (auto it = heading.globalMatch(text); it.hasNext();) numbers.push_back(it.next().captured(1).toInt());
+    return numbers;
+  }
+  QTemporaryDir dir;
+  int written = 0;
+};
+
+}  // namespace
+
+TEST_F(BookTest, TitleContentsPuzzlesThenKeysEveryPageNumbered) {
+  const QString path = Write(Puzzles(12), {QStringLiteral("Summer Puzzles"), 4, {}});
+  ASSERT_EQ(PdfPageCount(path), 1 + 1 + 12 + 3);
+  for (int page = 1; page <= 17; ++page) EXPECT_EQ(LastTextLine(PdfPageText(path, page)), QString::number(page)) << page;
+
+  EXPECT_TRUE(PdfPageText(path, 1).contains(QStringLiteral("Summer Puzzles")));
+  EXPECT_TRUE(PdfPageText(path, 1).contains(QStringLiteral("12 puzzles with their answers")));
+
+  // The contents: every puzzle with its title and the page it is on, and where the keys begin.
+  const QString contents = PdfPageText(path, 2);
+  ASSERT_TRUE(contents.contains(QStringLiteral("Contents")));
+  static const QRegularExpression line(QStringLiteral("^\\s*(\\d+)\\s+(p-\\d+)\\s+(\\d+)\\s*$"), QRegularExpression::MultilineOption);
+  int listed = 0;
+  for (auto it = line.globalMatch(contents); it.hasNext(); ++listed) {
+    const auto match = it.next();
+    const int number = match.captured(1).toInt();
+    EXPECT_EQ(match.captured(2), QStringLiteral("p-%1").arg(number, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(Headings(PdfPageText(path, match.captured(3).toInt())), std::vector<int>{number}) << match.captured(0).toStdString();
+  }
+  EXPECT_EQ(listed, 12);
+  const auto keys = QRegularExpression(QStringLiteral("Answer Keys\\s+(\\d+)")).match(contents);
+  ASSERT_TRUE(keys.hasMatch());
+  EXPECT_EQ(keys.captured(1).toInt(), 15);
+
+  // The keys at the back, four to a page, in the puzzles' order.
+  std::vector<int> keyed;
+  for (int page = 15; page <= 17; ++page) {
+    const QString text = PdfPageText(path, page);
+    EXPECT_TRUE(text.contains(QStringLiteral("Answer Keys"))) << page;
+    const std::vector<int> headings = Headings(text);
+    EXPECT_EQ(headings.size(), 4u) << page;
+    keyed.insert(keyed.end(), headings.begin(), headings.end());
+    EXPECT_TRUE(text.contains(QStringLiteral("CAT r1 c1"))) << page;
+  }
+  EXPECT_EQ(keyed, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+}
+
+TEST_F(BookTest, TenPuzzlesWithoutTitleHaveNoContentsAndSixKeysFitAPage) {
+  const QString path = Write(Puzzles(10, 15), {QString(), 6, {}}, QPageSize(QPageSize::Letter));
+  ASSERT_EQ(PdfPageCount(path), 10 + 2);
+  EXPECT_NEAR(PdfPageSize(path).width(), 612, 1);
+  EXPECT_NEAR(PdfPageSize(path).height(), 792, 1);
+  EXPECT_EQ(Headings(PdfPageText(path, 1)), std::vector<int>{1});
+  EXPECT_EQ(Headings(PdfPageText(path, 11)), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(Headings(PdfPageText(path, 12)), (std::vector<int>{7, 8, 9, 10}));
+
+  // Every key letter at least 6 pt high, as its box in the PDF shows.
+  int letters = 0;
+  for (const PdfWord& word : PdfWords(path))
+    if (word.Page >= 11 && word.Text.size() == 1 && word.Text[0].isUpper()) {
+      ++letters;
+      EXPECT_GE(word.Bottom - word.Top, 6.0) << word.Text.toStdString() << " on page " << word.Page;
+    }
+  EXPECT_GE(letters, 10 * 15 * 15 / 2);
+}
+
+TEST_F(BookTest, AKeyTooLargeForItsSlotTakesAPageOfItsOwnInItsPlace) {
+  std::vector<BookPuzzle> puzzles = Puzzles(3);
+  puzzles.insert(puzzles.begin() + 1, Puzzle(QStringLiteral("p-big"), 40));
+  QPdfWriter probe(dir.filePath(QStringLiteral("probe.pdf")));
+  probe.setResolution(1200);
+  const std::vector<QRectF> boxes = KeySlots(PageFrame::OfPaper(QPageSize(QPageSize::A4)), 4);
+  EXPECT_FALSE(LayoutKeySlot(puzzles[1].Key, boxes[0].width(), boxes[0].height(), probe, {}));
+  const auto small = LayoutKeySlot(puzzles[0].Key, boxes[0].width(), boxes[0].height(), probe, {});
+  ASSERT_TRUE(small);
+  EXPECT_GE(small->GridPoints, kSmallestKeyPoints);
+
+  const QString path = Write(std::move(puzzles), {QString(), 4, {}});
+  // Puzzles 1 to 4, then the key of 1, the big key's own page, the keys of 3 and 4.
+  ASSERT_EQ(PdfPageCount(path), 4 + 3);
+  EXPECT_EQ(Headings(PdfPageText(path, 5)), std::vector<int>{1});
+  EXPECT_TRUE(PdfPageText(path, 6).contains(QStringLiteral("Puzzle 2: p-big")));
+  EXPECT_TRUE(PdfPageText(path, 6).contains(QStringLiteral("CAT r1 c1")));
+  EXPECT_EQ(Headings(PdfPageText(path, 7)), (std::vector<int>{3, 4}));
+}
