@@ -10,9 +10,11 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtEndian>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 #include "BoundedRun.h"
 #include "files/FileNames.h"
@@ -82,6 +84,47 @@ QByteArray Pdf(const QByteArray& pages, const QByteArray& page) {
   pdf += "xref\n0 4\n0000000000 65535 f \n";
   for (const qsizetype offset : offsets) pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
   return pdf + "trailer\n<< /Size 4 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+}
+
+// The state letter and parent of a process from /proc (R, S, Z...), or nothing once it is gone.
+struct ProcessState {
+  char State;
+  pid_t Parent;
+  QByteArray Name;
+};
+std::optional<ProcessState> StateOf(const QByteArray& pid) {
+  QFile stat(QByteArray("/proc/" + pid + "/stat"));
+  if (!stat.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray line = stat.readAll();
+  const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
+  if (open < 0 || close < open) return std::nullopt;
+  const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+  if (fields.size() < 2) return std::nullopt;
+  return ProcessState{fields[0].isEmpty() ? '?' : fields[0][0], static_cast<pid_t>(fields[1].toInt()), line.mid(open + 1, close - open - 1)};
+}
+
+// A child of parent whose name starts so, waited for while the parent runs; 0 when none came.
+pid_t ChildNamed(pid_t parent, const QByteArray& start) {
+  for (int look = 0; look < 3000; ++look) {
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+      const auto state = StateOf(entry.toLatin1());
+      if (state && state->Parent == parent && state->Name.startsWith(start)) return static_cast<pid_t>(entry.toInt());
+    }
+    const auto parentState = StateOf(QByteArray::number(parent));
+    if (!parentState || parentState->State == 'Z') return 0;
+    QThread::msleep(10);
+  }
+  return 0;
+}
+
+// Whether the process ends (or is left only as an entry waiting to be collected).
+bool Ends(pid_t pid) {
+  for (int look = 0; look < 3000; ++look) {
+    const auto state = StateOf(QByteArray::number(pid));
+    if (!state || state->State == 'Z' || state->State == 'X') return true;
+    QThread::msleep(10);
+  }
+  return false;
 }
 
 class CliBoundedRead : public ::testing::Test {
@@ -163,6 +206,27 @@ TEST_F(CliBoundedRead, EveryHostileFileIsRefusedOrReadWithinItsBounds) {
     EXPECT_FALSE(QFile::exists(Path("out.glm")));
     ::unlink((folder + "/" + c.file).constData());
     EXPECT_EQ(Entries(dir.path()), (QStringList{".runtime", "tmp"}));
+  }
+}
+
+// Stopped while the page program draws a page that never ends, a read leaves nothing behind: no
+// copy of the file in the temporary folder, no page program running on, no pair.
+TEST_F(CliBoundedRead, APdfReadStoppedByTermOrInterruptLeavesNothingBehind) {
+  Write("loop.pdf", Pdf("<< /Type /Pages /Kids [2 0 R 3 0 R] /Count 2 >>", "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 600 800] >>"));
+  const QByteArray folder = QFile::encodeName(dir.path());
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(::strsignal(signal));
+    const BoundedChild run = StartBounded(GLIMMERSET_CLI, {"read", "loop.pdf", "--out", "out"}, folder, folder + "/tmp", 60, 0);
+    ASSERT_GT(run.Pid, 0);
+    const pid_t page = ChildNamed(run.Pid, "glimmerset-pdf");
+    if (page == 0) ::kill(run.Pid, SIGKILL);
+    ASSERT_NE(page, 0) << "the page program was not started";
+    ASSERT_EQ(::kill(run.Pid, signal), 0);
+    const BoundedResult result = FinishBounded(run);
+    EXPECT_EQ(result.Signal, signal) << result.Err.toStdString();
+    EXPECT_TRUE(Ends(page)) << "the page program runs on";
+    EXPECT_TRUE(Entries(Path("tmp")).isEmpty()) << Entries(Path("tmp")).join(' ').toStdString();
+    EXPECT_EQ(Entries(dir.path()), (QStringList{".runtime", "loop.pdf", "tmp"}));
   }
 }
 
