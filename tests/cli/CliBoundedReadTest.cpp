@@ -15,9 +15,11 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <random>
 
 #include "BoundedRun.h"
 #include "files/FileNames.h"
+#include "files/TextFile.h"
 #include "picture/SavedPicture.h"
 
 using namespace glimmerset::testing;
@@ -206,6 +208,48 @@ TEST_F(CliBoundedRead, EveryHostileFileIsRefusedOrReadWithinItsBounds) {
     EXPECT_FALSE(QFile::exists(Path("out.glm")));
     ::unlink((folder + "/" + c.file).constData());
     EXPECT_EQ(Entries(dir.path()), (QStringList{".runtime", "tmp"}));
+  }
+}
+
+// A word list of the largest size read is made into puzzles, and solved as a 40 by 40 puzzle's
+// list, within the same bounds; one byte more is refused unread.
+TEST_F(CliBoundedRead, AWordListOfTheLargestSizeReadIsMadeAndSolvedWithinTheBounds) {
+  constexpr qint64 kMegabyte = 1 << 20;
+  const qint64 limit = glimmerset::kWordListLimit.MaxBytes;
+  std::mt19937 random(24);
+  QByteArray list;
+  while (list.size() + 7 <= limit) {
+    for (int i = 0; i < 6; ++i) list += static_cast<char>('A' + random() % 26);
+    list += '\n';
+  }
+  list += QByteArray(limit - list.size(), '\n');
+  ASSERT_EQ(list.size(), limit);
+  Write("full.txt", list);
+  Write("over.txt", list + "\n");
+  Write("few.txt", "CAT\nDOG\nBIRD\nFISH\n");
+  const QByteArray folder = QFile::encodeName(dir.path());
+  ASSERT_EQ(RunBounded(GLIMMERSET_CLI, {"make", "few.txt", "--out", "p", "--size", "40", "--seed", "1"}, folder, folder + "/tmp", 60, 0).Status, 0);
+  Write("p.ans", list);
+  ASSERT_TRUE(QFile::copy(Path(QStringLiteral("p.glm")), Path(QStringLiteral("q.glm"))));
+  Write("q.ans", list + "\n");
+  struct Case {
+    QList<QByteArray> arguments;
+    int status;
+    QByteArray message;  // the start of standard error
+  };
+  const Case cases[] = {
+      {{"make", "full.txt", "--out", "s"}, 1, "s: not made, as "},
+      {{"solve", "p"}, 1, ""},
+      {{"make", "over.txt", "--out", "s"}, 2, "File over.txt is too large for a word list: Glimmerset reads at most 4 MB\n"},
+      {{"solve", "q"}, 2, "File q.ans is too large for a word list: Glimmerset reads at most 4 MB\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const BoundedResult result = RunBounded(GLIMMERSET_CLI, c.arguments, folder, folder + "/tmp", kSanitizedBuild ? 40 : 10, 500 * kMegabyte);
+    EXPECT_EQ(result.Signal, 0) << "ended by signal " << result.Signal << " (" << ::strsignal(result.Signal) << ")";
+    EXPECT_EQ(result.Status, c.status) << result.Err.left(300).toStdString();
+    EXPECT_TRUE(result.Err.startsWith(c.message)) << result.Err.left(300).toStdString();
+    EXPECT_FALSE(QFile::exists(Path("s.glm")));
   }
 }
 
