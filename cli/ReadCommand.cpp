@@ -37,14 +37,14 @@ void PrintReport(const picture::PuzzleReading& reading) {
     if (!reading.Found[i]) PrintOut(Cli::tr("Missing: %1").arg(QString::fromStdString(reading.Answers[i])));
   for (const auto& repair : reading.Repairs)
     PrintOut(Cli::tr("Repaired: row %1, column %2: %3 taken for %4 (completes %5)")
-                 .arg(repair.Row)
-                 .arg(repair.Col)
+                 .arg(repair.Row + 1)
+                 .arg(repair.Col + 1)
                  .arg(LetterText(repair.Taken), LetterText(repair.Read), QString::fromStdString(repair.Answer)));
   for (int r = 0; r < reading.Rows; ++r)
     for (int c = 0; c < reading.Cols; ++c) {
       const auto& cell = reading.Cell(r, c);
       if (cell.Uncertain)
-        PrintOut(Cli::tr("Uncertain: row %1, column %2: %3, runner-up %4").arg(r).arg(c).arg(LetterText(cell.Letter), LetterText(cell.RunnerUp)));
+        PrintOut(Cli::tr("Uncertain: row %1, column %2: %3, runner-up %4").arg(r + 1).arg(c + 1).arg(LetterText(cell.Letter), LetterText(cell.RunnerUp)));
     }
 }
 
@@ -108,7 +108,7 @@ int RunRead(const QStringList& arguments) {
   if (!ParseOrHelp(parser, arguments,
                    Cli::tr("Reads a puzzle's grid and word list from a photo, scan, screenshot or PDF page and saves them as a "
                       "grid and answer file pair. Reports the grid's size, the answers found in it and every uncertain cell "
-                      "(row, column, from 0; the letter taken and the runner-up). Exit status 0 when every answer is found "
+                      "(row and column from 1; the letter taken and the runner-up). Exit status 0 when every answer is found "
                       "and no cell is uncertain, 1 otherwise.")))
     return kDone;
   if (parser.positionalArguments().size() != 1) throw UsageError{Cli::tr("read takes one picture (see --help)")};

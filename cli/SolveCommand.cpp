@@ -21,7 +21,7 @@ int RunSolve(const QStringList& arguments) {
   parser.addOption(json);
   if (!ParseOrHelp(parser, arguments,
                    Cli::tr("Solves a puzzle as Solve does and names every place of each answer: its first "
-                                                      "and last cell (row and column, counted from 0) and the direction it runs in, "
+                                                      "and last cell (row and column, counted from 1) and the direction it runs in, "
                                                       "or reports it missing. Exit status 0 when every answer is present, 1 when "
                                                       "some are missing.")))
     return kDone;

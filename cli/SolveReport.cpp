@@ -57,8 +57,9 @@ QJsonObject JsonOf(const SolveReport& report) {
 
 namespace {
 
+// Rows and columns are counted from 1 for people; JSON keeps the indexes from 0.
 QString CellText(const GridPos& cell) {
-  return Cli::tr("(row %1, column %2)").arg(cell.Row).arg(cell.Col);
+  return Cli::tr("(row %1, column %2)").arg(cell.Row + 1).arg(cell.Col + 1);
 }
 
 QString PlaceText(const WordPlace& place) {

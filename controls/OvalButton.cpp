@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OvalButton.h"
 
+#include "TextFit.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -13,6 +15,8 @@
 #include <QRegularExpression>
 #include <QPainter>
 #include <QShortcut>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <algorithm>
 #include <mutex>
 #include <optional>
@@ -190,7 +194,38 @@ QColor TOvalButton::darkenedFace(const QColor& face) {
 }
 
 QSize TOvalButton::captionSize() const {
-  return fontMetrics().size(Qt::TextSingleLine | Qt::TextShowMnemonic, caption_);
+  const FittedCaption fitted = fittedCaption();
+  return QFontMetrics(fitted.Font).size(Qt::TextSingleLine | Qt::TextShowMnemonic, fitted.Text);
+}
+
+QFont TOvalButton::captionFont() const { return fittedCaption().Font; }
+QString TOvalButton::shownCaption() const { return fittedCaption().Text; }
+bool TOvalButton::captionCut() const { return fittedCaption().Cut; }
+
+TOvalButton::FittedCaption TOvalButton::fittedCaption() const {
+  if (caption_.isEmpty()) return {font(), caption_, false};
+  const glimmerset::FittedText fitted = glimmerset::FitText(
+      caption_, font(), [this](const QFont& f, const QString& text) { return captionInsideFace(f, text); });
+  return {fitted.Font, fitted.Text, fitted.Cut};
+}
+
+bool TOvalButton::captionInsideFace(const QFont& font, const QString& caption) const {
+  const QFontMetrics metrics(font);
+  const QSize size = metrics.size(Qt::TextSingleLine | Qt::TextShowMnemonic, caption);
+  const QPoint topLeft = placeContent(layout_, this->size(), glyph_.size(), size, distance_).caption;
+  // The ink of the letters, on the caption's baseline, and of the effect's copy beside it.
+  QRect ink = metrics.tightBoundingRect(glimmerset::ShownCaption(caption)).translated(topLeft + QPoint(0, metrics.ascent()));
+  ink.adjust(-1, -1, 1, 1);
+  if (const auto effect = captionEffect(textStyle_, true)) ink = ink.united(ink.translated(effect->offset));
+  // The face: the ellipse inscribed in (1, 1) to (width, height).
+  const double rx = (width() - 1) / 2.0, ry = (height() - 1) / 2.0, cx = 1 + rx, cy = 1 + ry;
+  if (rx <= 0 || ry <= 0) return false;
+  for (const QPointF corner : {QPointF(ink.left(), ink.top()), QPointF(ink.right() + 1, ink.top()),
+                               QPointF(ink.left(), ink.bottom() + 1), QPointF(ink.right() + 1, ink.bottom() + 1)}) {
+    const double dx = (corner.x() - cx) / rx, dy = (corner.y() - cy) / ry;
+    if (dx * dx + dy * dy > 1.0) return false;
+  }
+  return true;
 }
 
 bool TOvalButton::hitTest(const QPoint& point) const {
@@ -243,17 +278,29 @@ void TOvalButton::paintGlyph(QPainter& painter, QPoint topLeft) const {
 }
 
 void TOvalButton::paintCaption(QPainter& painter, QPoint topLeft) const {
-  const QRect rect(topLeft, captionSize());
+  const FittedCaption caption = fittedCaption();
+  const QRect rect(topLeft, QFontMetrics(caption.Font).size(Qt::TextSingleLine | Qt::TextShowMnemonic, caption.Text));
   const int flags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
-  painter.setFont(font());
+  painter.setFont(caption.Font);
   if (const auto effect = captionEffect(textStyle_, pressed_)) {
     painter.setPen(effect->colour);
-    painter.drawText(rect.translated(effect->offset), flags, caption_);
+    painter.drawText(rect.translated(effect->offset), flags, caption.Text);
   }
   QColor colour = textColor_;
   if (!isEnabled()) colour = textStyle_ == TextStyle::txShadowed ? buttonFace() : buttonShadow();
   painter.setPen(colour);
-  painter.drawText(pressed_ ? rect.translated(1, 1) : rect, flags, caption_);
+  painter.drawText(pressed_ ? rect.translated(1, 1) : rect, flags, caption.Text);
+}
+
+bool TOvalButton::event(QEvent* event) {
+  // A caption cut short shows whole in the tooltip, above the hint.
+  if (event->type() == QEvent::ToolTip && captionCut()) {
+    const QString hint = toolTip();
+    const QString whole = glimmerset::ShownCaption(caption_);
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), hint.isEmpty() ? whole : whole + QLatin1Char('\n') + hint, this);
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void TOvalButton::paintFocusRing(QPainter& painter) const {

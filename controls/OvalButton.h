@@ -59,8 +59,14 @@ class TOvalButton : public QWidget {
   static Placement placeContent(BmpLayout layout, QSize button, QSize glyph, QSize caption, int distance);
   // The pressed face: each of red, green and blue reduced by 10, not below 0.
   static QColor darkenedFace(const QColor& face);
-  // The caption's width and height in the button's font, the accelerator marker not counted.
+  // The caption's width and height as drawn, the accelerator marker not counted.
   QSize captionSize() const;
+  // The caption as drawn: in the button's font when it lies inside the ellipse so, else in a
+  // smaller type down to a floor, and below that cut short with an ellipsis (the tooltip then
+  // shows the whole caption above the hint).
+  QFont captionFont() const;
+  QString shownCaption() const;
+  bool captionCut() const;
 
   bool isPressed() const { return pressed_; }
   // Clicks the button as a key or assistive technology does: nothing while it is disabled.
@@ -82,6 +88,7 @@ class TOvalButton : public QWidget {
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   QString caption_;
@@ -95,6 +102,14 @@ class TOvalButton : public QWidget {
   bool mouseInside_ = false;
   QShortcut* accelerator_ = nullptr;
 
+  struct FittedCaption {
+    QFont Font;
+    QString Text;
+    bool Cut;
+  };
+  FittedCaption fittedCaption() const;
+  // Whether the caption, drawn in font, lies inside the face with a pixel to spare.
+  bool captionInsideFace(const QFont& font, const QString& caption) const;
   void paintFace(QPainter& painter) const;
   void paintGlyph(QPainter& painter, QPoint topLeft) const;
   void paintCaption(QPainter& painter, QPoint topLeft) const;

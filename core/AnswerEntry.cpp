@@ -83,7 +83,7 @@ void TakeBackAnswers(Session& session) {
   PuzzleModel& model = session.Model;
   model.AnswerCount = static_cast<int>(model.AnswersList.size());
   if (model.AnswerCount <= 0) return;
-  session.SetStatus(WordsPanel, std::to_string(model.AnswerCount) + " Answers");
+  session.SetStatus(WordsPanel, AnswerCountText(model.AnswerCount));
   model.Answers.clear();
   for (const auto& word : model.AnswersList) model.Answers.push_back(AnswerLine{word, std::nullopt});
   model.Commands.AnswerListVisible = true;

@@ -53,7 +53,10 @@ void Construction::ConstructPuzzle() {
     return;
   }
   Session::BusyScope busy(session_);
+  // The outcome describes one construction: a cancelled or stopped one leaves none behind.
+  completed_ = false;
   unplaced_.clear();
+  unresolved_ = 0;
 
   const int suggested = SuggestedSize();
   const SizeAnswer answer = session_.Port().AskGridSize(suggested);
@@ -68,7 +71,7 @@ void Construction::ConstructPuzzle() {
   const int rows = HeldSize(answer.Choice == WizardChoice::Size ? answer.Horizontal : suggested);
   const int cols = HeldSize(answer.Choice == WizardChoice::Size ? answer.Vertical : suggested);
   model.Grid.SetSize(rows, cols);
-  session_.SetStatus(SizePanel, " ROWS: " + std::to_string(rows) + " COLS: " + std::to_string(cols));
+  session_.SetStatus(SizePanel, GridSizeText(rows, cols));
   session_.PlaceGrid();
 
   random_.seed(fixedSeed_ ? *fixedSeed_ : MillisecondsSinceMidnight());
@@ -98,6 +101,7 @@ void Construction::ConstructPuzzle() {
     return;
   }
   RedrawSecondReadings();
+  model.Name.clear();
 
   session_.SetGridPresent(true);
   model.Commands.PlayEnabled = true;

@@ -87,7 +87,8 @@ class Construction {
   // Limits the directions answers are placed in to these indexes of Directions (all eight at
   // first); an empty list keeps all eight.
   void SetDirections(std::vector<int> allowed);
-  // Whether the last construction placed every answer.
+  // Whether the last construction placed every answer (false after one that was cancelled or
+  // stopped).
   bool Completed() const { return completed_; }
   // The answers (list indexes from 0, in list order) that the last construction left out of the
   // grid: those of its last pass from the one it gave up on; none when it completed.

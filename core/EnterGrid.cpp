@@ -6,6 +6,7 @@ namespace glimmerset {
 
 void EnterGrid::Begin() {
   session_.ClearAnswers();
+  session_.Model.Name.clear();  // the grid typed now is a puzzle of its own
   session_.Model.Grid.SetRowCount(1);
   session_.SetGridPresent(false);
   session_.Model.Commands.EditMenuEnabled = true;

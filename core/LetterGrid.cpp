@@ -3,18 +3,26 @@
 #include "LetterGrid.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace glimmerset {
 
 namespace {
 const std::string kEmpty;
+
+// Revisions are drawn from one count for all grids.
+std::uint64_t NextRevision() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 }
 
 LetterGrid::LetterGrid(int rows, int cols)
     : rows_(std::max(rows, 1)), cols_(std::max(cols, 1)),
       cells_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_)),
-      letters_(cells_.size(), kNoLetter) {}
+      letters_(cells_.size(), kNoLetter),
+      revision_(NextRevision()) {}
 
 namespace {
 // An ASCII character is its own code; every other one is numbered by the grid's codes.
@@ -33,7 +41,7 @@ char LetterGrid::LetterOf(const std::string& text) {
 }
 
 void LetterGrid::RebuildLetters() {
-  ++revision_;
+  revision_ = NextRevision();
   letters_.resize(cells_.size());
   for (std::size_t i = 0; i < cells_.size(); ++i) letters_[i] = LetterOf(cells_[i].text);
 }
@@ -75,7 +83,7 @@ const std::string& LetterGrid::Text(int col, int row) const {
 
 void LetterGrid::SetText(int col, int row, std::string text) {
   if (Cell* cell = At(col, row)) {
-    ++revision_;
+    revision_ = NextRevision();
     letters_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col)] =
         LetterOf(text);
     cell->text = std::move(text);

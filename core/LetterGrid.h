@@ -56,7 +56,9 @@ class LetterGrid {
   std::string AddLetters(std::string_view word) { return codes_.AddAll(word); }
   // The letter a code stands for; empty for a code the grid has not given out.
   std::string_view LetterOfCode(char code) const { return codes_.Character(code); }
-  // Counts every change of a text or of the size, so a long scan can tell the grid changed.
+  // Marks every state of the grid: a change of a text or of the size gives a new revision, and no
+  // two grids, however made, share one (a copy shares its original's until either changes). So a
+  // long scan can tell the grid changed, and what belongs to a grid is never taken for another's.
   std::uint64_t Revision() const { return revision_; }
 
   // The record of a cell, or nullptr when it carries none or lies outside the grid.
@@ -86,7 +88,7 @@ class LetterGrid {
   std::vector<Cell> cells_;   // row after row
   std::vector<char> letters_;  // row after row, kept in step with the cell texts
   LetterCodes codes_;
-  std::uint64_t revision_ = 0;
+  std::uint64_t revision_;
 };
 
 }  // namespace glimmerset

@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "FreshPuzzle.h"
 #include "Letters.h"
 
 namespace glimmerset {
@@ -18,11 +19,11 @@ LetterGrid GridOf(const MadePuzzle& made) {
 
 void PresentMadePuzzle(Session& session, const MadePuzzle& made, const HiddenExtras& hidden) {
   PuzzleModel& model = session.Model;
+  model.Name.clear();
   // Written cell by cell, so the grid's revision only grows, as for any other change.
   model.Grid.SetSize(made.Rows, made.Cols);
   for (int r = 0; r < made.Rows; ++r)
     for (int c = 0; c < made.Cols; ++c) model.Grid.SetText(c, r, made.Text(c, r));
-  session.SetStatus(SizePanel, " ROWS: " + std::to_string(made.Rows) + " COLS: " + std::to_string(made.Cols));
   session.PlaceGrid();
   model.ResetHighlights(true);
   model.Hidden = hidden;
@@ -33,7 +34,7 @@ void PresentMadePuzzle(Session& session, const MadePuzzle& made, const HiddenExt
   model.Commands.SolveEnabled = true;
   model.Commands.EditGridEnabled = true;
   session.CommandsChanged();
-  session.Redraw();
+  StartAfresh(session);
 }
 
 std::vector<GridPos> HiddenMessageCells(const LetterGrid& grid, const std::vector<std::vector<GridPos>>& words,

@@ -19,7 +19,8 @@ LetterGrid GridOf(const MadePuzzle& made);
 
 // Puts the made grid into the model as Make does: the size panel, the grid view laid out, fresh
 // records in the grid's default look, the grid shown, Play, Find, Solve and EDIT enabled, a
-// redraw; the answer list is left as it is. The hidden message and bonus words go with the grid.
+// redraw; the answer list keeps its words. The hidden message and bonus words go with the grid.
+// The puzzle has no name and starts afresh (StartAfresh).
 void PresentMadePuzzle(Session& session, const MadePuzzle& made, const HiddenExtras& hidden);
 
 // The cells of a message: the first cells in reading order that hold a letter and lie on no word

@@ -133,7 +133,6 @@ class PuzzleMaker {
   std::vector<Word> order_;         // the words placed themselves, in placing order
   ReadingBoard board_;
   std::vector<char> letters_;       // the board's starting letters of an attempt
-  std::vector<std::optional<Segment>> places_;
   struct Candidate {
     int Col, Row, Crossings;
   };

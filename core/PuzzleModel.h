@@ -91,6 +91,9 @@ struct PuzzleModel {
   PathTable Paths;
   // The answer entry dialog's own copy of the list, which the answer file writers save.
   std::vector<std::string> AnswersList;
+  // The name the puzzle goes by where the program suggests one (export files, print jobs): the
+  // grid file it was last read from or saved to; empty for a puzzle made, read or typed since.
+  std::string Name;
   // What the maker hid in the grid it made; it holds only while the grid is as the maker left
   // it (HiddenInGrid).
   HiddenExtras Hidden;

@@ -96,9 +96,7 @@ void ReadingBoard::SetWords(const std::vector<std::string>& answers, const std::
       oneLetterWords_ = true;
     else if (answer.Text.size() >= 2)
       startsWord_[static_cast<unsigned char>(answer.Text[0]) * 256u + static_cast<unsigned char>(answer.Text[1])] = 1;
-  placements_.assign(answers_.size(), std::nullopt);
-  placed_.clear();
-  early_.clear();
+  ForgetPlacements();
 }
 
 void ReadingBoard::SetCells(int rows, int cols, std::vector<char> letters, std::vector<int> owners) {
@@ -106,9 +104,14 @@ void ReadingBoard::SetCells(int rows, int cols, std::vector<char> letters, std::
   cols_ = cols;
   letters_ = std::move(letters);
   owners_ = std::move(owners);
-  placements_.assign(answers_.size(), std::nullopt);
-  early_.clear();
+  ForgetPlacements();
   loaded_ = false;
+}
+
+void ReadingBoard::ForgetPlacements() {
+  placements_.assign(answers_.size(), std::nullopt);
+  placed_.clear();
+  early_.clear();
 }
 
 bool ReadingBoard::ReadsAt(const std::string& text, const Segment& cells) const {

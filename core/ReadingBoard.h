@@ -134,6 +134,9 @@ class ReadingBoard {
   // answer, or a word to avoid.
   bool Watched(int answer) const { return answers_[static_cast<std::size_t>(answer)].Avoided || PlacementOf(answer); }
   bool IsRider(int answer) const;
+  // Starts a new pass: no answer placed, no early reading. The placements, the list of placed
+  // answers and the early readings describe one pass together, so they are only ever reset here.
+  void ForgetPlacements();
 
   // Checks of Place, with the word already written: the readings through placed letters that
   // run through the newly written letter k of the word. backOfWord and aheadOfWord count the
@@ -163,7 +166,9 @@ class ReadingBoard {
   bool oneLetterWords_ = false;
   // Where each answer of the list was placed in this pass, by index.
   std::vector<std::optional<Segment>> placements_;
-  std::vector<int> placed_;  // the answers that have a placement, so a long list is not walked whole
+  // The answers placed themselves in this pass, so a long list is not walked whole; every entry
+  // has a placement. Riders are not listed: their cells lie inside their container's.
+  std::vector<int> placed_;
   // Readings through placed letters of answers not yet placed, found as their letters were placed.
   std::vector<Reading> early_;
   std::vector<Reading> found_;  // scratch of Place

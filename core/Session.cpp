@@ -26,6 +26,12 @@ void Session::ClearAnswers() {
   Redraw();
 }
 
+std::string GridSizeText(int rows, int cols) {
+  return " ROWS: " + std::to_string(rows) + " COLS: " + std::to_string(cols);
+}
+
+std::string AnswerCountText(int count) { return std::to_string(count) + " Answers"; }
+
 int GridViewExtent(int cells) { return std::clamp(cells * 22, 30, 500); }
 
 namespace {
@@ -95,6 +101,7 @@ void Session::SetGridPresent(bool present) {
 }
 
 void Session::PresentNewGrid(bool movePanel) {
+  Model.Name.clear();  // a loader that read it from a file names it afterwards
   PlaceGrid(movePanel);
   Model.ResetHighlights(true);
   SetGridPresent(true);

@@ -48,7 +48,8 @@ class Session {
   // Shows or hides the grid view.
   void SetGridPresent(bool present);
   // A grid that came in (loaded or imported) is shown: the view sized (and, with movePanel,
-  // centred), fresh records in the default look, the word box enabled and focused, a redraw.
+  // centred), fresh records in the default look, the word box enabled and focused, a redraw. It
+  // has no name yet.
   void PresentNewGrid(bool movePanel);
   // The word box width, held between 20 and 300 pixels.
   void SetWordBoxWidth(int width);
@@ -84,6 +85,11 @@ class Session {
 // Thrown out of a long operation that the user stopped, once it has put the model back; the
 // window's command dispatch ends the command without a message.
 struct OperationStopped {};
+
+// The status panels' texts of the grid's size (" ROWS: 5 COLS: 7") and of the answer count
+// ("12 Answers").
+std::string GridSizeText(int rows, int cols);
+std::string AnswerCountText(int count);
 
 // The grid view's pixel size for a count of cells: 22 pixels a cell, held between 30 and 500.
 int GridViewExtent(int cells);

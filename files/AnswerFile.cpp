@@ -88,7 +88,7 @@ void CountAnswers(Session& session) {
   PuzzleModel& model = session.Model;
   LayOutAnswerList(session);
   model.AnswerCount = static_cast<int>(model.Answers.size());
-  session.SetStatus(WordsPanel, std::to_string(model.AnswerCount) + " Answers");
+  session.SetStatus(WordsPanel, AnswerCountText(model.AnswerCount));
 }
 
 }  // namespace
@@ -97,6 +97,12 @@ void ReadAnswerFile(Session& session, ProgramSettings& settings, const QString& 
   if (FileExists(fileName)) FillAnswerList(session, ReadFileLines(fileName, kWordListLimit), fileName);
   CountAnswers(session);
   settings.AnswerFileName = fileName;
+}
+
+std::vector<std::string> ReadWordList(const QString& fileName) {
+  const std::vector<std::string> lines = ReadFileLines(fileName, kWordListLimit);
+  CheckLetters(lines, fileName);
+  return AnswerWords(lines);
 }
 
 void ReadAnswerLines(Session& session, const std::vector<std::string>& lines, const QString& name) {

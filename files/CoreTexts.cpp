@@ -196,6 +196,12 @@ QString TranslateCoreText(const QString& english) {
   return english;
 }
 
+QStringList CoreTextPatterns() {
+  QStringList texts;
+  for (const char* text : kCoreTexts) texts << QString::fromUtf8(text);
+  return texts;
+}
+
 QString TranslateCoreText(const std::string& english) { return TranslateCoreText(QString::fromStdString(english)); }
 
 QString TranslateFilter(const QString& filter) {

@@ -8,6 +8,7 @@
 // put back into the translated pattern. With no translation loaded every text stays as it is.
 
 #include <QString>
+#include <QStringList>
 #include <string>
 
 namespace glimmerset {
@@ -17,6 +18,9 @@ inline constexpr const char* kCoreTextContext = "CoreText";
 
 QString TranslateCoreText(const QString& english);
 QString TranslateCoreText(const std::string& english);
+
+// Every text of the core as it writes it, %1, %2... standing for its pieces.
+QStringList CoreTextPatterns();
 
 // A Qt file filter "Name (*.ext)" with its name translated.
 QString TranslateFilter(const QString& filter);

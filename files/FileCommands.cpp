@@ -80,6 +80,7 @@ void FileCommands::SaveGridClick() {
       "Save Glimmerset", kGridFilter, 0, "glm", WritableStartFolder(MapWindowsPath("C:\\Glimmerset")), "search"));
   if (!name) return;
   WriteGridFile(session_.Model.Grid, *name);
+  session_.Model.Name = QFileInfo(*name).completeBaseName().toStdString();
 }
 
 void FileCommands::LoadAnswerListClick() {
@@ -109,6 +110,7 @@ void FileCommands::SaveGlimmersetClick() {
   WritePuzzlePair(session_.Model.Grid, session_.Model.AnswersList, session_.Model.HiddenInGrid(), gridFile, answerFile);
   settings_.AnswerFileName = answerFile;
   settings_.GridFileName = gridFile;
+  session_.Model.Name = QFileInfo(gridFile).completeBaseName().toStdString();
 }
 
 void FileCommands::LoadGlimmersetClick() {

@@ -2,16 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GridFile.h"
 
+#include <QFileInfo>
 #include <utility>
 
 #include "GridText.h"
 #include "TextFile.h"
 
 namespace glimmerset {
-
-std::string GridSizeText(int rows, int cols) {
-  return " ROWS: " + std::to_string(rows) + " COLS: " + std::to_string(cols);
-}
 
 void ReadGridFile(Session& session, ProgramSettings& settings, const QString& fileName) {
   GridText text = ParseGridLines(ReadFileLines(fileName, kGridFileLimit));
@@ -27,6 +24,7 @@ void ReadGridFile(Session& session, ProgramSettings& settings, const QString& fi
   model.Grid = std::move(grid);
   session.SetStatus(SizePanel, GridSizeText(model.Grid.RowCount(), model.Grid.ColCount()));
   session.PresentNewGrid(true);
+  model.Name = QFileInfo(fileName).completeBaseName().toStdString();
 }
 
 void WriteGridFile(const LetterGrid& grid, const QString& fileName) {

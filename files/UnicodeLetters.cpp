@@ -3,6 +3,7 @@
 #include "UnicodeLetters.h"
 
 #include <QList>
+#include <algorithm>
 
 #include "core/Letters.h"
 
@@ -40,6 +41,19 @@ bool IsUncasedLetter(char32_t c) {
 
 QString FromCodePoint(char32_t c) { return QString::fromUcs4(&c, 1); }
 
+constexpr char32_t kDialytika = 0x0308;
+
+// A Greek letter as Greek capitals are written: without its tonos, breathings and other
+// accents, keeping only the dialytika (ά and Ά give Α, ΐ and ϊ give Ϊ).
+QString GreekCapital(char32_t c) {
+  const QList<uint> parts = FromCodePoint(c).normalized(QString::NormalizationForm_D).toUcs4();
+  char32_t base = parts.front();
+  const bool dialytika = std::find(parts.begin() + 1, parts.end(), kDialytika) != parts.end();
+  base = UpperLetter(base);
+  return dialytika ? QString(FromCodePoint(base) + FromCodePoint(kDialytika)).normalized(QString::NormalizationForm_C)
+                   : FromCodePoint(base);
+}
+
 }  // namespace
 
 QString Precomposed(const QString& text) { return text.normalized(QString::NormalizationForm_C); }
@@ -51,11 +65,22 @@ std::string Precomposed(std::string_view utf8) {
 QString UpperLetters(const QString& text) {
   QString upper;
   upper.reserve(text.size());
+  bool afterGreek = false;  // the last letter was Greek: the marks that follow it are its accents
+  bool recompose = false;
   for (const char32_t c : text.toUcs4()) {
-    const char32_t u = UpperLetter(c);
-    upper += FromCodePoint(u);
+    if (IsMark(c) && afterGreek) {
+      if (c != kDialytika) continue;
+      recompose = true;  // a capital and its dialytika make one letter again (Ϊ, Ϋ)
+    } else if (!IsMark(c)) {
+      afterGreek = QChar::script(c) == QChar::Script_Greek && QChar::isLetter(c);
+      if (afterGreek) {
+        upper += GreekCapital(c);
+        continue;
+      }
+    }
+    upper += FromCodePoint(UpperLetter(c));
   }
-  return upper;
+  return recompose ? Precomposed(upper) : upper;
 }
 
 std::string UnicodeUpperLetters(std::string_view utf8) {

@@ -4,7 +4,7 @@
 // UnicodeLetters: the letter rules of the program's texts, from Qt's Unicode tables. A letter is
 // a letter of an alphabet with capitals (Latin with every accented letter, Greek, Cyrillic and the
 // other cased alphabets), upper-cased by Unicode's simple case mapping, one letter to one letter:
-// ß stays one letter and its capital is ẞ. Texts are kept in precomposed form (NFC), so a letter
+// ß stays one letter and its capital is ẞ, and Greek capitals carry no tonos. Texts are kept in precomposed form (NFC), so a letter
 // and its combining accent make one letter.
 
 #include <QString>
@@ -18,7 +18,9 @@ namespace glimmerset {
 QString Precomposed(const QString& text);
 std::string Precomposed(std::string_view utf8);
 
-// Every letter in upper case by the simple case mapping, ß as ẞ; other characters unchanged.
+// Every letter in upper case by the simple case mapping, ß as ẞ; a Greek letter as Greek capitals
+// are written, without its tonos and other accents but with its dialytika (λάμδα gives ΛΑΜΔΑ,
+// ΐ and ϊ give Ϊ). Other characters unchanged.
 QString UpperLetters(const QString& text);
 std::string UnicodeUpperLetters(std::string_view utf8);
 

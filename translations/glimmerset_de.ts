@@ -1446,6 +1446,10 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
         <translation>Nicht jede Antwort ließ sich ins Gitter setzen. Ein größeres Gitter kann helfen: Öffnen Sie den Rätselmacher noch einmal und wählen Sie eine größere Größe</translation>
     </message>
     <message>
+        <source>Puzzle</source>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
         <source>Add Puzzles</source>
         <translation>Rätsel hinzufügen</translation>
     </message>
@@ -1590,10 +1594,6 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
     <message>
         <source>The page of a PDF file to read (from 1; the first by default).</source>
         <translation>Die zu lesende Seite einer PDF-Datei (ab 1; vorgegeben die erste).</translation>
-    </message>
-    <message>
-        <source>Reads a puzzle&apos;s grid and word list from a photo, scan, screenshot or PDF page and saves them as a grid and answer file pair. Reports the grid&apos;s size, the answers found in it and every uncertain cell (row, column, from 0; the letter taken and the runner-up). Exit status 0 when every answer is found and no cell is uncertain, 1 otherwise.</source>
-        <translation>Liest Gitter und Wortliste eines Rätsels aus einem Foto, Scan, Bildschirmfoto oder einer PDF-Seite und speichert sie als Paar aus Gitter- und Antwortdatei. Nennt die Größe des Gitters, die darin gefundenen Antworten und jedes unsichere Feld (Zeile, Spalte, ab 0; der gelesene Buchstabe und der nächstbeste). Rückgabewert 0, wenn jede Antwort gefunden und kein Feld unsicher ist, sonst 1.</translation>
     </message>
     <message>
         <source>read takes one picture (see --help)</source>
@@ -1820,10 +1820,6 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
         <translation>Berichtet in JSON (siehe Handbuchseite).</translation>
     </message>
     <message>
-        <source>Solves a puzzle as Solve does and names every place of each answer: its first and last cell (row and column, counted from 0) and the direction it runs in, or reports it missing. Exit status 0 when every answer is present, 1 when some are missing.</source>
-        <translation>Löst ein Rätsel wie „Lösen“ und nennt jede Stelle jeder Antwort: ihr erstes und letztes Feld (Zeile und Spalte, ab 0 gezählt) und die Richtung, in die sie läuft, oder meldet sie als fehlend. Rückgabewert 0, wenn jede Antwort vorhanden ist, 1, wenn welche fehlen.</translation>
-    </message>
-    <message>
         <source>solve takes one puzzle pair: NAME, or a grid file and its answer file (see --help)</source>
         <translation>solve nimmt ein Rätselpaar: NAME, oder eine Gitterdatei und ihre Antwortdatei (siehe --help)</translation>
     </message>
@@ -1882,6 +1878,14 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
     <message>
         <source>--accents takes keep or strip, not &quot;%1&quot;</source>
         <translation>--accents nimmt keep oder strip, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>Reads a puzzle&apos;s grid and word list from a photo, scan, screenshot or PDF page and saves them as a grid and answer file pair. Reports the grid&apos;s size, the answers found in it and every uncertain cell (row and column from 1; the letter taken and the runner-up). Exit status 0 when every answer is found and no cell is uncertain, 1 otherwise.</source>
+        <translation>Liest Gitter und Wortliste eines Rätsels aus einem Foto, Scan, Bildschirmfoto oder einer PDF-Seite und speichert sie als Paar aus Gitter- und Antwortdatei. Nennt die Größe des Gitters, die darin gefundenen Antworten und jedes unsichere Feld (Zeile und Spalte ab 1 gezählt; der gelesene Buchstabe und der nächstbeste). Rückgabewert 0, wenn jede Antwort gefunden und kein Feld unsicher ist, sonst 1.</translation>
+    </message>
+    <message>
+        <source>Solves a puzzle as Solve does and names every place of each answer: its first and last cell (row and column, counted from 1) and the direction it runs in, or reports it missing. Exit status 0 when every answer is present, 1 when some are missing.</source>
+        <translation>Löst ein Rätsel wie „Lösen“ und nennt jede Stelle jeder Antwort: ihr erstes und letztes Feld (Zeile und Spalte, ab 1 gezählt) und die Richtung, in die sie läuft, oder meldet sie als fehlend. Rückgabewert 0, wenn jede Antwort vorhanden ist, 1, wenn welche fehlen.</translation>
     </message>
     <message>
         <source>Also writes the picture with every answer found ringed on it (PNG, JPEG, BMP, TIFF or WebP, by the name&apos;s ending).</source>

@@ -1446,6 +1446,10 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
         <translation>No se han podido colocar todas las respuestas en la cuadrícula. Una cuadrícula mayor puede ayudar: abra de nuevo el Creador de sopas de letras y elija un tamaño más grande</translation>
     </message>
     <message>
+        <source>Puzzle</source>
+        <translation>Sopa de letras</translation>
+    </message>
+    <message>
         <source>Add Puzzles</source>
         <translation>Añadir sopas de letras</translation>
     </message>
@@ -1590,10 +1594,6 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
     <message>
         <source>The page of a PDF file to read (from 1; the first by default).</source>
         <translation>La página del archivo PDF que se lee (desde 1; la primera por omisión).</translation>
-    </message>
-    <message>
-        <source>Reads a puzzle&apos;s grid and word list from a photo, scan, screenshot or PDF page and saves them as a grid and answer file pair. Reports the grid&apos;s size, the answers found in it and every uncertain cell (row, column, from 0; the letter taken and the runner-up). Exit status 0 when every answer is found and no cell is uncertain, 1 otherwise.</source>
-        <translation>Lee la cuadrícula y la lista de palabras de una sopa de letras en una foto, escaneo, captura de pantalla o página PDF y las guarda como par de archivos de cuadrícula y respuestas. Indica el tamaño de la cuadrícula, las respuestas encontradas en ella y cada casilla dudosa (fila, columna, desde 0; la letra elegida y la siguiente). Estado de salida 0 si se encuentran todas las respuestas y ninguna casilla es dudosa, 1 si no.</translation>
     </message>
     <message>
         <source>read takes one picture (see --help)</source>
@@ -1820,10 +1820,6 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
         <translation>Informa en JSON (consulte la página de manual).</translation>
     </message>
     <message>
-        <source>Solves a puzzle as Solve does and names every place of each answer: its first and last cell (row and column, counted from 0) and the direction it runs in, or reports it missing. Exit status 0 when every answer is present, 1 when some are missing.</source>
-        <translation>Resuelve una sopa de letras como «Resolver» y nombra cada lugar de cada respuesta: su primera y su última casilla (fila y columna, contadas desde 0) y la dirección en que va, o la da por ausente. Estado de salida 0 cuando están todas las respuestas, 1 cuando falta alguna.</translation>
-    </message>
-    <message>
         <source>solve takes one puzzle pair: NAME, or a grid file and its answer file (see --help)</source>
         <translation>solve admite un par de sopa de letras: NOMBRE, o un archivo de cuadrícula y su archivo de respuestas (consulte --help)</translation>
     </message>
@@ -1882,6 +1878,14 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
     <message>
         <source>--accents takes keep or strip, not &quot;%1&quot;</source>
         <translation>--accents admite keep o strip, no «%1»</translation>
+    </message>
+    <message>
+        <source>Reads a puzzle&apos;s grid and word list from a photo, scan, screenshot or PDF page and saves them as a grid and answer file pair. Reports the grid&apos;s size, the answers found in it and every uncertain cell (row and column from 1; the letter taken and the runner-up). Exit status 0 when every answer is found and no cell is uncertain, 1 otherwise.</source>
+        <translation>Lee la cuadrícula y la lista de palabras de una sopa de letras en una foto, escaneo, captura de pantalla o página PDF y las guarda como par de archivos de cuadrícula y respuestas. Indica el tamaño de la cuadrícula, las respuestas encontradas en ella y cada casilla dudosa (fila y columna contadas desde 1; la letra elegida y la siguiente). Estado de salida 0 si se encuentran todas las respuestas y ninguna casilla es dudosa, 1 si no.</translation>
+    </message>
+    <message>
+        <source>Solves a puzzle as Solve does and names every place of each answer: its first and last cell (row and column, counted from 1) and the direction it runs in, or reports it missing. Exit status 0 when every answer is present, 1 when some are missing.</source>
+        <translation>Resuelve una sopa de letras como «Resolver» y nombra cada lugar de cada respuesta: su primera y su última casilla (fila y columna, contadas desde 1) y la dirección en que va, o la da por ausente. Estado de salida 0 cuando están todas las respuestas, 1 cuando falta alguna.</translation>
     </message>
     <message>
         <source>Also writes the picture with every answer found ringed on it (PNG, JPEG, BMP, TIFF or WebP, by the name&apos;s ending).</source>

@@ -1446,6 +1446,10 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
         <translation>Toutes les réponses n&apos;ont pas pu être placées dans la grille. Une grille plus grande peut aider : rouvrez le Créateur de puzzles et choisissez une taille plus grande</translation>
     </message>
     <message>
+        <source>Puzzle</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
         <source>Add Puzzles</source>
         <translation>Ajouter des grilles</translation>
     </message>
@@ -1590,10 +1594,6 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
     <message>
         <source>The page of a PDF file to read (from 1; the first by default).</source>
         <translation>La page du fichier PDF à lire (à partir de 1 ; la première par défaut).</translation>
-    </message>
-    <message>
-        <source>Reads a puzzle&apos;s grid and word list from a photo, scan, screenshot or PDF page and saves them as a grid and answer file pair. Reports the grid&apos;s size, the answers found in it and every uncertain cell (row, column, from 0; the letter taken and the runner-up). Exit status 0 when every answer is found and no cell is uncertain, 1 otherwise.</source>
-        <translation>Lit la grille et la liste de mots d&apos;un jeu sur une photo, un scan, une capture d&apos;écran ou une page PDF et les enregistre en paire de fichiers grille et réponses. Indique la taille de la grille, les réponses qui s&apos;y trouvent et chaque case incertaine (ligne, colonne, à partir de 0 ; la lettre retenue et la suivante). Code de sortie 0 si toutes les réponses sont trouvées sans case incertaine, 1 sinon.</translation>
     </message>
     <message>
         <source>read takes one picture (see --help)</source>
@@ -1820,10 +1820,6 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
         <translation>Rend compte en JSON (voir la page de manuel).</translation>
     </message>
     <message>
-        <source>Solves a puzzle as Solve does and names every place of each answer: its first and last cell (row and column, counted from 0) and the direction it runs in, or reports it missing. Exit status 0 when every answer is present, 1 when some are missing.</source>
-        <translation>Résout une grille comme « Résoudre » et nomme chaque emplacement de chaque réponse : sa première et sa dernière case (ligne et colonne, comptées à partir de 0) et la direction qu&apos;elle suit, ou la signale manquante. Code de sortie 0 quand toutes les réponses sont présentes, 1 quand il en manque.</translation>
-    </message>
-    <message>
         <source>solve takes one puzzle pair: NAME, or a grid file and its answer file (see --help)</source>
         <translation>solve prend une paire de grilles : NOM, ou un fichier de grille et son fichier de réponses (voir --help)</translation>
     </message>
@@ -1882,6 +1878,14 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
     <message>
         <source>--accents takes keep or strip, not &quot;%1&quot;</source>
         <translation>--accents prend keep ou strip, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>Reads a puzzle&apos;s grid and word list from a photo, scan, screenshot or PDF page and saves them as a grid and answer file pair. Reports the grid&apos;s size, the answers found in it and every uncertain cell (row and column from 1; the letter taken and the runner-up). Exit status 0 when every answer is found and no cell is uncertain, 1 otherwise.</source>
+        <translation>Lit la grille et la liste de mots d&apos;un jeu sur une photo, un scan, une capture d&apos;écran ou une page PDF et les enregistre en paire de fichiers grille et réponses. Indique la taille de la grille, les réponses qui s&apos;y trouvent et chaque case incertaine (ligne et colonne comptées à partir de 1 ; la lettre retenue et la suivante). Code de sortie 0 si toutes les réponses sont trouvées sans case incertaine, 1 sinon.</translation>
+    </message>
+    <message>
+        <source>Solves a puzzle as Solve does and names every place of each answer: its first and last cell (row and column, counted from 1) and the direction it runs in, or reports it missing. Exit status 0 when every answer is present, 1 when some are missing.</source>
+        <translation>Résout une grille comme « Résoudre » et nomme chaque emplacement de chaque réponse : sa première et sa dernière case (ligne et colonne, comptées à partir de 1) et la direction qu&apos;elle suit, ou la signale manquante. Code de sortie 0 quand toutes les réponses sont présentes, 1 quand il en manque.</translation>
     </message>
     <message>
         <source>Also writes the picture with every answer found ringed on it (PNG, JPEG, BMP, TIFF or WebP, by the name&apos;s ending).</source>

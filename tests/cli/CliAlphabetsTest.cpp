@@ -66,8 +66,10 @@ TEST_F(CliAlphabets, MakeThenSolveFindsEveryAnswerOnceInTheListsAlphabet) {
        {"CAFE", "NANDU", "STRAẞE", "UBER", "GARCON", "FORET", "NOEL", "ECOLE"}, latin + "ẞ", {"--accents", "strip"}},
       {"Windows1252", "caf\xE9\nna\xEFve\ngar\xE7on\nm\xEAme\n\xE9t\xE9\n",
        {"CAFÉ", "NAÏVE", "GARÇON", "MÊME", "ÉTÉ"}, latin + "ÉÏÇÊ", {}},
-      {"Greek", "αθηνα\nΣΠΑΡΤΗ\nκρήτη\nΡΟΔΟΣ\nθάλασσα\nΗΛΙΟΣ\n",
-       {"ΑΘΗΝΑ", "ΣΠΑΡΤΗ", "ΚΡΉΤΗ", "ΡΟΔΟΣ", "ΘΆΛΑΣΣΑ", "ΗΛΙΟΣ"}, QStringLiteral("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩΉΆ"), {}},
+      // Capitals without the tonos, so the filler gives no answer away by an accented letter; the
+      // dialytika stays (λάμδα, ΐ, ϊ).
+      {"Greek", "αθηνα\nΣΠΑΡΤΗ\nκρήτη\nλάμδα\nθάλασσα\nπροϊόν\nΐδιος\n",
+       {"ΑΘΗΝΑ", "ΣΠΑΡΤΗ", "ΚΡΗΤΗ", "ΛΑΜΔΑ", "ΘΑΛΑΣΣΑ", "ΠΡΟΪΟΝ", "ΪΔΙΟΣ"}, QStringLiteral("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩΪ"), {}},
       {"GreekStripped", "αθηνα\nΣΠΑΡΤΗ\nκρήτη\nΡΟΔΟΣ\nθάλασσα\nΗΛΙΟΣ\n",
        {"ΑΘΗΝΑ", "ΣΠΑΡΤΗ", "ΚΡΗΤΗ", "ΡΟΔΟΣ", "ΘΑΛΑΣΣΑ", "ΗΛΙΟΣ"}, QStringLiteral("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ"),
        {"--accents", "strip"}},

@@ -76,7 +76,7 @@ TEST_F(CliPrintChoices, SmallLettersArePrintedSolvedAndReadBackWhileTheFilesKeep
   static const QRegularExpression uncertain(QStringLiteral("Uncertain: row (\\d+), column (\\d+)"));
   for (auto it = uncertain.globalMatch(read.Out); it.hasNext();) {
     const auto match = it.next();
-    unsure.insert({match.captured(1).toInt(), match.captured(2).toInt()});
+    unsure.insert({match.captured(1).toInt() - 1, match.captured(2).toInt() - 1});  // the text counts from 1
   }
   EXPECT_LE(unsure.size(), 10u) << "at most a tenth of the cells left to look at";
   const std::vector<std::string> back = GridRows(QStringLiteral("back.glm"));

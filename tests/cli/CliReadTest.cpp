@@ -65,6 +65,40 @@ TEST_F(CliRead, ReadsAPictureIntoAPairAndReportsIt) {
   EXPECT_EQ(json.Status, report.value("uncertain").toArray().isEmpty() ? 0 : 1);
 }
 
+// The report for people counts rows and columns from 1, the JSON from 0: each uncertain or
+// repaired cell of the JSON is named in the text one row and one column further on. Three cells
+// are smudged so that the reading has some to report.
+TEST_F(CliRead, TheTextCountsRowsAndColumnsFromOneAndTheJsonFromZero) {
+  const TestPuzzle puzzle = MakeTestPuzzle(12, 12, {"LION", "TIGER", "ZEBRA", "OTTER", "MOUSE"}, 21);
+  QImage picture = PaintPuzzle(puzzle, PictureLayout{});
+  {
+    // The flat page's cells are 40 pixels, the grid's corner at (80, 160).
+    QPainter painter(&picture);
+    for (const auto& [row, col] : {std::pair{0, 0}, std::pair{4, 7}, std::pair{11, 2}})
+      painter.fillRect(QRect(80 + col * 40 + 8, 160 + row * 40 + 12, 24, 14), QColor(60, 60, 60));
+  }
+  ASSERT_TRUE(picture.save(Path("smudged.png")));
+  const CliResult text = RunCli({"read", "smudged.png", "--out", "text"}, dir.path());
+  const CliResult json = RunCli({"read", "smudged.png", "--out", "json", "--json"}, dir.path());
+  ASSERT_EQ(text.Status, json.Status) << text.Err.toStdString();
+  const QJsonObject report = QJsonDocument::fromJson(json.Out.toUtf8()).object();
+  QStringList expected;
+  for (const QJsonValue& cell : report.value("repaired").toArray())
+    expected << QStringLiteral("Repaired: row %1, column %2: ")
+                    .arg(cell.toObject().value("row").toInt() + 1)
+                    .arg(cell.toObject().value("col").toInt() + 1);
+  for (const QJsonValue& cell : report.value("uncertain").toArray())
+    expected << QStringLiteral("Uncertain: row %1, column %2: ")
+                    .arg(cell.toObject().value("row").toInt() + 1)
+                    .arg(cell.toObject().value("col").toInt() + 1);
+  ASSERT_FALSE(expected.isEmpty()) << "the smudges left nothing uncertain: " << text.Out.toStdString();
+  QStringList named;
+  for (const QString& line : text.Out.split(QLatin1Char('\n')))
+    if (line.startsWith(QStringLiteral("Repaired: ")) || line.startsWith(QStringLiteral("Uncertain: ")))
+      named << line.left(line.indexOf(QLatin1Char(':'), line.indexOf(QStringLiteral("column"))) + 2);
+  EXPECT_EQ(named, expected);
+}
+
 TEST_F(CliRead, BadInputIsRefusedWithItsMessageAndWritesNothing) {
   QImage blank(400, 300, QImage::Format_RGB32);
   blank.fill(Qt::white);

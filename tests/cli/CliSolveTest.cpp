@@ -145,10 +145,11 @@ TEST_F(CliSolve, TheTextSaysWhichNumberIsTheRowAndNamesEveryPlace) {
   const QStringList lines = solved.Out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 4) << solved.Out.toStdString();
   // The first place is the one Solve marks: read from the first letter before from the last.
-  EXPECT_EQ(lines[0], QStringLiteral("CAT: found at (row 0, column 0) to (row 0, column 2), running right; "
-                                     "also at (row 1, column 2) to (row 1, column 0), running left"));
-  EXPECT_EQ(lines[1], QStringLiteral("ZZZ: found at (row 2, column 0) to (row 2, column 2), running right; "
-                                     "also at (row 2, column 1) to (row 2, column 3), running right"));
+  // Rows and columns are counted from 1, as people count them.
+  EXPECT_EQ(lines[0], QStringLiteral("CAT: found at (row 1, column 1) to (row 1, column 3), running right; "
+                                     "also at (row 2, column 3) to (row 2, column 1), running left"));
+  EXPECT_EQ(lines[1], QStringLiteral("ZZZ: found at (row 3, column 1) to (row 3, column 3), running right; "
+                                     "also at (row 3, column 2) to (row 3, column 4), running right"));
   EXPECT_EQ(lines[2].count(QStringLiteral("also at")), 3) << lines[2].toStdString();
   EXPECT_EQ(lines[3], QStringLiteral("DOG: missing"));
 }
@@ -166,8 +167,8 @@ TEST_F(CliSolve, ThePairFormsNameTheSamePuzzle) {
       {{"solve", "p.glm"}, {}, 1},
       {{"solve", "./p.glm", "p.ans"}, {}, 1},
       // a grid with the answer list of another name, or a word list
-      {{"solve", "p.glm", "other.ans"}, "TAC: found at (row 1, column 0) to (row 1, column 2), running right; "
-                                        "also at (row 0, column 2) to (row 0, column 0), running left\n", 0},
+      {{"solve", "p.glm", "other.ans"}, "TAC: found at (row 2, column 1) to (row 2, column 3), running right; "
+                                        "also at (row 1, column 3) to (row 1, column 1), running left\n", 0},
       {{"solve", "p.glm", "words.txt"}, {}, 1},
   };
   for (const auto& c : cases) {
@@ -175,7 +176,7 @@ TEST_F(CliSolve, ThePairFormsNameTheSamePuzzle) {
     const CliResult result = Run(c.arguments);
     EXPECT_EQ(result.Status, c.status) << result.Err.toStdString();
     if (c.arguments.contains(QStringLiteral("words.txt")))
-      EXPECT_TRUE(result.Out.startsWith(QStringLiteral("CAT: found at (row 0, column 0)")) && result.Out.contains(QStringLiteral("DOG: missing")))
+      EXPECT_TRUE(result.Out.startsWith(QStringLiteral("CAT: found at (row 1, column 1)")) && result.Out.contains(QStringLiteral("DOG: missing")))
           << result.Out.toStdString();
     else
       EXPECT_EQ(result.Out, c.out.isEmpty() ? expected : c.out);

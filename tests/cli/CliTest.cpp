@@ -199,7 +199,7 @@ TEST_F(Cli, SolveReportsMissingAnswersWithStatusOneAndInJson) {
   Write(QStringLiteral("p.ans"), "CAT\r\nDOG\r\n");
   const CliResult text = Run({"solve", "p.glm", "p.ans"});
   EXPECT_EQ(text.Status, 1) << text.Err.toStdString();
-  EXPECT_EQ(text.Out, QStringLiteral("CAT: found at (row 0, column 0) to (row 0, column 2), running right\nDOG: missing\n"));
+  EXPECT_EQ(text.Out, QStringLiteral("CAT: found at (row 1, column 1) to (row 1, column 3), running right\nDOG: missing\n"));
   const CliResult json = Run({"solve", "p.glm", "p.ans", "--json"});
   EXPECT_EQ(json.Status, 1);
   const QJsonObject report = QJsonDocument::fromJson(json.Out.toUtf8()).object();

@@ -237,6 +237,14 @@ TEST_F(ConstructionTest, UnplacedNamesTheAnswersTheLastPassLeftOut) {
   Construct({WizardChoice::Size, 6, 6}, 3);
   EXPECT_TRUE(core.construction.Completed());
   EXPECT_TRUE(core.construction.Unplaced().empty());
+
+  // A construction cancelled in the wizard leaves no outcome of the one before it.
+  Construct({WizardChoice::Cancelled});
+  EXPECT_FALSE(core.construction.Completed());
+  LoadAnswers({"CAT", "ELEPHANT", "DOG"});
+  Construct({WizardChoice::Size, 4, 4}, 3);
+  Construct({WizardChoice::Cancelled});
+  EXPECT_TRUE(core.construction.Unplaced().empty());
 }
 
 // In a 5 by 5 grid a five-letter answer fits only right, down or down-right.

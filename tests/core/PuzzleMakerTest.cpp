@@ -88,6 +88,51 @@ TEST(PuzzleMakerTest, EveryWordReadsOnceAndNoWordToAvoidIsSpelled) {
   }
 }
 
+// Blocked words that read the same both ways, or that read as another blocked word backwards,
+// are spelled in no direction: a thousand seeded puzzles of twenty mixed words at 15 by 15,
+// counted by the tests' own eight-direction counter. The answers hold none of the blocked words,
+// so no reading of one may be left anywhere.
+TEST(PuzzleMakerTest, NoBlockedWordIsSpelledInAnyDirection) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> blocked;
+  };
+  const std::vector<Case> cases = {
+      {"Palindromes",
+       {"BOOB", "POOP", "PEEP", "NOON", "TOOT", "SEES", "NAN", "TIT", "DID", "EYE", "SIS", "BOB", "POP", "MOM",
+        "DAD", "WOW", "GAG", "PUP", "ANA", "ALA"}},
+      {"ReadBackwardsAsAnother",
+       {"DOG", "GOD", "RAT", "TAR", "TIPS", "SPIT", "BUT", "TUB", "NAB", "BAN", "LIVE", "EVIL", "PAN", "NAP", "STAR",
+        "RATS", "TEN", "NET", "BOOB", "EYE"}},
+  };
+  const auto holds = [](const std::string& word, const std::string& part) {
+    return word.find(part) != std::string::npos || word.find(std::string(part.rbegin(), part.rend())) != std::string::npos;
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> pool;
+    for (const std::string& word : kMixedWords)
+      if (std::none_of(c.blocked.begin(), c.blocked.end(), [&](const std::string& b) { return holds(word, b); }))
+        pool.push_back(word);
+    ASSERT_GE(pool.size(), 20u) << c.name;
+    PuzzleMaker maker;
+    int completed = 0;
+    for (std::uint32_t seed = 1; seed <= 500; ++seed) {
+      MakerRequest request;
+      request.Answers = DrawWords(pool, 20, seed);
+      request.Avoided = c.blocked;
+      request.Rows = request.Cols = 15;
+      request.Seed = seed;
+      const MadePuzzle made = maker.Make(request);
+      if (!made.Completed) continue;
+      ++completed;
+      const auto rows = RowsOf(made);
+      for (const std::string& blocked : c.blocked)
+        EXPECT_EQ(PlacesOf(rows, blocked), 0) << c.name << " seed " << seed << " spells " << blocked;
+    }
+    EXPECT_GE(completed, 475) << c.name;
+  }
+}
+
 // An answer fits wherever its last letter lies in the grid: answers running left and up end in
 // the first column and row.
 TEST(PuzzleMakerTest, BackwardAnswersReachTheFirstRowAndColumn) {

@@ -97,5 +97,30 @@ TEST_F(PuzzleModelTest, TablesGrowForAnyAnswerNumberAndLength) {
   EXPECT_EQ(model.AnswerColours.Get(199), colours::Blue);
 }
 
+// What the maker hid belongs to the grid it made, never to another grid that came in after it,
+// however that one was built (a loader builds its grid aside and moves it in).
+TEST_F(PuzzleModelTest, AnotherGridNeverPassesForTheOneTheMakerMade) {
+  const auto build = [](LetterGrid& grid) {
+    grid.SetSize(2, 3);
+    for (int r = 0; r < 2; ++r)
+      for (int c = 0; c < 3; ++c) grid.SetText(c, r, std::string(1, static_cast<char>('A' + r * 3 + c)));
+  };
+  build(model.Grid);
+  model.Hidden = HiddenExtras{"HI", {"CAB"}};
+  model.HiddenGridRevision = model.Grid.Revision();
+  ASSERT_EQ(model.HiddenInGrid().Message, "HI");
+
+  LetterGrid loaded;
+  build(loaded);  // the same writes, in the same order
+  model.Grid = std::move(loaded);
+  EXPECT_TRUE(model.HiddenInGrid().Empty());
+
+  // A copy is the same grid until either changes.
+  LetterGrid copy = model.Grid;
+  EXPECT_EQ(copy.Revision(), model.Grid.Revision());
+  copy.SetText(0, 0, "Z");
+  EXPECT_NE(copy.Revision(), model.Grid.Revision());
+}
+
 }  // namespace
 }  // namespace glimmerset

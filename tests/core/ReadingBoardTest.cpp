@@ -231,6 +231,25 @@ TEST(ReadingBoardTest, RidersArePlacedWithTheirContainer) {
   EXPECT_EQ(drawn, 3u) << "the free SUN read backwards in row 1 is drawn again";
 }
 
+// New cells start a new pass: where an answer lay in the last pass is no place of it any more,
+// so a word to avoid that the new letters spell there is drawn again.
+TEST(ReadingBoardTest, NewCellsForgetTheLastPassPlacements) {
+  ReadingBoard board;
+  board.SetWords({"CATS", "DOG"}, {"CAT"});
+  board.SetCells(3, 4, std::vector<char>(12, 'Q'), std::vector<int>(12, 0));
+  ASSERT_TRUE(board.Place("CATS", {0, 0, 1, 0, 4}, 1));
+  ASSERT_TRUE(board.Place("DOG", {0, 2, 1, 0, 3}, 2));
+
+  board.SetCells(3, 4, {'C', 'A', 'T', 'Q', 'Q', 'Q', 'Q', 'Q', 'Q', 'Q', 'Q', 'Q'}, std::vector<int>(12, 0));
+  EXPECT_EQ(board.PlacementOf(0), nullptr);
+  EXPECT_EQ(board.PlacementOf(1), nullptr);
+  ASSERT_TRUE(board.Place("DOG", {0, 2, 1, 0, 3}, 2));
+  std::size_t drawn = 0;
+  EXPECT_EQ(board.RedrawSecondReadings([&] { return "XYZ"[drawn++ % 3]; }, 100), 0);
+  EXPECT_EQ(drawn, 3u) << "the CAT where CATS lay in the last pass is drawn again";
+  EXPECT_EQ(Rows(board), (std::vector<std::string>{"XYZQ", "QQQQ", "DOGQ"}));
+}
+
 // Fixed letters (a hidden message) are checked like placed ones and never redrawn.
 TEST(ReadingBoardTest, FixedLettersKeepEveryAnswerSingle) {
   ReadingBoard board;

@@ -37,7 +37,7 @@ TEST_F(AlphabetFilesTest, GridsAndListsOfEveryAlphabetWriteAsUtf8AndReadBack) {
   };
   const Case cases[] = {
       {"latin", {{"É", "Ñ", "Ü"}, {"ẞ", "Ø", "Ç"}}, {"CAFÉ", "ÑANDÚ", "STRAẞE", "ÜBER"}},
-      {"greek", {{"Α", "Θ", "Ή"}, {"Ω", "Σ", "Ϊ"}}, {"ΑΘΗΝΑ", "ΣΠΆΡΤΗ", "ΚΡΉΤΗ"}},
+      {"greek", {{"Α", "Θ", "Ή"}, {"Ω", "Σ", "Ϊ"}}, {"ΑΘΗΝΑ", "ΠΡΟΪΟΝ", "ΚΡΗΤΗ"}},
       {"cyrillic", {{"Ж", "Ё", "Щ"}, {"Ї", "Ґ", "Я"}}, {"МОСКВА", "КИЇВ", "ЁЖИК"}},
   };
   for (const Case& c : cases) {

@@ -96,7 +96,12 @@ TEST(StringUtilsTest, LettersOnlyKeepsLettersOfCasedAlphabetsInOrderAndCase) {
 TEST(StringUtilsTest, UpperAndTrimTouchOnlyWhatTheyShould) {
   const std::vector<std::pair<std::string, std::string>> upper = {
       {"az AZ {`", "AZ AZ {`"}, {"straße", "STRAẞE"}, {"ẞ", "ẞ"}, {"über ñandú", "ÜBER ÑANDÚ"},
-      {"αθήνα ς", "ΑΘΉΝΑ Σ"}, {"жук ёж", "ЖУК ЁЖ"}, {"ǆ", "Ǆ"}, {"ĳ œ", "Ĳ Œ"}, {"1-2", "1-2"},
+      {"жук ёж", "ЖУК ЁЖ"}, {"ǆ", "Ǆ"}, {"ĳ œ", "Ĳ Œ"}, {"1-2", "1-2"},
+      // Greek capitals carry no tonos or other accent; the dialytika stays, also typed apart
+      {"αθήνα ς", "ΑΘΗΝΑ Σ"}, {"λάμδα", "ΛΑΜΔΑ"}, {"Άρης Ώρα", "ΑΡΗΣ ΩΡΑ"}, {"ΐ ϊ ΰ ϋ", "Ϊ Ϊ Ϋ Ϋ"},
+      {"προϊόν", "ΠΡΟΪΟΝ"}, {"ἀρχὴ ᾠδή", "ΑΡΧΗ ΩΔΗ"}, {"α\u0301ι\u0308\u0301", "ΑΪ"},
+      // an accent on a Latin letter typed apart stays with it
+      {"e\u0301", "E\u0301"},
       // bytes that are no UTF-8 keep their value; only a to z change
       {"a\xE9\xFF", "A\xE9\xFF"},
   };
@@ -162,7 +167,8 @@ TEST(AnswerTextTest, CuttingRules) {
       {"café olé", {"CAFÉ", "OLÉ"}},
       {"Straße über", {"STRAẞE", "ÜBER"}},
       {"ñandú", {"ÑANDÚ"}},
-      {"Αθήνα Σπάρτη", {"ΑΘΉΝΑ", "ΣΠΆΡΤΗ"}},
+      {"Αθήνα Σπάρτη λάμδα", {"ΑΘΗΝΑ", "ΣΠΑΡΤΗ", "ΛΑΜΔΑ"}},
+      {"ΐδιος ϊ ϋ", {"ΪΔΙΟΣ"}},  // a word of one letter is no answer
       {"москва киев", {"МОСКВА", "КИЕВ"}},
       {"É", {}},  // one letter of two bytes is still one letter
       {"X Ö", {}},

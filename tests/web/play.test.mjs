@@ -9,7 +9,7 @@ import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync, mkdirSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 
@@ -42,7 +42,7 @@ function exportPage(pairs, name, extra = []) {
   return file;
 }
 
-let smallGrid, colourGrid, smallPage, quietPage, twoPage;
+let smallGrid, colourGrid, smallPage, quietPage, twoPage, moviesPage, heartPage;
 
 before(async () => {
   assert.ok(cli && existsSync(cli), "GLIMMERSET_CLI must name glimmerset-cli");
@@ -53,6 +53,13 @@ before(async () => {
   smallPage = exportPage([smallGrid], "small.html");
   quietPage = exportPage([smallGrid], "quiet.html", ["--no-answers"]);
   twoPage = exportPage([smallGrid, colourGrid], "two.html");
+  // The Movies demo, whose answers are long, and a heart-shaped puzzle.
+  const demo = join(dirname(cli), "Demo");
+  moviesPage = exportPage([join(demo, "Movies.glm"), join(demo, "Movies.ans")], "movies.html");
+  writeFileSync(join(work, "love.txt"), "ROSES\nCUPID\nARROW\nCARD\nKISS\nHUG\nDATE\nPOEM\n");
+  const made = runCli(["make", join(work, "love.txt"), "--shape", "heart", "--size", "12", "--seed", "14", "--out", join(work, "heart")]);
+  assert.equal(made.status, 0, made.err);
+  heartPage = exportPage([join(work, "heart")], "heart.html");
   mkdirSync(outDir, { recursive: true });
   browser = await puppeteer.launch({
     executablePath: chromium,
@@ -209,6 +216,69 @@ test("the page fits a phone's width and shows its answers on request", async () 
   await page.click("#show-answers");
   assert.equal(await page.$eval("#show-answers", (b) => b.getAttribute("aria-pressed")), "true");
   assert.equal(await page.$$eval("#marks rect.shown", (rects) => rects.length), 4);
+  await page.close();
+});
+
+// The Movies demo on a phone: every answer stays inside the list, the list's columns keep apart,
+// and nothing scrolls sideways.
+test("long answers stay in the list on a phone", async () => {
+  const { page, errors } = await open(moviesPage, { width: 390, height: 844 });
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), "no sideways scrolling at 390 pixels");
+  const list = await (await page.$("#words")).boundingBox();
+  assert.ok(list.x >= 0 && list.x + list.width <= 390, `the list lies on the screen: ${list.x}+${list.width}`);
+  const items = await page.$$eval("#words li", (lis) => lis.map((li) => {
+    const text = li.querySelector(".text").getBoundingClientRect();
+    const box = li.getBoundingClientRect();
+    return { text: li.textContent, left: box.left, right: box.right, top: box.top, bottom: box.bottom, textRight: text.right };
+  }));
+  assert.equal(items.length, 16);
+  for (const item of items) {
+    assert.ok(item.left >= list.x - 0.5 && item.textRight <= list.x + list.width + 0.5, `${item.text} runs off the list: ${item.textRight}`);
+    assert.ok(item.textRight <= item.right + 0.5, `${item.text} runs out of its line`);
+  }
+  for (let i = 0; i < items.length; i++)
+    for (let j = i + 1; j < items.length; j++) {
+      const a = items[i], b = items[j];
+      const apart = a.right <= b.left + 0.5 || b.right <= a.left + 0.5 || a.bottom <= b.top + 0.5 || b.bottom <= a.top + 0.5;
+      assert.ok(apart, `${a.text} and ${b.text} overlap`);
+    }
+  await page.screenshot({ path: join(outDir, "web-movies-390.png"), fullPage: true });
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// A heart-shaped puzzle: the cells outside the heart are drawn as nothing (no letter, no line, no
+// fill), the cells inside it are, and a line across an outside cell reads no word.
+test("cells outside a puzzle's shape are drawn as nothing", async () => {
+  const { page, errors } = await open(heartPage, { width: 390, height: 844 });
+  const data = await pageData(page);
+  const rows = data.puzzles[0].rows;
+  const cells = await page.$$eval("#grid .cell", (all) => all.map((cell) => {
+    const style = getComputedStyle(cell);
+    const clear = (colour) => colour === "transparent" || /rgba\(.*,\s*0\)$/.test(colour);
+    const sides = ["Top", "Right", "Bottom", "Left"].filter((side) => style[`border${side}Style`] !== "none" && parseFloat(style[`border${side}Width`]) > 0);
+    return { id: cell.id, text: cell.textContent, fill: clear(style.backgroundColor), lines: sides.filter((side) => !clear(style[`border${side}Color`])).length };
+  }));
+  const frame = await page.$eval(".grid-frame", (f) => ({ background: getComputedStyle(f).backgroundColor, border: getComputedStyle(f).borderTopColor }));
+  assert.match(frame.background + frame.border, /rgba\(0, 0, 0, 0\)rgba\(0, 0, 0, 0\)|transparent/);
+  let outsideCells = 0;
+  for (const cell of cells) {
+    const [, , r, c] = cell.id.split("-").map(Number);
+    if (rows[r][c]) {
+      assert.equal(cell.text, rows[r][c]);
+      assert.ok(!cell.fill, `${cell.id} inside the heart is filled`);
+    } else {
+      outsideCells++;
+      assert.equal(cell.text, "");
+      assert.ok(cell.fill && cell.lines === 0, `${cell.id} outside the heart shows: ${JSON.stringify(cell)}`);
+    }
+  }
+  assert.ok(outsideCells > 0, "a heart leaves cells outside it");
+  await page.screenshot({ path: join(outDir, "web-heart-390.png"), fullPage: true });
+  // A line from an outside corner across the heart counts neither way.
+  await drag(page, [0, 0], [0, rows[0].length - 1]);
+  assert.match(await page.$eval("#score", (s) => s.textContent), /Wrong lines: 0/);
+  assert.deepEqual(errors, []);
   await page.close();
 });
 

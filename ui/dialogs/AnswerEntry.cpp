@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include "controls/TextFit.h"
 
 namespace {
 QFont Bold(QFont font) {
@@ -66,6 +67,7 @@ TAnswersEntry::TAnswersEntry(glimmerset::Session& session, QWidget* parent)
   connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
   AnswerName->installEventFilter(this);
   AnswerName->setFocus();
+  glimmerset::FitTexts(this);
 }
 
 void TAnswersEntry::Refill() {
@@ -95,7 +97,7 @@ void TAnswersEntry::Mirror() {
   AnswersList->setCurrentRow(entry_.Selected);
   if (entry_.Selected < 0) AnswersList->clearSelection();
   if (glimmerset::ui::toModelText(AnswerName->text()) != entry_.WordText) AnswerName->setText(glimmerset::ui::fromModelText(entry_.WordText));
-  counter->setText(glimmerset::TranslateCoreText(entry_.CounterText));
+  glimmerset::SetFittedText(counter, glimmerset::TranslateCoreText(entry_.CounterText));
 }
 
 bool TAnswersEntry::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "controls/OvalButton.h"
+#include "controls/TextFit.h"
 
 namespace {
 // Face colours of the wizard's buttons.
@@ -106,6 +107,7 @@ TConstructWiz::TConstructWiz(glimmerset::WizardMemory& memory, QWidget* parent)
   connect(VSize, &QSpinBox::valueChanged, this, [this](int v) { walk_.TypeVertical(std::to_string(v)); });
 
   FormActivate();
+  glimmerset::FitTexts(this);
 }
 
 bool TConstructWiz::event(QEvent* event) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include "controls/TextFit.h"
 
 namespace {
 QLineEdit* SmallBox(QWidget* parent, const char* name, int left, int top) {
@@ -67,6 +68,7 @@ TGridEdit::TGridEdit(glimmerset::Session& session, QWidget* parent) : QDialog(pa
   connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
   Rowofchars->installEventFilter(this);
   Rowofchars->setFocus();
+  glimmerset::FitTexts(this);
 }
 
 void TGridEdit::showEvent(QShowEvent* event) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include "controls/TextFit.h"
 
 namespace {
 constexpr int MaximumAllowed = 999;
@@ -64,6 +65,7 @@ TAllowed::TAllowed(int allowedErrors, QWidget* parent) : QDialog(parent) {
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
   SpinEdit1->setFocus();
+  glimmerset::FitTexts(this);
 }
 
 int TAllowed::Value() {

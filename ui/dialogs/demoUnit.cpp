@@ -8,6 +8,7 @@
 
 #include "controls/OvalButton.h"
 #include "files/CoreTexts.h"
+#include "controls/TextFit.h"
 
 TDemoForm::TDemoForm(std::function<void(int tag)> load, const QString& actressTopic, const QString& moviesTopic,
                      QWidget* parent)
@@ -47,6 +48,7 @@ TDemoForm::TDemoForm(std::function<void(int tag)> load, const QString& actressTo
   OvalButton11->setTextColor(Qt::white);
   OvalButton11->setGeometry(232, 112, 129, 41);
   connect(OvalButton11, &TOvalButton::clicked, this, &TDemoForm::OvalButton11Click);
+  glimmerset::FitTexts(this);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
 }

@@ -9,6 +9,7 @@
 
 #include "core/GridEntryText.h"
 #include "ui/ModelText.h"
+#include "controls/TextFit.h"
 
 namespace {
 QPushButton* MakeButton(const QString& caption, int left, QWidget* parent) {
@@ -47,6 +48,7 @@ TGridEntryForm::TGridEntryForm(glimmerset::Session& session, int& entryColumns, 
   connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
   Rowofchars->installEventFilter(this);
   Rowofchars->setFocus();
+  glimmerset::FitTexts(this);
 }
 
 void TGridEntryForm::RowofcharsChange() {

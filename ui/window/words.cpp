@@ -21,6 +21,7 @@
 #include "ui/window/WindowBackground.h"
 #include "ui/window/WindowFileChooser.h"
 #include "ui/window/WordBox.h"
+#include "controls/FittedLabel.h"
 #include "controls/FmxUtils.h"
 #include "controls/KURL2.h"
 #include "controls/MarlockAboutBox.h"
@@ -119,14 +120,14 @@ TWordForm::TWordForm(WindowSetup setup, QWidget* parent)
   settings_ = DefaultProgramSettings();
   sounds_->SetSoundFolder(settings_.SoundFolder);
   chooser_ = std::make_unique<WindowFileChooser>(this, dialogs_);
-  setAcceptDrops(true);  // a picture dropped on the window is read as File > Read Puzzle Picture does
+  setAcceptDrops(true);  // a dropped picture is read as File > Read Puzzle Picture does, a word list made into a puzzle
   ProgramLauncher launcher = setup.Launcher;
   if (!launcher) launcher = StartProgram;
   files_ = std::make_unique<FileCommands>(core_->session, settings_, *chooser_, std::move(launcher));
   answersEntry_ = new TAnswersEntry(core_->session, this);
   PrintDialogs printing = std::move(setup.Printing);
   if (!printing.ShowMessage) printing.ShowMessage = [this](const QString& text) { dialogs_->ShowMessage(this, text); };
-  if (!printing.PuzzleName) printing.PuzzleName = [this] { return QFileInfo(settings_.GridFileName).completeBaseName(); };
+  if (!printing.PuzzleName) printing.PuzzleName = [this] { return PuzzleName(); };
   QRForm = new TQRForm(Model(), this, std::move(printing));
   startupGrid_ = setup.StartupGrid;
 
@@ -291,6 +292,7 @@ void TWordForm::BuildOptionPanel() {
   Returnbtn->setFocusPolicy(Qt::NoFocus);
   Returnbtn->setFont(PixelFont(QStringLiteral("Book Antiqua"), 21, false));
   Returnbtn->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: none; }"));
+  FitTexts(OptionPanel);
 }
 
 void TWordForm::BuildLinkPanel() {
@@ -335,7 +337,7 @@ void TWordForm::BuildStatusBar() {
   panels->setContentsMargins(0, 0, 0, 0);
   panels->setSpacing(0);
   for (std::size_t i = 0; i < StatusPanels.size(); ++i) {
-    StatusPanels[i] = new QLabel(row);
+    StatusPanels[i] = new FittedLabel(row);
     StatusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     StatusPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     const bool last = i + 1 == StatusPanels.size();

@@ -13,6 +13,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "ui/print/PrintOp.h"
 #include "ui/window/SoundEffects.h"
@@ -179,6 +182,9 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   // grid and list in as the two scan imports do together. Dropping a picture does the same.
   void ReadPuzzlePictureClick();
   void ReadPuzzlePicture(const QString& fileName);
+  // A word list (.txt) dropped on the window: the Puzzle Maker opens with its words, which become
+  // the answer list when it makes a puzzle; Cancel changes nothing.
+  void MakePuzzleFromList(const QString& fileName);
   void Demo1Click();
   void OCRSoftwareClick();
   // Printing, through the printed page.
@@ -225,6 +231,11 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   void FitFrameToAvailableArea();
   void ApplyLoadedSettings();
   void ReportOutOfMemory();
+  // The name the current puzzle goes by: its grid file's, or "Puzzle" for one made, read or
+  // typed since the last load.
+  QString PuzzleName() const;
+  // The Puzzle Maker for the words of a list, or of the answer list without one.
+  void OpenPuzzleMaker(std::optional<std::vector<std::string>> list);
   // Opens a dialog that works on the grid beside it, inside the screen.
   void PlaceBesideGrid(QDialog& dialog);
   void CollectSettings();

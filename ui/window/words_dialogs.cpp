@@ -15,6 +15,7 @@
 
 #include "core/Construction.h"
 #include "core/MadeGrid.h"
+#include "files/AnswerFile.h"
 #include "files/MakerSettings.h"
 #include "files/UnicodeLetters.h"
 #include "ui/dialogs/AnswerEntry.h"
@@ -72,39 +73,49 @@ void TWordForm::MakeBtnClick() {
   RunCommand([this] { Core().construction.ConstructPuzzle(); });
 }
 
-void TWordForm::PuzzleMakerClick() {
-  RunCommand([this] {
-    PuzzleModel& model = Model();
-    if (model.AnswerCount < MinimumAnswers) {
-      session().Message("You need to enter at least 3 answers before a new game can be constructed");
-      return;
-    }
-    std::vector<std::string> answers;
+void TWordForm::PuzzleMakerClick() { RunCommand([this] { OpenPuzzleMaker(std::nullopt); }); }
+
+void TWordForm::MakePuzzleFromList(const QString& fileName) {
+  RunCommand([this, fileName] { OpenPuzzleMaker(ReadWordList(fileName)); });
+}
+
+void TWordForm::OpenPuzzleMaker(std::optional<std::vector<std::string>> list) {
+  PuzzleModel& model = Model();
+  std::vector<std::string> answers;
+  if (list)
+    answers = std::move(*list);
+  else if (model.AnswerCount >= MinimumAnswers)
     for (const AnswerLine& line : model.Answers) answers.push_back(line.Text);
-    std::unique_ptr<QSettings> store = settingsStore_();
-    const auto chooseShape = [this]() -> std::optional<QString> {
-      ui::FileRequest request;
-      request.Title = tr("Choose a Shape");
-      request.Folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-      request.Filter = tr("Pictures and shape texts (*.png *.jpg *.jpeg *.bmp *.gif *.svg *.txt);;All files (*)");
-      return dialogs_->OpenFile(this, request);
-    };
-    ui::TMakerForm maker(answers, LoadMakerSettings(*store), chooseShape, this);
-    if (RunDialog(maker) != QDialog::Accepted || !maker.Made()) return;
-    SaveMakerSettings(*store, maker.Settings());
+  if (answers.size() < static_cast<std::size_t>(MinimumAnswers)) {
+    session().Message("You need to enter at least 3 answers before a new game can be constructed");
+    return;
+  }
+  std::unique_ptr<QSettings> store = settingsStore_();
+  const auto chooseShape = [this]() -> std::optional<QString> {
+    ui::FileRequest request;
+    request.Title = tr("Choose a Shape");
+    request.Folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    request.Filter = tr("Pictures and shape texts (*.png *.jpg *.jpeg *.bmp *.gif *.svg *.txt);;All files (*)");
+    return dialogs_->OpenFile(this, request);
+  };
+  ui::TMakerForm maker(answers, LoadMakerSettings(*store), chooseShape, this);
+  if (RunDialog(maker) != QDialog::Accepted || !maker.Made()) return;
+  SaveMakerSettings(*store, maker.Settings());
+  if (list) {
+    // The list dropped on the window becomes the answer list, as the grid holds its words.
+    SetAnswerWords(session(), maker.MadeAnswers());
+  } else if (maker.MadeAnswers() != answers) {
     // Answers made without their accents are listed as the grid holds them.
-    if (maker.MadeAnswers() != answers) {
-      for (std::size_t i = 0; i < model.Answers.size() && i < maker.MadeAnswers().size(); ++i)
-        model.Answers[i].Text = maker.MadeAnswers()[i];
-      for (std::string& line : model.AnswersList) line = WithoutAccents(line);
-      session().AnswerListChanged();
-    }
-    PresentMadePuzzle(session(), *maker.Made(), maker.Hidden());
-    if (!maker.Made()->Completed)
-      session().Message(tr("Not every answer could be placed in the grid. A larger grid may help: open the Puzzle Maker "
-                           "again and choose a bigger size")
-                            .toStdString());
-  });
+    for (std::size_t i = 0; i < model.Answers.size() && i < maker.MadeAnswers().size(); ++i)
+      model.Answers[i].Text = maker.MadeAnswers()[i];
+    for (std::string& line : model.AnswersList) line = WithoutAccents(line);
+    session().AnswerListChanged();
+  }
+  PresentMadePuzzle(session(), *maker.Made(), maker.Hidden());
+  if (!maker.Made()->Completed)
+    session().Message(tr("Not every answer could be placed in the grid. A larger grid may help: open the Puzzle Maker "
+                         "again and choose a bigger size")
+                          .toStdString());
 }
 
 void TWordForm::DemoBtnClick() {

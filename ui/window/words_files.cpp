@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "core/CommandError.h"
+#include "core/FreshPuzzle.h"
 #include "files/FileNames.h"
 #include "files/SettingsStore.h"
 #include "picture/PictureReader.h"
@@ -76,7 +77,11 @@ void TWordForm::ReadPuzzlePicture(const QString& fileName) {
     return;
   }
   if (result != QDialog::Accepted) return;
-  RunCommand([&] { picture::TakePuzzleReading(session(), review.GridRows(), review.Answers()); });
+  if (review.GridRows().empty()) return;
+  RunCommand([&] {
+    picture::TakePuzzleReading(session(), review.GridRows(), review.Answers());
+    StartAfresh(session());
+  });
 }
 
 void TWordForm::dragEnterEvent(QDragEnterEvent* event) {
@@ -89,8 +94,11 @@ void TWordForm::dropEvent(QDropEvent* event) {
   if (urls.size() != 1 || !urls.front().isLocalFile()) return;
   event->acceptProposedAction();
   const QString file = FileNameOfUrl(urls.front());  // in the bytes it is spelt with
-  // Queued, so the drop ends before the reading's dialog opens.
-  QMetaObject::invokeMethod(this, [this, file] { ReadPuzzlePicture(file); }, Qt::QueuedConnection);
+  // Queued, so the drop ends before the dialog opens: a word list goes to the Puzzle Maker, any
+  // other file is read as a puzzle picture.
+  const bool wordList = QFileInfo(file).suffix().compare(QStringLiteral("txt"), Qt::CaseInsensitive) == 0;
+  QMetaObject::invokeMethod(
+      this, [this, file, wordList] { wordList ? MakePuzzleFromList(file) : ReadPuzzlePicture(file); }, Qt::QueuedConnection);
 }
 
 void TWordForm::OCRSoftwareClick() { RunCommand([this] { files_->OCRSoftwareClick(); }, false); }

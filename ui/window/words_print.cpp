@@ -25,6 +25,11 @@
 using namespace glimmerset;
 using namespace glimmerset::ui;
 
+QString TWordForm::PuzzleName() const {
+  const std::string& name = core_->session.Model.Name;
+  return name.empty() ? tr("Puzzle") : QString::fromStdString(name);
+}
+
 void TWordForm::PrintClick() { RunCommand([this] { QRForm->PrintClick(); }, false); }
 
 void TWordForm::PrintPreview1Click() { RunCommand([this] { QRForm->PrintPreview1Click(); }, false); }
@@ -86,8 +91,7 @@ void TWordForm::ExportPdfClick() {
         request.Folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         request.Filter = tr("PDF files (*.pdf);;All files (*)");
         request.DefaultSuffix = QStringLiteral("pdf");
-        const QString grid = QFileInfo(settings_.GridFileName).completeBaseName();
-        request.FileName = (grid.isEmpty() ? QStringLiteral("Glimmerset") : grid) + QStringLiteral(".pdf");
+        request.FileName = PuzzleName() + QStringLiteral(".pdf");
         request.ConfirmOverwrite = true;
         const std::optional<QString> file = dialogs_->SaveFile(this, request);
         if (!file) return;
@@ -108,8 +112,7 @@ void TWordForm::ExportWebClick() {
         request.Folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         request.Filter = tr("Web pages (*.html *.htm);;All files (*)");
         request.DefaultSuffix = QStringLiteral("html");
-        const QString grid = QFileInfo(settings_.GridFileName).completeBaseName();
-        const QString title = grid.isEmpty() ? QStringLiteral("Glimmerset") : grid;
+        const QString title = PuzzleName();
         request.FileName = title + QStringLiteral(".html");
         request.ConfirmOverwrite = true;
         const std::optional<QString> file = dialogs_->SaveFile(this, request);

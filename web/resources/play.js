@@ -140,7 +140,7 @@
     const cell = document.getElementById(cellId(r, c));
     if (!cell) return;
     const words = foundWordsAt(r, c);
-    let label = letter(r, c) + ", row " + (r + 1) + ", column " + (c + 1);
+    let label = (letter(r, c) || "No letter") + ", row " + (r + 1) + ", column " + (c + 1);
     if (words.length) label += ", found: " + words.join(", ");
     if (anchor && anchor.r === r && anchor.c === c) label += ", line starts here";
     cell.setAttribute("aria-label", label);
@@ -189,6 +189,10 @@
     grid.setAttribute("aria-rowcount", String(rows()));
     grid.setAttribute("aria-colcount", String(cols()));
     grid.classList.toggle("large", cols() > 24);
+    // A cell outside a puzzle's shape holds no letter and is drawn as nothing.
+    const outside = (r, c) => inside(r, c) && !letter(r, c);
+    let shaped = false;
+    for (let r = 0; r < rows(); r++) for (let c = 0; c < cols(); c++) shaped = shaped || outside(r, c);
     grid.replaceChildren();
     for (let r = 0; r < rows(); r++) {
       const row = document.createElement("div");
@@ -198,6 +202,12 @@
       for (let c = 0; c < cols(); c++) {
         const cell = document.createElement("div");
         cell.className = "cell" + (c === cols() - 1 ? " last-col" : "") + (r === rows() - 1 ? " last-row" : "");
+        if (outside(r, c)) {
+          cell.classList.add("outside");
+        } else if (shaped) {
+          if (c === 0 || outside(r, c - 1)) cell.classList.add("edge-left");
+          if (r === 0 || outside(r - 1, c)) cell.classList.add("edge-top");
+        }
         cell.id = cellId(r, c);
         cell.setAttribute("role", "gridcell");
         cell.setAttribute("aria-colindex", String(c + 1));
@@ -206,7 +216,9 @@
       }
       grid.appendChild(row);
     }
+    frame.classList.toggle("shaped", shaped);
     wordList.replaceChildren();
+    wordList.style.setProperty("--longest", String(Math.max(0, ...puzzle.answers.map((a) => a.text.length))));
     puzzle.answers.forEach((answer) => {
       const item = document.createElement("li");
       item.style.setProperty("--swatch", answer.colour);
@@ -234,7 +246,8 @@
   function finish(a, b) {
     const cells = lineCells(a, b);
     anchor = end = null;
-    if (!cells || cells.length < 2) {
+    // A line reads letters only: one that crosses a cell outside the shape reads no word.
+    if (!cells || cells.length < 2 || cells.some((cell) => !letter(cell.r, cell.c))) {
       drawMarks();
       showCursor();
       return;
