@@ -12,6 +12,7 @@
 #include "files/SettingsStore.h"
 #include "files/TextFile.h"
 #include "files/TextLines.h"
+#include "picture/LibraryMessages.h"
 
 namespace glimmerset::cli {
 
@@ -68,8 +69,10 @@ void LoadPair(LoadedPuzzle& puzzle, const QString& gridFile, const QString& answ
   ReadGridFile(puzzle.Puzzle, puzzle.Settings, gridFile);
 }
 
-void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) PrintError(text);
+void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  // The picture libraries' messages arrive only when the verbose log was asked for.
+  if (type == QtCriticalMsg || type == QtFatalMsg || (context.category && picture::IsLibraryCategory(context.category)))
+    PrintError(text);
 }
 
 }  // namespace glimmerset::cli

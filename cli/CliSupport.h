@@ -43,7 +43,8 @@ void LoadPair(LoadedPuzzle& puzzle, const QString& gridFile, const QString& answ
 void ReadWordList(Session& session, ProgramSettings& settings, const QString& fileName);
 
 // Keeps Qt's own notes about its environment off standard error, which carries only the
-// program's messages; critical ones still show.
+// program's messages; critical ones still show, and the picture libraries' verbose log when asked
+// for.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& text);
 
 }  // namespace glimmerset::cli

@@ -5,12 +5,16 @@
 #include <QJsonDocument>
 #include <cstdio>
 
+#include "files/ControlCharacters.h"
+
 namespace glimmerset::cli {
 
 QJsonObject CellJson(const GridPos& cell) { return {{QStringLiteral("row"), cell.Row}, {QStringLiteral("col"), cell.Col}}; }
 
 void PrintJson(const QJsonObject& report) {
-  const QByteArray text = QJsonDocument(report).toJson(QJsonDocument::Indented);
+  // JSON escapes the C0 controls itself; the others that act on a terminal (DEL, C1, the
+  // bidirectional overrides) get the same \u escapes, which JSON reads as the same text.
+  const QByteArray text = EscapedForTerminal(QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Indented))).toUtf8();
   std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
   std::fflush(stdout);
 }

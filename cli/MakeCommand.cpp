@@ -13,6 +13,7 @@
 #include "Commands.h"
 #include "DirectionNames.h"
 #include "MakerOptions.h"
+#include "PairOutput.h"
 #include "PuzzleTries.h"
 #include "core/CommandError.h"
 #include "core/Construction.h"
@@ -106,21 +107,9 @@ std::optional<MakeRequest> ReadRequest(const QStringList& arguments) {
   return request;
 }
 
-// Before anything is made: the folder must be there, no name of the batch may hold anything but
-// a regular file (a pipe, a device, a folder: no writer replaces those), and no file of the batch
-// may exist unless --force allows replacing it.
+// Before anything is made, every pair of the batch is checked (CheckPairOutput).
 void CheckOutputs(const MakeRequest& request) {
-  const QString first = PairName(request, 1) + QStringLiteral(".glm");
-  if (!QFileInfo(QFileInfo(first).absolutePath()).isDir()) throw CommandError("Cannot create file " + first.toStdString());
-  for (int i = 1; i <= request.Count; ++i)
-    for (const char* extension : {".glm", ".ans"}) {
-      const QString file = PairName(request, i) + QLatin1String(extension);
-      const QFileInfo info(file);
-      if (!info.exists() && !info.isSymLink()) continue;
-      if (!info.isFile()) throw CommandError("Cannot create file " + file.toStdString());
-      if (!request.Force)
-        throw UsageError{Cli::tr("%1 exists already: give --force to replace it, or another --out").arg(file)};
-    }
+  for (int i = 1; i <= request.Count; ++i) CheckPairOutput(PairName(request, i), request.Force);
 }
 
 QString Summary(const QStringList& made, const QStringList& failed) {
@@ -206,8 +195,7 @@ int RunMake(const QStringList& arguments) {
       const QString name = PairName(*request, i);
       const PuzzleOutcome outcome = TrySeeds(attempt, nextSeed, hopeless);
       if (outcome.Completed) {
-        WriteMadePuzzleQuickly(GridOf(puzzle), answerFile, name + QStringLiteral(".glm"), name + QStringLiteral(".ans"),
-                               HiddenExtrasFileOf(name), HiddenExtrasOf(request->Maker, puzzle));
+        WriteOutputPair(GridOf(puzzle), answerFile, HiddenExtrasOf(request->Maker, puzzle), name, request->Force, false);
         for (std::size_t b = 0; b < puzzle.BonusPlaces.size(); ++b)
           if (!puzzle.BonusPlaces[b])
             PrintError(QStringLiteral("%1: %2").arg(name, MakerNoteText({MakerNote::BonusNotPlaced, maker.Bonus[b], {}})));

@@ -3,8 +3,8 @@
 // glimmerset-cli read: a puzzle read from a picture or a PDF page, saved as a pair, with what the
 // reader was unsure of.
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QJsonArray>
@@ -15,11 +15,14 @@
 #include "Commands.h"
 #include "JsonOutput.h"
 #include "PairNames.h"
+#include "PairOutput.h"
 #include "core/CommandError.h"
 #include "core/LetterGrid.h"
 #include "files/PairFile.h"
+#include "files/SafeFile.h"
 #include "picture/Alphabet.h"
 #include "picture/AnswerRings.h"
+#include "picture/LibraryMessages.h"
 #include "picture/PictureError.h"
 #include "picture/PictureReader.h"
 #include "picture/ReadingLanguage.h"
@@ -90,7 +93,7 @@ void WriteAnswerPicture(const picture::PuzzleReading& reading, const QString& na
   QSaveFile file(name);
   QImageWriter writer(&file, QFileInfo(name).suffix().toLower().toLatin1());
   if (!file.open(QIODevice::WriteOnly) || !writer.write(picture::PictureWithAnswers(reading)) || !file.commit())
-    throw CommandError("Cannot create file " + name.toStdString());
+    throw FileWriteError("Cannot create file " + name.toStdString(), file.errorString().toStdString());
 }
 
 }  // namespace
@@ -108,6 +111,7 @@ int RunRead(const QStringList& arguments) {
       {QStringLiteral("language"),
        Cli::tr("The puzzle's language: %1 (guessed from the word list when not given).").arg(picture::ReadingLanguageCodes()),
        QStringLiteral("CODE")},
+      {QStringLiteral("verbose"), Cli::tr("Shows what the picture libraries (Leptonica, libpng, libtiff, Qt PDF) say on standard error.")},
   });
   if (!ParseOrHelp(parser, arguments,
                    Cli::tr("Reads a puzzle's grid and word list from a photo, scan, screenshot or PDF page and saves them as a "
@@ -123,21 +127,17 @@ int RunRead(const QStringList& arguments) {
   const QString language = parser.value(QStringLiteral("language"));
   if (parser.isSet(QStringLiteral("language")) && !picture::FindReadingLanguage(language))
     throw UsageError{picture::UnknownLanguage(language).Text};
+  if (parser.isSet(QStringLiteral("verbose"))) picture::ShowLibraryMessages();
   // Before anything is read, as make does: the folder must be there, a name may hold nothing but
-  // a regular file, and an existing pair is replaced only with --force.
+  // a regular file, and an existing pair or picture is replaced only with --force.
+  const bool force = parser.isSet(QStringLiteral("force"));
   const QString solved = parser.value(QStringLiteral("solve"));
-  if (parser.isSet(QStringLiteral("solve")) && !QImageWriter::supportedImageFormats().contains(QFileInfo(solved).suffix().toLower().toLatin1()))
-    throw UsageError{Cli::tr("--solve needs a picture name ending in .png, .jpg, .bmp, .tif or .webp")};
-  QStringList written{out + QStringLiteral(".glm"), out + QStringLiteral(".ans")};
-  if (parser.isSet(QStringLiteral("solve"))) written << solved;
-  for (const QString& name : written) {
-    const QFileInfo info(name);
-    if (!QFileInfo(info.absolutePath()).isDir()) throw CommandError("Cannot create file " + name.toStdString());
-    if (!info.exists() && !info.isSymLink()) continue;
-    if (!info.isFile()) throw CommandError("Cannot create file " + name.toStdString());
-    if (!parser.isSet(QStringLiteral("force")))
-      throw UsageError{Cli::tr("%1 exists already: give --force to replace it, or another --out").arg(name)};
+  if (parser.isSet(QStringLiteral("solve"))) {
+    if (!QImageWriter::supportedImageFormats().contains(QFileInfo(solved).suffix().toLower().toLatin1()))
+      throw UsageError{Cli::tr("--solve needs a picture name ending in .png, .jpg, .bmp, .tif or .webp")};
+    CheckOutputFile(solved, force);
   }
+  CheckPairOutput(out, force);
 
   picture::PuzzleReading reading;
   {
@@ -150,7 +150,7 @@ int RunRead(const QStringList& arguments) {
     };
     reading = picture::ReadPuzzlePicture(file, page, control);
   }
-  WritePuzzlePair(reading.Grid(), reading.Answers, out + QStringLiteral(".glm"), out + QStringLiteral(".ans"));
+  WriteOutputPair(reading.Grid(), reading.Answers, {}, out, force, true);
   if (parser.isSet(QStringLiteral("solve"))) WriteAnswerPicture(reading, solved);
   if (parser.isSet(QStringLiteral("json")))
     PrintJson(JsonReport(file, reading));

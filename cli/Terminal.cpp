@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "files/ControlCharacters.h"
+#include "files/FileNames.h"
+
 namespace glimmerset::cli {
 
 namespace {
@@ -19,8 +22,12 @@ Progress* shownBar = nullptr;
 // A bar is redrawn at most this often, so a batch of many small steps does not flood the terminal.
 constexpr std::chrono::milliseconds kRedrawPause{50};
 
-void WriteError(const QString& text) {
-  const QByteArray bytes = text.toLocal8Bit();
+// Text for the terminal: a file name's bytes that are not UTF-8 as \xE9, and control characters
+// from files escaped, so that none of them acts on the terminal.
+QByteArray TerminalBytes(const QString& text) { return EscapedForTerminal(ShownFileName(text)).toLocal8Bit(); }
+
+// Writes the bytes to standard error as they are.
+void WriteError(const QByteArray& bytes) {
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
   std::fflush(stderr);
 }
@@ -28,7 +35,7 @@ void WriteError(const QString& text) {
 }  // namespace
 
 void PrintOut(const QString& text) {
-  const QByteArray bytes = text.toLocal8Bit();
+  const QByteArray bytes = TerminalBytes(text);
   std::fputs(bytes.constData(), stdout);
   if (!text.endsWith(QLatin1Char('\n'))) std::fputc('\n', stdout);
   std::fflush(stdout);
@@ -37,7 +44,7 @@ void PrintOut(const QString& text) {
 void PrintError(const QString& text) {
   Progress* bar = shownBar;
   if (bar) bar->Clear();
-  WriteError(text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n'));
+  WriteError(TerminalBytes(text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n')));
   if (bar) bar->Redraw();
 }
 
@@ -89,7 +96,7 @@ void Progress::Step() {
 void Progress::Clear() {
   if (!shown_ || !onScreen_) return;
   const int width = TerminalWidth();
-  WriteError(QLatin1Char('\r') + QString(std::max(1, width - 1), QLatin1Char(' ')) + QLatin1Char('\r'));
+  WriteError((QLatin1Char('\r') + QString(std::max(1, width - 1), QLatin1Char(' ')) + QLatin1Char('\r')).toLocal8Bit());
   onScreen_ = false;
 }
 
@@ -103,7 +110,7 @@ void Progress::Draw(bool now) {
   const QString line = ProgressLine(label_, done_, total_, width);
   if (onScreen_ && line == drawn_) return;
   // The whole line is written each time, so a shorter text leaves nothing of a longer one behind.
-  WriteError(QLatin1Char('\r') + line.leftJustified(std::max(1, width - 1)));
+  WriteError((QLatin1Char('\r') + line.leftJustified(std::max(1, width - 1))).toLocal8Bit());
   drawn_ = line;
   onScreen_ = true;
   lastDraw_ = time;

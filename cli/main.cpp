@@ -8,6 +8,8 @@
 #include "Commands.h"
 #include "core/CommandError.h"
 #include "files/CoreTexts.h"
+#include "files/FileNames.h"
+#include "files/SafeFile.h"
 #include "files/Translations.h"
 #include "files/UnicodeLetters.h"
 
@@ -31,7 +33,7 @@ const char* const kUsage = QT_TRANSLATE_NOOP(
     "                 print puzzles as a book: keys at the back, page numbers, a title page and contents\n"
     "  export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]\n"
     "                 write puzzles as one web page to play in any browser\n"
-    "  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json]\n"
+    "  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json] [--verbose]\n"
     "                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans\n"
     "\n"
     "A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).\n"
@@ -58,6 +60,13 @@ int Dispatch(const QStringList& arguments) {
   return kBadInput;
 }
 
+// The arguments as the system gave them: a file name that is not UTF-8 keeps its bytes.
+QStringList ArgumentsOf(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << glimmerset::FileNameFromBytes(argv[i]);
+  return arguments;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,9 +78,16 @@ int main(int argc, char** argv) {
   glimmerset::InstallTranslations();
   glimmerset::InstallUnicodeLetters();
   try {
-    return Dispatch(QGuiApplication::arguments());
+    // Qt has taken its own options out of argv.
+    return Dispatch(ArgumentsOf(argc, argv));
   } catch (const UsageError& error) {
     PrintError(error.Text);
+    return kBadInput;
+  } catch (const glimmerset::FileWriteError& error) {
+    // The reason the system gave says what to do about it ("No space left on device").
+    QString text = glimmerset::TranslateCoreText(std::string(error.what()));
+    if (!error.Reason().empty()) text += QStringLiteral(": ") + glimmerset::TranslateCoreText(error.Reason());
+    PrintError(text);
     return kBadInput;
   } catch (const glimmerset::CommandError& error) {
     PrintError(glimmerset::TranslateCoreText(std::string(error.what())));

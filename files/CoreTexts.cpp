@@ -108,6 +108,8 @@ const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("CoreText", "Cannot save the settings in %1: %2"),
     QT_TRANSLATE_NOOP("CoreText", "it is a folder"),
     QT_TRANSLATE_NOOP("CoreText", "it is not a regular file"),
+    QT_TRANSLATE_NOOP("CoreText", "it is a link to nothing"),
+    QT_TRANSLATE_NOOP("CoreText", "the name of its folder is not UTF-8"),
     QT_TRANSLATE_NOOP("CoreText", "the new settings could not be written"),
     QT_TRANSLATE_NOOP("CoreText", "File %1 is too large for a %2: Glimmerset reads at most %3 MB"),
     QT_TRANSLATE_NOOP("CoreText", "grid file"),

@@ -14,6 +14,7 @@
 #include "FileNames.h"
 #include "GridFile.h"
 #include "GridText.h"
+#include "HiddenExtras.h"
 #include "PairFile.h"
 #include "ProgramFolder.h"
 #include "SafeFile.h"
@@ -54,6 +55,12 @@ void FileCommands::EnableGridCommands(bool find) {
   if (find) commands.FindEnabled = true;
   commands.EditGridEnabled = true;
   session_.CommandsChanged();
+}
+
+void FileCommands::ReadPairGrid(const QString& gridFile) {
+  ReadGridFile(session_, settings_, gridFile);
+  EnableGridCommands(false);
+  TakeHiddenExtras(session_.Model, gridFile);
 }
 
 void FileCommands::LoadGridClk() {
@@ -98,8 +105,9 @@ void FileCommands::SaveGlimmersetClick() {
   if (!name) return;
   const QString answerFile = WithExtension(*name, ".ans");
   const QString gridFile = WithExtension(*name, ".glm");
-  // The pair is remembered only once both files are in place.
-  WritePuzzlePair(session_.Model.Grid, session_.Model.AnswersList, gridFile, answerFile);
+  // The pair is remembered only once its files are in place; the hidden words file of a made
+  // grid goes with them.
+  WritePuzzlePair(session_.Model.Grid, session_.Model.AnswersList, session_.Model.HiddenInGrid(), gridFile, answerFile);
   settings_.AnswerFileName = answerFile;
   settings_.GridFileName = gridFile;
   session_.Model.Name = QFileInfo(gridFile).completeBaseName().toStdString();
@@ -113,8 +121,7 @@ void FileCommands::LoadGlimmersetClick() {
     session_.Message("Unable to load Answer file " + DisplayName(settings_.AnswerFileName));
   const QString grid = ResolveFileCase(settings_.GridFileName);
   if (IsFile(grid)) {
-    ReadGridFile(session_, settings_, grid);
-    EnableGridCommands(false);
+    ReadPairGrid(grid);
   } else {
     session_.Message("Unable to load Glimmerset " + DisplayName(settings_.GridFileName));
   }
@@ -173,8 +180,7 @@ void FileCommands::LoadGivenPuzzle(const QString& gridFile) {
   if (IsFile(answers)) ReadAnswerFile(session_, settings_, answers);
   const QString grid = ResolveFileCase(gridFile);
   if (IsFile(grid)) {
-    ReadGridFile(session_, settings_, grid);
-    EnableGridCommands(false);
+    ReadPairGrid(grid);
   } else {
     session_.Message("Unable to load Glimmerset " + DisplayName(gridFile));
   }

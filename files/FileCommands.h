@@ -31,9 +31,11 @@ class FileCommands {
   void LoadAnswerListClick();
   // File > Save Answer List: writes the answer entry dialog's list.
   void SaveAnswersClick();
-  // File > Save Glimmerset: writes grid and answers as name.glm and name.ans; cancel writes nothing.
+  // File > Save Glimmerset: writes grid and answers as name.glm and name.ans, with name.hidden for
+  // a made grid that hides a message or bonus words, all as one set; cancel writes nothing.
   void SaveGlimmersetClick();
-  // File > Load Glimmerset, and the start-up when Load Last is ticked: loads the remembered pair.
+  // File > Load Glimmerset, and the start-up when Load Last is ticked: loads the remembered pair,
+  // and what the hidden words file beside it says its grid hides.
   void LoadGlimmersetClick();
   // Options > Load Last Glimmerset: toggles the tick.
   void LoadLastClick();
@@ -61,6 +63,8 @@ class FileCommands {
 
  private:
   void EnableGridCommands(bool find);
+  // The grid file of a pair, with what its hidden words file says the grid hides.
+  void ReadPairGrid(const QString& gridFile);
 
   Session& session_;
   ProgramSettings& settings_;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QUrl>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -211,6 +212,11 @@ QString RealFileName(const QString& name) {
 #else
   return name;
 #endif
+}
+
+QString FileNameOfUrl(const QUrl& url) {
+  // The path as the address carries it, each byte that is not plain ASCII as %E9.
+  return FileNameFromBytes(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 }
 
 }  // namespace glimmerset

@@ -14,6 +14,7 @@
 #include <QString>
 
 class QFile;
+class QUrl;
 
 namespace glimmerset {
 
@@ -45,5 +46,8 @@ bool OpenRegularFile(QFile& file, const QString& name);
 // put U+FFFD for bytes it could not read, the one entry of its folder that Qt shows that way.
 // A name that means no file, or more than one, comes back as it was.
 QString RealFileName(const QString& name);
+
+// The local file a file:// address names (a dropped file), in the bytes the address spells it with.
+QString FileNameOfUrl(const QUrl& url);
 
 }  // namespace glimmerset

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <cstring>
 
-#include "GridText.h"
+#include "FileNames.h"
 #include "SafeFile.h"
 #include "TextEncoding.h"
 #include "TextFile.h"
@@ -40,21 +40,16 @@ void WriteHiddenExtras(const QString& fileName, const HiddenExtras& extras) {
   WriteFileLines(fileName, SplitTextLines(HiddenExtrasText(extras)));
 }
 
-void WriteMadePuzzleQuickly(const LetterGrid& grid, const std::vector<std::string>& answers, const QString& gridFile,
-                            const QString& answerFile, const QString& hiddenFile, const HiddenExtras& extras) {
-  std::vector<std::pair<QString, std::string>> files;
-  if (grid.RowCount() >= 2) files.emplace_back(gridFile, JoinTextLines(GridFileLines(grid)));
-  files.emplace_back(answerFile, JoinTextLines(answers));
-  if (!extras.Empty()) files.emplace_back(hiddenFile, HiddenExtrasText(extras));
-  PlaceFilesQuickly(files);
-  if (extras.Empty() && QFileInfo::exists(hiddenFile) && !QFile::remove(hiddenFile))
-    throw CommandError("Cannot create file " + DisplayName(hiddenFile));
-}
-
 HiddenExtras ReadHiddenExtras(const QString& fileName) {
-  if (!QFileInfo::exists(fileName)) return {};
+  if (!FileExists(fileName)) return {};
   // Read as the other text files are: UTF-8, or else Windows-1252.
   return ParseHiddenExtras(DecodeFileText(ReadFileBytes(fileName, kHiddenExtrasLimit)));
+}
+
+void TakeHiddenExtras(PuzzleModel& model, const QString& gridFile) {
+  model.Hidden = {};
+  model.Hidden = ReadHiddenExtras(HiddenExtrasFileOf(gridFile));
+  model.HiddenGridRevision = model.Grid.Revision();
 }
 
 }  // namespace glimmerset

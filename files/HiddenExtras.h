@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/LetterGrid.h"
-
 #include "HiddenExtrasText.h"
+#include "core/PuzzleModel.h"
 
 namespace glimmerset {
 
@@ -19,13 +18,12 @@ QString HiddenExtrasFileOf(const QString& pair);
 // Writes the file safely, or removes an old one when nothing is hidden. Throws CommandError
 // "Cannot create file %s".
 void WriteHiddenExtras(const QString& fileName, const HiddenExtras& extras);
-// A made puzzle for a batch: its pair and, when it hides anything, its hidden words file, written
-// as WritePuzzlePairQuickly writes a pair (an old hidden words file of that name is removed when
-// nothing is hidden). Throws CommandError "Cannot create file %s".
-void WriteMadePuzzleQuickly(const LetterGrid& grid, const std::vector<std::string>& answers, const QString& gridFile,
-                            const QString& answerFile, const QString& hiddenFile, const HiddenExtras& extras);
 // The extras of the file; none when there is no such file. Throws CommandError "Cannot open file
 // %s" for a file that cannot be read, and the size refusal for one larger than 1 MB.
 HiddenExtras ReadHiddenExtras(const QString& fileName);
+// After a pair's grid file was read into the model: what the hidden words file beside it holds
+// becomes the grid's, so that the answer key shows it while the grid stays as it was read. Throws
+// as ReadHiddenExtras; the grid then hides nothing.
+void TakeHiddenExtras(PuzzleModel& model, const QString& gridFile);
 
 }  // namespace glimmerset

@@ -2,31 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PairFile.h"
 
-#include <optional>
-
 #include "GridText.h"
-#include "SafeFile.h"
+#include "HiddenExtras.h"
 #include "TextLines.h"
 
 namespace glimmerset {
 
-void WritePuzzlePair(const LetterGrid& grid, const std::vector<std::string>& answers, const QString& gridFile,
-                     const QString& answerFile) {
-  std::optional<PendingFile> gridPending;
-  if (grid.RowCount() >= 2) gridPending.emplace(gridFile, JoinTextLines(GridFileLines(grid)));
-  PendingFile answersPending(answerFile, JoinTextLines(answers));
-  std::vector<PendingFile*> pending;
-  if (gridPending) pending.push_back(&*gridPending);
-  pending.push_back(&answersPending);
-  ReplaceFilesTogether(pending.data(), pending.size());
-}
-
-void WritePuzzlePairQuickly(const LetterGrid& grid, const std::vector<std::string>& answers, const QString& gridFile,
-                            const QString& answerFile) {
-  std::vector<std::pair<QString, std::string>> files;
-  if (grid.RowCount() >= 2) files.emplace_back(gridFile, JoinTextLines(GridFileLines(grid)));
-  files.emplace_back(answerFile, JoinTextLines(answers));
-  PlaceFilesQuickly(files);
+void WritePuzzlePair(const LetterGrid& grid, const std::vector<std::string>& answers, const HiddenExtras& hidden,
+                     const QString& gridFile, const QString& answerFile, PairWriting how) {
+  std::vector<FileChange> files;
+  const bool withGrid = grid.RowCount() >= 2;
+  if (withGrid) files.push_back({gridFile, JoinTextLines(GridFileLines(grid))});
+  files.push_back({answerFile, JoinTextLines(answers)});
+  if (withGrid) {
+    FileChange hiddenFile{HiddenExtrasFileOf(gridFile), std::nullopt};
+    if (!hidden.Empty()) hiddenFile.Bytes = HiddenExtrasText(hidden);
+    files.push_back(std::move(hiddenFile));
+  }
+  WriteFileSet(files, how.Existing, how.WaitForDisk);
 }
 
 }  // namespace glimmerset

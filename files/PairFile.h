@@ -1,25 +1,33 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// PairFile: writes a puzzle pair, the grid file and the answer file of one name, as Save
-// Glimmerset does: both new files are written in full before either replaces an old one, and
-// when the second cannot be put in place the first gets its old content back.
+// PairFile: writes a puzzle pair, the grid file and the answer file of one name, together with the
+// hidden words file (NAME.hidden) of a puzzle that hides a message or bonus words, as one set
+// (SafeFileSet.h): every new file is written in full before any takes its place, and a failure,
+// or a run killed at any moment, leaves the old pair or the new one, never one of each. A pair
+// that hides nothing removes an old NAME.hidden, which belonged to the grid it replaces.
 
 #include <QString>
 #include <string>
 #include <vector>
 
+#include "SafeFileSet.h"
 #include "core/LetterGrid.h"
+#include "core/PuzzleModel.h"
 
 namespace glimmerset {
 
-// A grid of fewer than two rows is not written, as Save Glimmerset leaves it out. Throws
-// CommandError "Cannot create file %s" naming the file that failed.
-void WritePuzzlePair(const LetterGrid& grid, const std::vector<std::string>& answers, const QString& gridFile,
-                     const QString& answerFile);
-// The same pair for a batch: both files in full before either is put in place, without waiting
-// for the disk after each pair (the batch calls SyncFolder at its end).
-void WritePuzzlePairQuickly(const LetterGrid& grid, const std::vector<std::string>& answers, const QString& gridFile,
-                            const QString& answerFile);
+struct PairWriting {
+  // Replace, as Save Glimmerset does; or refuse, claiming every name only while it is free.
+  ExistingFiles Existing = ExistingFiles::Replace;
+  // False for a batch, which asks once at its end for everything to reach the disk (SyncFolder).
+  bool WaitForDisk = true;
+};
+
+// A grid of fewer than two rows is not written, as Save Glimmerset leaves it out, and its hidden
+// words file stays as it is. Throws FileWriteError "Cannot create file %s" naming the file that
+// failed, or FileExistsError.
+void WritePuzzlePair(const LetterGrid& grid, const std::vector<std::string>& answers, const HiddenExtras& hidden,
+                     const QString& gridFile, const QString& answerFile, PairWriting how = {});
 
 }  // namespace glimmerset

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "FileNames.h"
+#include "SafeFileSet.h"
 #include "TextFile.h"
 #include "core/CommandError.h"
 
@@ -23,9 +24,6 @@
 namespace glimmerset {
 
 namespace {
-
-// The old content is kept for an undo only up to this size; a bigger file cannot be put back.
-constexpr qint64 kMaxKeptBytes = 64LL * 1024 * 1024;
 
 [[noreturn]] void CannotCreate(const QString& fileName, const QString& reason) {
   throw FileWriteError("Cannot create file " + DisplayName(fileName), reason.toStdString());
@@ -44,16 +42,6 @@ bool SyncToDisk(QFileDevice& file) {
   Q_UNUSED(file);
   return true;
 #endif
-}
-
-std::optional<std::string> OldContent(const QString& fileName) {
-  QFile file;
-  if (!OpenRegularFile(file, fileName)) return std::nullopt;
-  const qint64 size = file.size();
-  if (size > kMaxKeptBytes) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError || bytes.size() != size) return std::nullopt;
-  return bytes.toStdString();
 }
 
 // A file is replaced by renaming a new one over it: what lies at the name must be a regular file
@@ -91,27 +79,6 @@ QString WrittenName(const QString& fileName) {
   return folder + QStringLiteral(".glimmerset-%1.new").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
 }
 
-// Creates a file that must not exist yet, by the bytes of its name; false with the system's
-// reason when it cannot.
-bool CreateNewFile(QFile& file, const QString& fileName, QString& reason) {
-#ifdef Q_OS_UNIX
-  const int handle = ::open(FileNameBytes(fileName).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (handle < 0) {
-    reason = SystemReason(errno);
-    return false;
-  }
-  if (file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) return true;
-  reason = file.errorString();
-  ::close(handle);
-  return false;
-#else
-  file.setFileName(fileName);
-  if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::NewOnly)) return true;
-  reason = file.errorString();
-  return false;
-#endif
-}
-
 }  // namespace
 
 bool WriteAllBytes(QIODevice& device, std::string_view bytes, bool waitForDisk) {
@@ -144,11 +111,6 @@ PendingFile::PendingFile(const QString& fileName, std::string_view bytes) : file
   }
 }
 
-void PendingFile::KeepOldContent() {
-  existed_ = FileExists(fileName_);
-  oldBytes_ = OldContent(fileName_);
-}
-
 PendingFile::~PendingFile() = default;
 
 void PendingFile::Commit() {
@@ -168,67 +130,12 @@ void PendingFile::Commit() {
   }
 }
 
-bool PendingFile::Restore() {
-  if (!existed_) return RemoveFile(fileName_);
-  if (!oldBytes_) return false;
-  try {
-    ReplaceFile(fileName_, *oldBytes_);
-  } catch (const CommandError&) {
-    return false;
-  }
-  return true;
-}
-
 void ReplaceFile(const QString& fileName, std::string_view bytes) { PendingFile(fileName, bytes).Commit(); }
 
-void ReplaceFilesTogether(PendingFile* const* files, std::size_t count) {
-  // The last one is never undone: only the ones before it keep their old content.
-  for (std::size_t i = 0; i + 1 < count; ++i) files[i]->KeepOldContent();
-  for (std::size_t i = 0; i < count; ++i) {
-    try {
-      files[i]->Commit();
-    } catch (const CommandError&) {
-      for (std::size_t done = i; done > 0; --done) files[done - 1]->Restore();
-      throw;
-    }
-  }
-}
-
 void PlaceFilesQuickly(const std::vector<std::pair<QString, std::string>>& files) {
-  // A file that is not there yet is written in its place (and removed again on failure); one
-  // that is there gets its new content beside it, renamed over it once every file is written, so
-  // there is no moment without either.
-  std::vector<QString> written;
-  const auto removeWritten = [&written] {
-    for (const QString& file : written) RemoveFile(file);
-  };
-  for (const auto& [fileName, bytes] : files) {
-    try {
-      RefuseSpecialTarget(fileName);
-    } catch (const CommandError&) {
-      removeWritten();
-      throw;
-    }
-    const QString place = FileExists(fileName) ? fileName + QStringLiteral(".part") : fileName;
-    QFile file;
-    QString reason;
-    const bool opened = CreateNewFile(file, place, reason);
-    if (opened) written.push_back(place);
-    if (!opened || !WriteAllBytes(file, bytes, false)) {
-      if (opened) reason = file.errorString();
-      file.close();
-      removeWritten();
-      CannotCreate(fileName, reason);
-    }
-  }
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (written[i] == files[i].first) continue;
-    QString reason;
-    if (!RenameFile(written[i], files[i].first, reason)) {
-      removeWritten();
-      CannotCreate(files[i].first, reason);
-    }
-  }
+  std::vector<FileChange> changes;
+  for (const auto& [fileName, bytes] : files) changes.push_back({fileName, bytes});
+  WriteFileSet(changes, ExistingFiles::Replace, false);
 }
 
 bool SyncFolder(const QString& folder) {

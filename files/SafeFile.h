@@ -11,7 +11,6 @@
 #include <QIODevice>
 #include <QString>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,34 +49,22 @@ class PendingFile {
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
 
-  // Keeps what the file holds now, so that a commit can be undone.
-  void KeepOldContent();
   // Puts the new file in the old one's place. Throws CommandError "Cannot create file %s".
   void Commit();
-  // After a commit: puts back what the file held when KeepOldContent ran (or removes it when
-  // there was none then). False when that fails.
-  bool Restore();
 
  private:
   QString fileName_;
   QString writtenName_;  // what the new content is written as: the name itself, or a plain one beside it
   std::unique_ptr<QSaveFile> file_;
-  std::optional<std::string> oldBytes_;  // the old content, kept to undo a commit
-  bool existed_ = true;  // until KeepOldContent knows better, a restore cannot remove the file
 };
 
 // Replaces the file with the bytes, safely. Throws CommandError "Cannot create file %s".
 void ReplaceFile(const QString& fileName, std::string_view bytes);
 
-// Replaces a set of files together: all are written before any is replaced, and when a later
-// one cannot be put in place the earlier ones get their old content back. Throws the error of
-// the file that failed.
-void ReplaceFilesTogether(PendingFile* const* files, std::size_t count);
-
-// For batches of files: writes each file in full beside its place (every write and the flush
-// checked) before any is renamed into place, without waiting for the disk after each one; the
-// batch then asks once for everything to reach the disk (SyncFolder). Throws CommandError
-// "Cannot create file %s" naming the file that failed, leaving none of the new files behind.
+// For batches of files: writes the files as one set (WriteFileSet in SafeFileSet.h), replacing
+// those that are there, without waiting for the disk after each one; the batch then asks once for
+// everything to reach the disk (SyncFolder). Throws CommandError "Cannot create file %s" naming
+// the file that failed, leaving none of the new files behind.
 void PlaceFilesQuickly(const std::vector<std::pair<QString, std::string>>& files);
 // Asks the system to put everything written below the folder on the disk; false on failure.
 bool SyncFolder(const QString& folder);

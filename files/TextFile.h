@@ -19,8 +19,10 @@ struct FileLimit {
 
 // A 40 by 40 grid file is about 5 KB; 1 MB holds a grid of several hundred rows and columns.
 inline constexpr FileLimit kGridFileLimit{"grid file", 1LL << 20};
-// The largest dictionaries in common use are a few megabytes of words.
-inline constexpr FileLimit kWordListLimit{"word list", 32LL << 20};
+// The largest dictionaries in common use are a few megabytes of words. A list of this size is made
+// into puzzles or solved in a 40 by 40 grid within seconds and a few hundred megabytes; one much
+// larger would not be.
+inline constexpr FileLimit kWordListLimit{"word list", 4LL << 20};
 // Scanned text of a printed grid: a page of letters.
 inline constexpr FileLimit kScanTextLimit{"scanned grid", 1LL << 20};
 

@@ -39,7 +39,13 @@ bool IsUncasedLetter(char32_t c) {
   }
 }
 
-QString FromCodePoint(char32_t c) { return QString::fromUcs4(&c, 1); }
+// One character as it is: QString::fromUcs4 would take a lone U+FEFF for a byte-order mark and
+// drop it, so the marks after it would seem to follow the letter before it.
+QString FromCodePoint(char32_t c) {
+  if (!QChar::requiresSurrogates(c)) return QString(QChar(c));
+  const QChar pair[2] = {QChar(QChar::highSurrogate(c)), QChar(QChar::lowSurrogate(c))};
+  return QString(pair, 2);
+}
 
 constexpr char32_t kDialytika = 0x0308;
 

@@ -1,25 +1,39 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fuzz target: the picture reader. Any bytes as a picture file (PNG, JPEG, GIF, BMP, PDF...):
-// refused with a picture error, or read to a grid of 3 to 60 rows and columns whose every cell
-// holds a capital A to Z or nothing, and a list of answers of two or more capitals, each with
-// its found mark.
+// Fuzz target: the picture reader. Any bytes as a picture file (PNG, JPEG, GIF, BMP, TIFF, WebP,
+// PDF...): refused with a picture error, or read to a grid of 3 to 60 rows and columns whose every
+// cell holds a capital A to Z or nothing, and a list of answers of two or more capitals, each with
+// its found mark. Pictures up to a megapixel are read (a larger one takes the engine too long to
+// fuzz), and a PDF page is drawn within a megapixel and 3 seconds by the page program, which lies
+// beside this target: a file whose page list names itself costs 3 seconds, not the run.
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 #include "picture/Alphabet.h"
+#include "picture/LibraryMessages.h"
 #include "picture/OcrEngine.h"
+#include "picture/PdfPageProgram.h"
 #include "picture/PictureError.h"
 #include "picture/PictureLoader.h"
 #include "picture/PictureReader.h"
 
 using namespace glimmerset::picture;
 
+namespace {
+const PictureLimits kLimits{1'000'000, std::chrono::seconds(3), 256LL << 20};
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   static QCoreApplication app(*argc, *argv);
+  SetPdfPageProgram(QFileInfo(QString::fromLocal8Bit((*argv)[0])).absolutePath() + QStringLiteral("/glimmerset-pdf-page"));
+  // What the libraries write to standard error stays there, beside any report of the sanitizers;
+  // Qt's own notes about damaged pictures would only bury the fuzzer's lines.
+  ShowLibraryMessages();
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   OcrEngine::OfThisThread();  // starting the engine is not part of any one reading
   return 0;
 }
@@ -28,9 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   PuzzleReading reading;
   try {
-    const LoadedPicture loaded = LoadPictureData(bytes, QStringLiteral("fuzz"));
-    // Small pictures only: a large one takes the engine too long to fuzz.
-    if (static_cast<qint64>(loaded.Image.width()) * loaded.Image.height() > 1'000'000) return 0;
+    const LoadedPicture loaded = LoadPictureData(bytes, QStringLiteral("fuzz"), 1, kLimits);
     reading = ReadPuzzleImage(loaded.Image, QStringLiteral("fuzz"));
   } catch (const PictureError&) {
     return 0;

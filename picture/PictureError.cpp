@@ -5,15 +5,16 @@
 #include <QCoreApplication>
 
 #include "ReadingLanguage.h"
+#include "files/FileNames.h"
 
 namespace glimmerset::picture {
 
 PictureError NotAPicture(const QString& fileName) {
-  return PictureError(QCoreApplication::translate("PictureReader", "%1 is not a picture Glimmerset can read").arg(fileName));
+  return PictureError(QCoreApplication::translate("PictureReader", "%1 is not a picture Glimmerset can read").arg(ShownFileName(fileName)));
 }
 
 PictureError NoGridFound(const QString& fileName) {
-  return PictureError(QCoreApplication::translate("PictureReader", "No letter grid found in %1").arg(fileName));
+  return PictureError(QCoreApplication::translate("PictureReader", "No letter grid found in %1").arg(ShownFileName(fileName)));
 }
 
 PictureError UnknownLanguage(const QString& code) {

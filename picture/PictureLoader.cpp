@@ -5,82 +5,128 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
-#include <QPdfDocument>
-#include <QTemporaryFile>
-#include <cmath>
 
+#include "LibraryMessages.h"
+#include "PdfPageProgram.h"
 #include "PictureError.h"
+#include "PictureHeaders.h"
+#include "PictureRefusals.h"
+#include "WhiteGround.h"
+#include "files/FileNames.h"
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#else
+#include <QTemporaryFile>
+#endif
 
 namespace glimmerset::picture {
 
 namespace {
 
-bool TooLarge(QSize size) {
-  return static_cast<qint64>(size.width()) * static_cast<qint64>(size.height()) > kMaximumPicturePixels;
+// The formats a puzzle comes in; Qt's other image plugins (icons, XPM, TGA...) are not offered
+// the file.
+const QByteArrayList kFormats = {"png", "jpeg", "gif", "bmp", "tiff", "webp", "pbm", "pgm", "ppm"};
+
+// The largest picture taken, 60 megapixels of 4 bytes, gets past Qt's own limit, and no more.
+constexpr int kAllocationLimitMb = 256;
+
+bool IsPdf(QIODevice& device) { return device.peek(5) == "%PDF-"; }
+
+LoadedPicture LoadImage(QIODevice& device, const QString& name, int page, const PictureLimits& limits) {
+  const LibraryOutput quiet;  // libpng and libtiff speak from the first look at the header on
+  const QByteArray format = QImageReader::imageFormat(&device);
+  if (!kFormats.contains(format)) throw NotAPicture(name);
+  if (page != 1) throw NoSuchPage(name, page);
+  QImageReader reader(&device, format);
+  reader.setAutoTransform(true);
+  const QSize size = reader.size();
+  if (!reader.canRead() || !size.isValid()) throw NotAPicture(name);
+  if (!WithinPictureLimits(size, limits.MostPixels)) throw TooLargePicture(name, size);
+  if (TooSmallForPuzzle(size)) throw TooSmallForAPuzzle(name);
+  if (format == "jpeg" && JpegScanCount(device) > kMostJpegScans) throw NotAPicture(name);
+  if (LeastFileBytes(device, format) > device.size()) throw NotAPicture(name);
+  QImageReader::setAllocationLimit(kAllocationLimitMb);
+  QImage image = reader.read();
+  // A header may say less than the pixels hold: the picture is checked again as it came out.
+  if (image.isNull() || !WithinPictureLimits(image.size(), limits.MostPixels) || TooSmallForPuzzle(image.size()))
+    throw NotAPicture(name);
+  return {OnWhite(std::move(image)), 1};
 }
 
-LoadedPicture LoadPdfPage(const QByteArray& bytes, const QString& fileName, int page) {
-  // Qt PDF loads a named file at once (from a device it loads in the background).
-  QTemporaryFile copy;
-  if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) throw NotAPicture(fileName);
-  QPdfDocument document;
-  if (document.load(copy.fileName()) != QPdfDocument::Error::None || document.pageCount() < 1) throw NotAPicture(fileName);
-  if (page < 1 || page > document.pageCount())
-    throw PictureError(QCoreApplication::translate("PictureReader", "%1 has no page %2").arg(fileName).arg(page));
-  const QSizeF points = document.pagePointSize(page - 1);
-  double dpi = kPdfDpi;
-  const double pixels = points.width() * points.height() * (dpi / 72) * (dpi / 72);
-  if (pixels > kMaximumPicturePixels) dpi *= std::sqrt(kMaximumPicturePixels / pixels);
-  const QSize size(std::max(1, static_cast<int>(points.width() * dpi / 72)), std::max(1, static_cast<int>(points.height() * dpi / 72)));
-  QImage image = document.render(page - 1, size);
-  if (image.isNull()) throw NotAPicture(fileName);
-  // Pages are rendered on a transparent ground; the paper is white.
-  QImage page_(image.size(), QImage::Format_RGB32);
-  page_.fill(Qt::white);
-  {
-    QImage over = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < over.height(); ++y) {
-      const QRgb* from = reinterpret_cast<const QRgb*>(over.constScanLine(y));
-      QRgb* to = reinterpret_cast<QRgb*>(page_.scanLine(y));
-      for (int x = 0; x < over.width(); ++x) {
-        const int a = qAlpha(from[x]);
-        to[x] = qRgb(qRed(from[x]) + 255 - a, qGreen(from[x]) + 255 - a, qBlue(from[x]) + 255 - a);
+LoadedPicture LoadPdf(int fileHandle, const QString& name, int page, const PictureLimits& limits, const CancelCheck& cancelled) {
+  PdfPage drawn = DrawPdfPage(fileHandle, name, page, limits, cancelled);
+  return {std::move(drawn.Image), drawn.PageCount};
+}
+
+// PDF bytes as a file in memory, for the page program; nothing is written to a disk.
+class MemoryFile {
+ public:
+  explicit MemoryFile(const QByteArray& bytes) {
+#ifdef Q_OS_LINUX
+    handle_ = ::memfd_create("glimmerset-pdf", MFD_CLOEXEC);
+    for (qsizetype done = 0; handle_ >= 0 && done < bytes.size();) {
+      const ssize_t written = ::write(handle_, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+      if (written > 0) {
+        done += written;
+      } else {
+        ::close(handle_);
+        handle_ = -1;
       }
     }
+#else
+    if (file_.open() && file_.write(bytes) == bytes.size() && file_.flush()) handle_ = file_.handle();
+#endif
   }
-  page_.setDotsPerMeterX(static_cast<int>(dpi / 0.0254));
-  page_.setDotsPerMeterY(static_cast<int>(dpi / 0.0254));
-  return {page_, document.pageCount()};
-}
+  ~MemoryFile() {
+#ifdef Q_OS_LINUX
+    if (handle_ >= 0) ::close(handle_);
+#endif
+  }
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+  int Handle() const { return handle_; }
+
+ private:
+  int handle_ = -1;
+#ifndef Q_OS_LINUX
+  QTemporaryFile file_;
+#endif
+};
 
 }  // namespace
 
-LoadedPicture LoadPicture(const QString& fileName, int page) {
-  const QFileInfo info(fileName);
-  if (!info.isFile() || info.size() == 0 || info.size() > kMaximumFileBytes) throw NotAPicture(fileName);
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) throw PictureError(QCoreApplication::translate("PictureReader", "Cannot open file %1").arg(fileName));
-  return LoadPictureData(file.readAll(), fileName, page);
+LoadedPicture LoadPicture(const QString& fileName, int page, const PictureLimits& limits, const CancelCheck& cancelled) {
+  RouteLibraryMessages();
+  QFile file;
+  if (!OpenRegularFile(file, fileName)) {
+    if (IsRegularFile(fileName))
+      throw PictureError(QCoreApplication::translate("PictureReader", "Cannot open file %1").arg(ShownFileName(fileName)));
+    throw NotAPicture(fileName);
+  }
+  const qint64 size = file.size();
+  if (size == 0) throw NotAPicture(fileName);
+  if (size > kMaximumFileBytes) throw TooLargeFile(fileName, size);
+  if (IsPdf(file)) return LoadPdf(file.handle(), fileName, page, limits, cancelled);
+  return LoadImage(file, fileName, page, limits);
 }
 
-LoadedPicture LoadPictureData(const QByteArray& bytes, const QString& name, int page) {
+LoadedPicture LoadPictureData(const QByteArray& bytes, const QString& name, int page, const PictureLimits& limits,
+                              const CancelCheck& cancelled) {
+  RouteLibraryMessages();
   if (bytes.isEmpty()) throw NotAPicture(name);
-  if (bytes.startsWith("%PDF-")) return LoadPdfPage(bytes, name, page);
-  if (page != 1) throw PictureError(QCoreApplication::translate("PictureReader", "%1 has no page %2").arg(name).arg(page));
+  if (bytes.size() > kMaximumFileBytes) throw TooLargeFile(name, bytes.size());
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  reader.setAutoTransform(true);
-  const QSize size = reader.size();
-  if (!reader.canRead() || (size.isValid() && TooLarge(size))) throw NotAPicture(name);
-  // The largest picture taken, 60 megapixels of 4 bytes, must get past Qt's own limit.
-  QImageReader::setAllocationLimit(512);
-  QImage image = reader.read();
-  if (image.isNull() || TooLarge(image.size()) || image.width() < 8 || image.height() < 8) throw NotAPicture(name);
-  return {image, 1};
+  if (IsPdf(buffer)) {
+    const MemoryFile file(bytes);
+    if (file.Handle() < 0) throw NotAPicture(name);
+    return LoadPdf(file.Handle(), name, page, limits, cancelled);
+  }
+  return LoadImage(buffer, name, page, limits);
 }
 
 }  // namespace glimmerset::picture

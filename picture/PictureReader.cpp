@@ -232,7 +232,7 @@ PuzzleReading ReadPuzzlePicture(const QString& fileName, int page, const ReadCon
   double shownScale = 1;
   {
     // The colour picture is let go once its grey copy and the copy for showing are made.
-    LoadedPicture loaded = LoadPicture(fileName, page);
+    LoadedPicture loaded = LoadPicture(fileName, page, {}, control.Cancelled);
     Step(control, 5);
     grey = GreyOf(loaded.Image);
     shown = ShownCopy(loaded.Image);

@@ -477,6 +477,14 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>the new settings could not be written</source>
         <translation>die neuen Einstellungen ließen sich nicht schreiben</translation>
     </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>es ist ein Verweis ins Leere</translation>
+    </message>
+    <message>
+        <source>the name of its folder is not UTF-8</source>
+        <translation>der Name seines Ordners ist kein UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>GridViewAccessible</name>
@@ -878,6 +886,30 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>Russian</source>
         <translation>Russisch</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read (%2 × %3 pixels; the most is 20,000 pixels a side)</source>
+        <translation>%1 ist zu groß zum Lesen (%2 × %3 Pixel; höchstens 20.000 Pixel je Seite)</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read (%2 × %3 pixels; the most is 60 megapixels)</source>
+        <translation>%1 ist zu groß zum Lesen (%2 × %3 Pixel; höchstens 60 Megapixel)</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read (%2 MB; the most is 200 MB)</source>
+        <translation>%1 ist zu groß zum Lesen (%2 MB; höchstens 200 MB)</translation>
+    </message>
+    <message>
+        <source>%1 is too small to hold a puzzle</source>
+        <translation>%1 ist zu klein für ein Rätsel</translation>
+    </message>
+    <message>
+        <source>%1 could not be read within %2 seconds</source>
+        <translation>%1 ließ sich nicht innerhalb von %2 Sekunden lesen</translation>
+    </message>
+    <message>
+        <source>PDF pages cannot be read: %1 could not be started</source>
+        <translation>PDF-Seiten lassen sich nicht lesen: %1 ließ sich nicht starten</translation>
     </message>
 </context>
 <context>
@@ -1914,7 +1946,7 @@ Commands:
                  print puzzles as a book: keys at the back, page numbers, a title page and contents
   export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]
                  write puzzles as one web page to play in any browser
-  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json]
+  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json] [--verbose]
                  read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
 
 A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
@@ -1934,12 +1966,16 @@ Befehle:
                  Rätsel als Buch drucken: Lösungen hinten, Seitenzahlen, eine Titelseite und ein Inhaltsverzeichnis
   export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]
                  Rätsel als eine Webseite schreiben, die sich in jedem Browser spielen lässt
-  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json]
+  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json] [--verbose]
                  ein Rätsel aus einem Foto, Scan, Bildschirmfoto oder einer PDF-Seite lesen und als NAME.glm und NAME.ans speichern
 
 Ein PAIR ist NAME, NAME.glm oder NAME.ans, oder eine Gitterdatei, gefolgt von ihrer Antwortdatei (Citys.glm CityAns.ans).
 Jeder Befehl antwortet auf --help. Rückgabewert: 0 erledigt, 1 einige Antworten nicht gesetzt oder fehlend, 2 fehlerhafte Eingabe.
 </translation>
+    </message>
+    <message>
+        <source>Shows what the picture libraries (Leptonica, libpng, libtiff, Qt PDF) say on standard error.</source>
+        <translation>Zeigt auf der Standardfehlerausgabe, was die Bildbibliotheken (Leptonica, libpng, libtiff, Qt PDF) melden.</translation>
     </message>
     <message>
         <source>--case takes upper or lower, not &quot;%1&quot;</source>

@@ -477,6 +477,14 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>the new settings could not be written</source>
         <translation>no se han podido escribir los ajustes nuevos</translation>
     </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>es un enlace a nada</translation>
+    </message>
+    <message>
+        <source>the name of its folder is not UTF-8</source>
+        <translation>el nombre de su carpeta no está en UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>GridViewAccessible</name>
@@ -878,6 +886,30 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>Russian</source>
         <translation>ruso</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read (%2 × %3 pixels; the most is 20,000 pixels a side)</source>
+        <translation>%1 es demasiado grande para leerlo (%2 × %3 píxeles; como máximo 20.000 píxeles por lado)</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read (%2 × %3 pixels; the most is 60 megapixels)</source>
+        <translation>%1 es demasiado grande para leerlo (%2 × %3 píxeles; como máximo 60 megapíxeles)</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read (%2 MB; the most is 200 MB)</source>
+        <translation>%1 es demasiado grande para leerlo (%2 MB; como máximo 200 MB)</translation>
+    </message>
+    <message>
+        <source>%1 is too small to hold a puzzle</source>
+        <translation>%1 es demasiado pequeño para contener un pasatiempo</translation>
+    </message>
+    <message>
+        <source>%1 could not be read within %2 seconds</source>
+        <translation>%1 no se pudo leer en %2 segundos</translation>
+    </message>
+    <message>
+        <source>PDF pages cannot be read: %1 could not be started</source>
+        <translation>No se pueden leer páginas PDF: no se pudo iniciar %1</translation>
     </message>
 </context>
 <context>
@@ -1914,7 +1946,7 @@ Commands:
                  print puzzles as a book: keys at the back, page numbers, a title page and contents
   export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]
                  write puzzles as one web page to play in any browser
-  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json]
+  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json] [--verbose]
                  read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
 
 A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
@@ -1934,12 +1966,16 @@ Each command answers --help. Exit status: 0 done, 1 some answers not placed or m
                  imprimir sopas de letras como un libro: soluciones al final, números de página, portada e índice
   export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]
                  escribir sopas de letras en una página web para jugar en cualquier navegador
-  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json]
+  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json] [--verbose]
                  leer una sopa de letras de una foto, un escaneo, una captura de pantalla o una página PDF y guardarla como NAME.glm y NAME.ans
 
 Un PAIR es NAME, NAME.glm o NAME.ans, o un archivo de cuadrícula seguido de su archivo de respuestas (Citys.glm CityAns.ans).
 Cada orden responde a --help. Estado de salida: 0 hecho, 1 algunas respuestas sin colocar o ausentes, 2 entrada incorrecta.
 </translation>
+    </message>
+    <message>
+        <source>Shows what the picture libraries (Leptonica, libpng, libtiff, Qt PDF) say on standard error.</source>
+        <translation>Muestra en la salida de errores lo que dicen las bibliotecas de imágenes (Leptonica, libpng, libtiff, Qt PDF).</translation>
     </message>
     <message>
         <source>--case takes upper or lower, not &quot;%1&quot;</source>

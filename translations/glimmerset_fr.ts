@@ -477,6 +477,14 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>the new settings could not be written</source>
         <translation>les nouveaux réglages n&apos;ont pas pu être écrits</translation>
     </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>c’est un lien vers rien</translation>
+    </message>
+    <message>
+        <source>the name of its folder is not UTF-8</source>
+        <translation>le nom de son dossier n’est pas en UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>GridViewAccessible</name>
@@ -878,6 +886,30 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>Russian</source>
         <translation>russe</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read (%2 × %3 pixels; the most is 20,000 pixels a side)</source>
+        <translation>%1 est trop grand pour être lu (%2 × %3 pixels ; au plus 20 000 pixels de côté)</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read (%2 × %3 pixels; the most is 60 megapixels)</source>
+        <translation>%1 est trop grand pour être lu (%2 × %3 pixels ; au plus 60 mégapixels)</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read (%2 MB; the most is 200 MB)</source>
+        <translation>%1 est trop grand pour être lu (%2 Mo ; au plus 200 Mo)</translation>
+    </message>
+    <message>
+        <source>%1 is too small to hold a puzzle</source>
+        <translation>%1 est trop petit pour contenir une grille</translation>
+    </message>
+    <message>
+        <source>%1 could not be read within %2 seconds</source>
+        <translation>%1 n’a pas pu être lu en %2 secondes</translation>
+    </message>
+    <message>
+        <source>PDF pages cannot be read: %1 could not be started</source>
+        <translation>Les pages PDF ne peuvent pas être lues : %1 n’a pas pu être lancé</translation>
     </message>
 </context>
 <context>
@@ -1914,7 +1946,7 @@ Commands:
                  print puzzles as a book: keys at the back, page numbers, a title page and contents
   export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]
                  write puzzles as one web page to play in any browser
-  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json]
+  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json] [--verbose]
                  read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
 
 A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
@@ -1934,12 +1966,16 @@ Commandes :
                  imprimer des grilles sous forme de livre : solutions à la fin, numéros de page, page de titre et sommaire
   export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]
                  écrire des grilles dans une page web à jouer dans n&apos;importe quel navigateur
-  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json]
+  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json] [--verbose]
                  lire une grille sur une photo, un scan, une capture d&apos;écran ou une page PDF et l&apos;enregistrer sous NAME.glm et NAME.ans
 
 Une PAIR est NAME, NAME.glm ou NAME.ans, ou un fichier de grille suivi de son fichier de réponses (Citys.glm CityAns.ans).
 Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses non placées ou manquantes, 2 entrée incorrecte.
 </translation>
+    </message>
+    <message>
+        <source>Shows what the picture libraries (Leptonica, libpng, libtiff, Qt PDF) say on standard error.</source>
+        <translation>Affiche sur la sortie d’erreur ce que disent les bibliothèques d’images (Leptonica, libpng, libtiff, Qt PDF).</translation>
     </message>
     <message>
         <source>--case takes upper or lower, not &quot;%1&quot;</source>

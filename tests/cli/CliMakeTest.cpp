@@ -218,23 +218,24 @@ TEST_F(CliMake, TheWordListComesFromStandardInputAsDash) {
   EXPECT_TRUE(few.Err.contains(QStringLiteral("The word list on standard input holds 2 words"))) << few.Err.toStdString();
 }
 
-// A million words cannot go into any grid: one try tells so, and the warning names twenty words
-// and counts the rest rather than listing them all.
-TEST_F(CliMake, AMillionWordsNameTwentyAndACount) {
+// Half a million words (about as many as the largest list read holds) cannot go into any grid:
+// one try tells so, and the warning names twenty words and counts the rest rather than listing
+// them all.
+TEST_F(CliMake, HalfAMillionWordsNameTwentyAndACount) {
   std::mt19937 random(19);
   QByteArray list;
-  list.reserve(9'000'000);
-  for (int i = 0; i < 1'000'000; ++i) {
+  list.reserve(4'000'000);
+  for (int i = 0; i < 500'000; ++i) {
     const int length = 3 + static_cast<int>(random() % 6);
     for (int k = 0; k < length; ++k) list += static_cast<char>('A' + random() % 26);
     list += '\n';
   }
-  Write(QStringLiteral("million.txt"), list);
-  const CliResult made = Run({"make", "million.txt", "--out", "big"});
+  Write(QStringLiteral("many.txt"), list);
+  const CliResult made = Run({"make", "many.txt", "--out", "big"});
   EXPECT_EQ(made.Status, 1);
   const QStringList lines = made.Err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 1) << made.Err.left(2000).toStdString();
-  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("big: not made, as 1000000 answers are more than a 40 by 40 grid has room for; "
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("big: not made, as 500000 answers are more than a 40 by 40 grid has room for; "
                                                  "not placed: ")))
       << lines[0].left(300).toStdString();
   EXPECT_TRUE(lines[0].contains(QRegularExpression(QStringLiteral("not placed: [A-Z]+(, [A-Z]+){19} and \\d+ more$"))))

@@ -128,8 +128,9 @@ TEST_F(CliRead, BadInputIsRefusedWithItsMessageAndWritesNothing) {
   for (const Case& c : cases) {
     const CliResult result = RunCli(QStringList{"read", c.file, "--out", "out"} + c.extra, dir.path());
     EXPECT_EQ(result.Status, 2) << c.file.toStdString();
-    // The program's message ends standard error (an image library may have noted the damage first).
-    EXPECT_EQ(result.Err.trimmed().split(QLatin1Char('\n')).last(), c.message.arg(c.file)) << c.file.toStdString();
+    // The program's message is all of standard error: what an image library said of the damage
+    // stays in the verbose log.
+    EXPECT_EQ(result.Err.trimmed(), c.message.arg(c.file)) << c.file.toStdString();
     EXPECT_TRUE(result.Out.isEmpty());
     EXPECT_FALSE(QFile::exists(Path("out.glm")));
     EXPECT_FALSE(QFile::exists(Path("out.ans")));

@@ -118,14 +118,14 @@ TEST_F(AnswerFileTest, BadInputGivesAListNotACrash) {
       // not UTF-8, so Windows-1252: ÿþ and Ÿ are letters (ŸÞ, then Ÿ with the m of the escape)
       {"junk", "\xFF\xFE\x01\x80 \x9F\x7F\t\x1B[31m", 2},
       {"long line", std::string(10000, 'Q') + " " + std::string(10000, 'R'), 2},
-      {"five megabytes", std::string(5 * 1024 * 1024, 'a'), 1},
+      {"one word of three megabytes", std::string(3 * 1024 * 1024, 'a'), 1},
   };
   for (const auto& c : cases) {
     ReadAnswerFile(session, settings, WriteBytes("bad.txt", c.text));
     EXPECT_EQ(session.Model.Answers.size(), c.count) << c.name;
     EXPECT_EQ(session.Model.AnswerCount, static_cast<int>(c.count)) << c.name;
   }
-  EXPECT_EQ(session.Model.Answers[0].Text.size(), 5u * 1024 * 1024);
+  EXPECT_EQ(session.Model.Answers[0].Text.size(), 3u * 1024 * 1024);
 }
 
 TEST_F(AnswerFileTest, WrittenFileReadsBackToTheSameList) {

@@ -6,6 +6,7 @@
 // settings, and nothing is ever written under a garbled name.
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 #include <QSettings>
 #include <dirent.h>
 #include <fcntl.h>
@@ -51,6 +52,9 @@ TEST(FileNamesTest, EveryNameOfBytesComesBackByteForByteAndShowsItsStrayBytes) {
     EXPECT_EQ(FileNameBytes(name), bytes);
     EXPECT_EQ(ShownFileName(name), c.shown);
     EXPECT_EQ(HasRawBytes(name), c.shown.contains(QStringLiteral("\\x")));
+    // A dropped file's address spells the same bytes.
+    const QUrl dropped = QUrl::fromEncoded("file:///home/ann/" + bytes.toPercentEncoding("/"));
+    EXPECT_EQ(FileNameBytes(FileNameOfUrl(dropped)), "/home/ann/" + bytes);
     // UTF-8 reads exactly as Qt reads it.
     if (!HasRawBytes(name)) {
       EXPECT_EQ(name, QString::fromUtf8(bytes));
@@ -95,7 +99,7 @@ TEST_F(RawFileNamesTest, AFileIsReadAndReplacedByItsOwnBytesAndNothingElseIsWrit
 
   ReplaceFile(grid, "new");
   EXPECT_EQ(RawContent(grid), "new");
-  WritePuzzlePair(session.Model.Grid, {"ONE", "TWO"}, grid, WithExtension(grid, ".ans"));
+  WritePuzzlePair(session.Model.Grid, {"ONE", "TWO"}, {}, grid, WithExtension(grid, ".ans"));
   PlaceFilesQuickly({{WithExtension(grid, ".txt"), "batch"}});
   EXPECT_EQ(RawContent(WithExtension(grid, ".txt")), "batch");
   EXPECT_EQ(RawContent(WithExtension(grid, ".ans")), "ONE\r\nTWO\r\n");

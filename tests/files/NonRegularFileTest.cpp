@@ -74,7 +74,7 @@ TEST_F(NonRegularFileTest, EveryWriterRefusesANameThatIsNotARegularFileAndLeaves
       {"ReplaceFile (PDF, web page, settings)", [](const QString& target) { ReplaceFile(target, "new bytes"); }},
       {"WriteFileLines (grid and answer files)", [](const QString& target) { WriteFileLines(target, {"AB", "CD"}); }},
       {"a pair (Save Glimmerset)",
-       [&](const QString& target) { WritePuzzlePair(session.Model.Grid, {"ONE", "TWO"}, target, neighbour); }},
+       [&](const QString& target) { WritePuzzlePair(session.Model.Grid, {"ONE", "TWO"}, {}, target, neighbour); }},
       {"a batch (glimmerset-cli make --out)",
        [](const QString& target) { PlaceFilesQuickly({{target, "2\r\n2\r\n"}, {target + QStringLiteral(".ans"), "AB\r\n"}}); }},
       {"Save Word Grid",
@@ -94,7 +94,7 @@ TEST_F(NonRegularFileTest, EveryWriterRefusesANameThatIsNotARegularFileAndLeaves
     }
   }
   // Nothing was left behind beside them either.
-  const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+  const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
   EXPECT_EQ(left.size(), static_cast<qsizetype>(targets.size())) << left.join(' ').toStdString();
 }
 

@@ -78,7 +78,7 @@ TEST_F(ReadBoundsTest, FilesPastTheLimitAreRefusedByName) {
     EXPECT_EQ(ReadFileBytes(full, reader.limit).size(), static_cast<std::size_t>(reader.limit.MaxBytes));
   }
   EXPECT_EQ(SizeRefusal("/p/x.glm", kGridFileLimit), "File /p/x.glm is too large for a grid file: Glimmerset reads at most 1 MB");
-  EXPECT_EQ(SizeRefusal("/p/x.txt", kWordListLimit), "File /p/x.txt is too large for a word list: Glimmerset reads at most 32 MB");
+  EXPECT_EQ(SizeRefusal("/p/x.txt", kWordListLimit), "File /p/x.txt is too large for a word list: Glimmerset reads at most 4 MB");
 }
 
 TEST_F(ReadBoundsTest, AGridFileClaimingMillionsOfBlankCellsIsRefused) {

@@ -13,12 +13,16 @@
 #include "files/ProgramFolder.h"
 #include "files/PairFile.h"
 #include "files/SafeFile.h"
+#include "files/SafeFileSet.h"
 #include "files/SettingsStore.h"
 
 namespace glimmerset {
 namespace {
 
 using testing::FileTest;
+
+// A pair of a batch: replaced as a whole, the disk left to the batch's end.
+constexpr PairWriting kBatch{ExistingFiles::Replace, false};
 using testing::QueuedChooser;
 
 // A device that takes at most chunk bytes a call and fails once capacity bytes are in.
@@ -81,35 +85,42 @@ TEST_F(SafeSaveTest, PairSaveReplacesNeitherFileWhenTheSecondCannotBeWritten) {
   EXPECT_EQ(ReadBytes(Path("zoo.glm")), "old grid");
   EXPECT_EQ(settings.GridFileName, Path("zoo.glm"));
   EXPECT_EQ(settings.AnswerFileName, Path("old.ans"));
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"old.ans", "zoo.glm"}));  // no leftovers
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"old.ans", "zoo.glm"}));  // no leftovers
 }
 
-TEST_F(SafeSaveTest, APendingFileCanBeUndoneAfterItsCommit) {
-  const QString old = WriteBytes("kept.glm", "old grid");
-  PendingFile replaced(old, "new grid");
-  PendingFile added(Path("added.ans"), "new answers");
-  replaced.KeepOldContent();
-  added.KeepOldContent();
-  replaced.Commit();
-  added.Commit();
-  EXPECT_EQ(ReadBytes(old), "new grid");
-  EXPECT_TRUE(replaced.Restore());
-  EXPECT_TRUE(added.Restore());
-  EXPECT_EQ(ReadBytes(old), "old grid");
-  EXPECT_FALSE(QFileInfo::exists(Path("added.ans")));
-}
-
-// When the second file cannot be put in place after the first was, the first gets its old
-// content back.
-TEST_F(SafeSaveTest, FilesReplacedTogetherAreUndoneWhenALaterOneFails) {
-  const QString grid = WriteBytes("pair.glm", "old grid");
-  PendingFile first(grid, "new grid");
-  PendingFile second(Path("pair.ans"), "new answers");
-  // The second file's place is taken after it was written: it cannot replace what is there.
-  QDir(dir.path()).mkpath("pair.ans/taken");
-  PendingFile* both[] = {&first, &second};
-  EXPECT_EQ(ErrorOf([&] { ReplaceFilesTogether(both, 2); }), "Cannot create file " + Path("pair.ans").toStdString());
+// A made grid's hidden words go with the pair: when their file cannot be written, neither file of
+// the pair is replaced.
+TEST_F(SafeSaveTest, APairSaveWhoseHiddenWordsCannotBeWrittenReplacesNothing) {
+  session.Model.Hidden = {"HI", {"SUN"}};
+  session.Model.HiddenGridRevision = session.Model.Grid.Revision();
+  const QString grid = WriteBytes("zoo.glm", "old grid");
+  const QString answers = WriteBytes("zoo.ans", "old answers");
+  QDir(dir.path()).mkdir("zoo.hidden");  // the hidden words file's place is taken by a folder
+  chooser.answers = {Path("zoo")};
+  EXPECT_EQ(ErrorOf([&] { commands.SaveGlimmersetClick(); }), "Cannot create file " + Path("zoo.hidden").toStdString());
   EXPECT_EQ(ReadBytes(grid), "old grid");
+  EXPECT_EQ(ReadBytes(answers), "old answers");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"zoo.ans", "zoo.glm"}));
+}
+
+// A file that cannot take its place once the others have (a name with a file system mounted on
+// it) gives every one of them back its old content: the pair, the hidden words file with it.
+TEST_F(SafeSaveTest, FilesOfASetAreUndoneWhenALaterOneCannotTakeItsPlace) {
+  const QString grid = WriteBytes("pair.glm", "old grid");
+  const QString answers = WriteBytes("pair.ans", "old answers");
+  const QString hidden = WriteBytes("pair.hidden", "Message: OLD\r\n");
+  const QString other = WriteBytes("other", "mounted");
+  if (QProcess::execute("mount", {"--bind", other, hidden}) != 0)
+    GTEST_SKIP() << "cannot bind-mount a file here (needs root): skipped";
+  const std::string error = ErrorOf([&] {
+    WriteFileSet({{grid, "new grid"}, {answers, "new answers"}, {hidden, "Message: NEW\r\n"}}, ExistingFiles::Replace, true);
+  });
+  QProcess::execute("umount", {hidden});
+  EXPECT_EQ(error, "Cannot create file " + hidden.toStdString());
+  EXPECT_EQ(ReadBytes(grid), "old grid");
+  EXPECT_EQ(ReadBytes(answers), "old answers");
+  EXPECT_EQ(ReadBytes(hidden), "Message: OLD\r\n");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4) << "nothing of the set is left beside them";
 }
 
 // A 16 KB tmpfs mounted in the test's folder and filled to the last byte.
@@ -184,30 +195,30 @@ TEST_F(FullDiskTest, SavesOntoAFullDiskFailAndKeepTheOldFiles) {
     EXPECT_EQ(settings.GridFileName, Path("remembered.glm")) << c.command;
     EXPECT_EQ(settings.AnswerFileName, Path("remembered.ans")) << c.command;
   }
-  EXPECT_EQ(QDir(disk).entryList(QDir::Files).size(), 5);  // the four files and the filler, no leftovers
+  EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden).size(), 5);  // the four files and the filler, no leftovers
 }
 
 TEST_F(FullDiskTest, ABatchPairOntoAFullDiskFailsAndLeavesNoPartOfIt) {
   const QString pairGrid = Put("pair.glm", "old pair grid");
   const QString pairAnswers = Put("pair.ans", "old pair answers");
   Fill();
-  EXPECT_EQ(ErrorOf([&] { WritePuzzlePairQuickly(session.Model.Grid, {"NEW", "WORDS"}, pairGrid, pairAnswers); }),
+  EXPECT_EQ(ErrorOf([&] { WritePuzzlePair(session.Model.Grid, {"NEW", "WORDS"}, {}, pairGrid, pairAnswers, kBatch); }),
             "Cannot create file " + pairGrid.toStdString());
   EXPECT_EQ(ReadBytes(pairGrid), "old pair grid");
   EXPECT_EQ(ReadBytes(pairAnswers), "old pair answers");
-  EXPECT_EQ(QDir(disk).entryList(QDir::Files).size(), 3);  // the two files and the filler, no part files
+  EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden).size(), 3);  // the two files and the filler, no part files
   EXPECT_TRUE(SyncFolder(disk));
 }
 
 TEST_F(SafeSaveTest, ABatchPairIsWrittenWholeAndAFolderInTheWayStopsItBeforeAnyFileIsPlaced) {
-  WritePuzzlePairQuickly(session.Model.Grid, {"NEW", "WORDS"}, Path("p.glm"), Path("p.ans"));
+  WritePuzzlePair(session.Model.Grid, {"NEW", "WORDS"}, {}, Path("p.glm"), Path("p.ans"), kBatch);
   EXPECT_EQ(ReadBytes(Path("p.ans")), "NEW\r\nWORDS\r\n");
   EXPECT_EQ(ReadBytes(Path("p.glm")).substr(0, 6), "2\r\n2\r\n");
   QDir(dir.path()).mkdir("q.ans");
-  EXPECT_EQ(ErrorOf([&] { WritePuzzlePairQuickly(session.Model.Grid, {"X"}, Path("q.glm"), Path("q.ans")); }),
+  EXPECT_EQ(ErrorOf([&] { WritePuzzlePair(session.Model.Grid, {"X"}, {}, Path("q.glm"), Path("q.ans"), kBatch); }),
             "Cannot create file " + Path("q.ans").toStdString());
-  EXPECT_FALSE(QFile::exists(Path("q.glm")));
-  EXPECT_FALSE(QFile::exists(Path("q.glm.part")));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"p.ans", "p.glm", "program", "q.ans"}));
 }
 
 TEST_F(FullDiskTest, SettingsSavedOntoAFullDiskKeepTheOldStore) {

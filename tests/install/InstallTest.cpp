@@ -88,6 +88,7 @@ TEST_F(InstallTest, TheProgramItsFolderAndTheDesktopFilesLieInTheirPlaces) {
   const QStringList files = {
       QStringLiteral("bin/glimmerset"),
       QStringLiteral("bin/glimmerset-cli"),
+      QStringLiteral("libexec/glimmerset/glimmerset-pdf-page"),
       QStringLiteral("share/glimmerset/Demo/Citys.glm"),
       QStringLiteral("share/glimmerset/Demo/CityAns.ans"),
       QStringLiteral("share/glimmerset/Program Files/Won.wav"),
@@ -122,7 +123,7 @@ TEST_F(InstallTest, EveryIconSizeHoldsAPictureOfThatSize) {
 }
 
 TEST_F(InstallTest, NothingIsInstalledOutsideTheUsualPlacesAndEveryModeIsPlain) {
-  const QStringList places = {QStringLiteral("bin/"),          QStringLiteral("share/glimmerset/"),
+  const QStringList places = {QStringLiteral("bin/"),          QStringLiteral("libexec/glimmerset/"), QStringLiteral("share/glimmerset/"),
                               QStringLiteral("share/applications/"), QStringLiteral("share/metainfo/"),
                               QStringLiteral("share/mime/packages/"), QStringLiteral("share/icons/hicolor/"),
                               QStringLiteral("share/man/"),    QStringLiteral("share/doc/glimmerset/"),
@@ -142,7 +143,8 @@ TEST_F(InstallTest, NothingIsInstalledOutsideTheUsualPlacesAndEveryModeIsPlain) 
     ++seen;
     const bool placed = std::any_of(places.begin(), places.end(), [&](const QString& place) { return where.startsWith(place); });
     EXPECT_TRUE(placed) << where.toStdString() << " lies outside the usual places";
-    EXPECT_EQ(mode, where.startsWith(QLatin1String("bin/")) ? runnable : readable) << where.toStdString();
+    const bool program = where.startsWith(QLatin1String("bin/")) || where.startsWith(QLatin1String("libexec/"));
+    EXPECT_EQ(mode, program ? runnable : readable) << where.toStdString();
   }
   EXPECT_GT(seen, 20);
 }
@@ -275,6 +277,24 @@ TEST_F(InstallTest, TheInstalledCompanionSolvesTheInstalledDemoWithoutADisplay) 
   EXPECT_EQ(result->status, 0) << result->err.toStdString();
   EXPECT_TRUE(result->out.startsWith(QStringLiteral("PARIS: found at ("))) << result->out.toStdString();
   EXPECT_TRUE(result->err.isEmpty()) << result->err.toStdString();
+}
+
+// The installed companion finds the page program in its installed place and draws a PDF page with
+// it: a blank page holds no grid.
+TEST_F(InstallTest, TheInstalledCompanionDrawsAPdfPageWithTheInstalledPageProgram) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString pdf = folder.filePath(QStringLiteral("blank.pdf"));
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n2 0 obj\n<< /Type /Pages /Kids [3 0 R] /Count 1 >>\n"
+             "endobj\n3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 300] >>\nendobj\ntrailer\n<< /Root 1 0 R >>\n%%EOF\n");
+  file.close();
+  const auto result = RunToEnd(installed.Path(QStringLiteral("bin/glimmerset-cli")),
+                               {QStringLiteral("read"), pdf, QStringLiteral("--out"), folder.filePath(QStringLiteral("blank"))});
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->status, 2);
+  EXPECT_EQ(result->err.trimmed(), QStringLiteral("No letter grid found in ") + pdf);
 }
 
 TEST_F(InstallTest, TheInstalledProgramAnswersOnTheTerminalWithoutADisplay) {

@@ -26,6 +26,7 @@
 #include "MonkeyDriver.h"
 #include "MonkeyFixtures.h"
 #include "QuitOnSignal.h"
+#include "picture/PdfPageProgram.h"
 #include "ui/window/words.h"
 
 using namespace glimmerset;
@@ -118,6 +119,8 @@ int main(int argc, char** argv) {
 
   ui::WindowSetup setup;
   setup.ProgramFolder = QStringLiteral(GLIMMERSET_PROGRAM_DIR);
+  // PDF pages are drawn by the page program beside the built programs.
+  picture::SetPdfPageProgram(QStringLiteral(GLIMMERSET_PROGRAM_DIR "/glimmerset-pdf-page"));
   setup.Players = [] { return std::make_unique<SilentPlayer>(); };
   const QString settingsFile = folder.filePath(QStringLiteral("settings/Glimmerset.conf"));
   setup.SettingsStore = [settingsFile] { return std::make_unique<QSettings>(settingsFile, QSettings::IniFormat); };

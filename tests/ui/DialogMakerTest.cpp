@@ -18,6 +18,7 @@
 #include "core/Shape.h"
 #include "core/WordFinder.h"
 #include "files/MakerSettings.h"
+#include "page/AnswerKeyPage.h"
 #include "ui/dialogs/Construct.h"
 #include "ui/dialogs/MakerDialog.h"
 #include "ui/dialogs/ShapePreview.h"
@@ -131,6 +132,55 @@ TEST_F(DialogMakerTest, AShapeFromAFileGivesTheGridItsOutline) {
   EXPECT_EQ(model.Grid.Text(15, 2).size(), 1u);
   QSettings store(settingsFile, QSettings::IniFormat);
   EXPECT_EQ(LoadMakerSettings(store).Shape, shape);
+}
+
+// File > Save Glimmerset writes what the maker hid beside the pair, and Load Glimmerset takes it
+// back: the answer key shows the message and the bonus words after a save and a load, as after
+// Make. A puzzle that hides nothing, saved under that name, takes the old hidden words with it.
+TEST_F(DialogMakerTest, SaveAndLoadKeepAMadePuzzlesMessageAndBonusWordsOnTheKey) {
+  Open();
+  LoadCapitals();
+  window->Model().AnswersList = kCapitals;  // the list Save Glimmerset writes, as a list's load leaves it
+  ScriptMaker([](TMakerForm& maker) {
+    maker.Message->setText(QStringLiteral("Be mine"));
+    maker.Bonus->setPlainText(QStringLiteral("ROSE"));
+    maker.SameSeed->setChecked(true);
+    maker.Seed->setValue(9);
+  });
+  window->PuzzleMakerAction->trigger();
+  const page::AnswerKeyText made = page::MakeAnswerKey(window->Model());
+  ASSERT_EQ(made.Message, QStringLiteral("BE MINE"));
+  ASSERT_EQ(made.Bonus.size(), 1u);
+  ASSERT_TRUE(made.Bonus.front().Present);
+  const QString pair = QDir(folder.path()).filePath(QStringLiteral("mine"));
+  dialogs->files.push_back(pair);
+  window->SaveGlimmersetAction->trigger();
+  EXPECT_TRUE(dialogs->messages.isEmpty()) << dialogs->messages.join(QStringLiteral(" | ")).toStdString();
+  for (const char* extension : {".glm", ".ans", ".hidden"}) EXPECT_TRUE(QFile::exists(pair + QLatin1String(extension))) << extension;
+
+  LoadPuzzle({{"CATX", "DOGX"}, kCapitals});  // another puzzle in between
+  EXPECT_TRUE(page::MakeAnswerKey(window->Model()).Message.isEmpty());
+  window->LoadGlimmersetAction->trigger();
+  const page::AnswerKeyText loaded = page::MakeAnswerKey(window->Model());
+  EXPECT_EQ(loaded.Message, made.Message);
+  EXPECT_EQ(loaded.MessageCells, made.MessageCells);
+  ASSERT_EQ(loaded.Bonus.size(), 1u);
+  EXPECT_EQ(loaded.Bonus.front().Cells, made.Bonus.front().Cells);
+  EXPECT_EQ(loaded.Entries, made.Entries);
+
+  ScriptMaker([](TMakerForm& maker) {
+    maker.Message->clear();
+    maker.Bonus->clear();
+  });
+  window->PuzzleMakerAction->trigger();
+  dialogs->files.push_back(pair);
+  window->SaveGlimmersetAction->trigger();
+  EXPECT_TRUE(dialogs->messages.isEmpty()) << dialogs->messages.join(QStringLiteral(" | ")).toStdString();
+  EXPECT_TRUE(page::MakeAnswerKey(window->Model()).Message.isEmpty());
+  EXPECT_FALSE(QFile::exists(pair + QStringLiteral(".hidden")));
+  window->LoadGlimmersetAction->trigger();
+  EXPECT_TRUE(page::MakeAnswerKey(window->Model()).Message.isEmpty());
+  EXPECT_TRUE(page::MakeAnswerKey(window->Model()).Bonus.empty());
 }
 
 TEST_F(DialogMakerTest, CancelChangesNothing) {

@@ -135,8 +135,8 @@ TEST_F(WordsTranslationTest, UnderAGermanLocaleTheWindowSpeaksGerman) {
   EXPECT_EQ(TranslateCoreText(std::string(" ROWS: 3 COLS: 4")), " ZEILEN: 3 SPALTEN: 4");
   EXPECT_EQ(TranslateCoreText(std::string("Found 2 out of 5  3 To Find  1 Errors")), "2 von 5 gefunden  3 zu finden  1 Fehler");
   EXPECT_EQ(TranslateCoreText(std::string("Cannot open file /tmp/x.glm")), "Datei /tmp/x.glm lässt sich nicht öffnen");
-  EXPECT_EQ(TranslateCoreText(std::string("File /a.txt is too large for a word list: Glimmerset reads at most 32 MB")),
-            "Die Datei /a.txt ist zu groß (Wortliste): Glimmerset liest höchstens 32 MB");
+  EXPECT_EQ(TranslateCoreText(std::string("File /a.txt is too large for a word list: Glimmerset reads at most 4 MB")),
+            "Die Datei /a.txt ist zu groß (Wortliste): Glimmerset liest höchstens 4 MB");
   EXPECT_EQ(TranslateCoreText(std::string("Found ÜBER Glimmerset Completed (2 hints used)")),
             "ÜBER gefunden. Glimmerset gelöst (2 Tipps benutzt)");
   // Operations the user stopped, and a settings file that cannot be saved, its reason too.

@@ -210,6 +210,15 @@ TEST_F(WordsWindowTest, WordBoxUpperCasesTakesThirtyCharactersAndIsReachedByTab)
   EXPECT_EQ(form.Model().WordText, form.word->text().toStdString());
 }
 
+// Cells of a grid file may hold controls; picked into the word box they show as symbols.
+TEST_F(WordsWindowTest, TheWordBoxShowsControlsFromTheGridAsSymbols) {
+  TWordForm& form = Open();
+  LoadPuzzle(CapitalsPuzzle());
+  form.Model().WordText = "\x1b]0;OWNED\x07OSLO\u202e";
+  form.Changed(ModelChange::WordText);
+  EXPECT_EQ(form.word->text(), QStringLiteral("␛]0;OWNED␇OSLO\uFFFD"));
+}
+
 TEST_F(WordsWindowTest, HelpMenuLinksCarryAWebAndAMailTarget) {
   TWordForm& form = Open();
   EXPECT_TRUE(form.Panel1->isHidden());

@@ -14,6 +14,7 @@
 #include "ui/window/GridViewAccessible.h"
 #include "core/KeyboardPlay.h"
 #include "core/PuzzleModel.h"
+#include "files/ControlCharacters.h"
 #include "files/SmallLetters.h"
 
 namespace glimmerset::ui {
@@ -78,8 +79,9 @@ class CellPainter {
     useFont(look.FontName, look.FontSize);
     painter_.setPen(toQColor(look.FontColour));
     painter_.setClipRect(rect);
+    // A grid file's cell may hold any character: a control one shows as its symbol.
     painter_.drawText(rect.topLeft() + QPoint(Scaled(4), Scaled(2) + ascent_),
-                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+                      VisibleControls(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
     painter_.setClipping(false);
   }
 

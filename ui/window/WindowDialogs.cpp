@@ -12,14 +12,26 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include "files/ControlCharacters.h"
 #include "files/FileNames.h"
 
 namespace glimmerset::ui {
 
 namespace {
 
-// Messages carry a bare carriage return as their line break; Qt breaks lines on '\n'.
-QString ForDisplay(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n'); }
+// Messages carry a bare carriage return as their line break; Qt breaks lines on '\n'. Control
+// characters that came from a file (a grid's line, a file's name) show as visible symbols.
+QString ForDisplay(QString text) {
+  return VisibleControls(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n'));
+}
+
+// A message box whose text is shown as it is: a file name such as "<b>x</b>.glm" is no markup.
+QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                    QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, QApplication::applicationName(), ForDisplay(text), buttons, parent);
+  box.setTextFormat(Qt::PlainText);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
 
 // Qt reads a file name that is not UTF-8 with U+FFFD in place of the bytes it cannot read, and
 // then cannot find the file it lists. Such a name is taken as the file it means (RealFileName):
@@ -110,12 +122,11 @@ void HideCustomColourPart(QColorDialog& dialog) {
 }  // namespace
 
 void QtWindowDialogs::ShowMessage(QWidget* parent, const QString& text) {
-  QMessageBox::information(parent, QApplication::applicationName(), ForDisplay(text), QMessageBox::Ok);
+  ShowBox(parent, QMessageBox::Information, text, QMessageBox::Ok);
 }
 
 bool QtWindowDialogs::AskOkAbort(QWidget* parent, const QString& text) {
-  return QMessageBox::critical(parent, QApplication::applicationName(), ForDisplay(text), QMessageBox::Ok | QMessageBox::Abort) ==
-         QMessageBox::Ok;
+  return ShowBox(parent, QMessageBox::Critical, text, QMessageBox::Ok | QMessageBox::Abort) == QMessageBox::Ok;
 }
 
 std::optional<QString> QtWindowDialogs::OpenFile(QWidget* parent, const FileRequest& request) {

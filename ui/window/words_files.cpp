@@ -13,6 +13,7 @@
 
 #include "core/CommandError.h"
 #include "core/FreshPuzzle.h"
+#include "files/FileNames.h"
 #include "files/SettingsStore.h"
 #include "picture/PictureReader.h"
 #include "picture/ReadingImport.h"
@@ -92,7 +93,7 @@ void TWordForm::dropEvent(QDropEvent* event) {
   const QList<QUrl> urls = event->mimeData()->urls();
   if (urls.size() != 1 || !urls.front().isLocalFile()) return;
   event->acceptProposedAction();
-  const QString file = urls.front().toLocalFile();
+  const QString file = FileNameOfUrl(urls.front());  // in the bytes it is spelt with
   // Queued, so the drop ends before the dialog opens: a word list goes to the Puzzle Maker, any
   // other file is read as a puzzle picture.
   const bool wordList = QFileInfo(file).suffix().compare(QStringLiteral("txt"), Qt::CaseInsensitive) == 0;

@@ -15,6 +15,7 @@
 #include "ui/window/WordBox.h"
 #include "controls/OvalButton.h"
 #include "ui/window/words.h"
+#include "files/ControlCharacters.h"
 #include "files/CoreTexts.h"
 #include "ui/ModelText.h"
 
@@ -31,9 +32,12 @@ void TWordForm::Changed(ModelChange what) {
     case ModelChange::GridLayout:
       gridPan_->applyLayout();
       break;
-    case ModelChange::WordText:
-      if (word->text() != fromModelText(Model().WordText)) word->setText(fromModelText(Model().WordText));
+    case ModelChange::WordText: {
+      // Letters picked from a grid file's cells show their controls as symbols.
+      const QString shown = VisibleControls(fromModelText(Model().WordText));
+      if (word->text() != shown) word->setText(shown);
       break;
+    }
     case ModelChange::AnswerList:
       // Lines may arrive one by one from a long read: show them together at the next chance.
       if (!answerListDirty_) {

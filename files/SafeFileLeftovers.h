@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// SafeFileLeftovers: what runs that were killed while they wrote a set of files (SafeFileSet.h)
+// left in a folder, finished by the next run that writes there: a recorded commit is completed,
+// and the files a run was writing are removed.
+
+#include <QByteArray>
+
+namespace glimmerset {
+
+// Finishes what killed runs of this user left in the folder (a path from the root). Only runs
+// that hold the folder's lock make such files, so the caller holds it, and every one found
+// belongs to a run that is over. Done once a folder in each run of the program.
+void FinishLeftovers(const QByteArray& folder);
+
+}  // namespace glimmerset
