@@ -23,6 +23,7 @@
 #include "BenchReport.h"
 #include "CorpusTruth.h"
 #include "ReadingScore.h"
+#include "picture/PdfPageProgram.h"
 #include "picture/PictureReader.h"
 
 using namespace glimmerset;
@@ -77,6 +78,8 @@ void ReportPeakMemory(const std::vector<CorpusTruth>& corpus) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  // PDF pages are drawn by the page program, which lives with the programs, not beside this one.
+  picture::SetPdfPageProgram(QStringLiteral(GLIMMERSET_PROGRAM_DIR "/glimmerset-pdf-page"));
   if (argc == 3 && std::strcmp(argv[1], kPeakMemory) == 0) return PeakMemoryOf(QString::fromLocal8Bit(argv[2]));
   benchmark::Initialize(&argc, argv);
   QString folder = qEnvironmentVariable("GLIMMERSET_PICTURE_CORPUS");
