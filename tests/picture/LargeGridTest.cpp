@@ -19,7 +19,14 @@ using namespace glimmerset::testing;
 namespace {
 
 constexpr int kSide = 3000;
+// The bound is the program's: an optimised build's. A build under the sanitizers or without
+// optimisation runs several times slower, so there the reading is still checked, with a bound
+// against a hang only.
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+constexpr rlim_t kProcessorSeconds = 30;
+#else
 constexpr rlim_t kProcessorSeconds = 3;
+#endif
 
 const std::vector<std::string> kWords{"ANTELOPE", "BUFFALO",  "CHEETAH",  "DOLPHIN",   "ELEPHANT", "FLAMINGO", "GORILLA",
                                       "HEDGEHOG", "JAGUAR",   "KANGAROO", "LEOPARD",   "MEERKAT",  "NARWHAL",  "OSTRICH",
