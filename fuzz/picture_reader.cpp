@@ -54,10 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (cell.RunnerUp && !IsGridLetter(cell.RunnerUp)) std::abort();
   }
   if (reading.Found.size() != reading.Answers.size() || reading.Printed.size() != reading.Answers.size()) std::abort();
+  // Answers are UTF-8: capitals of any alphabet the reader reads (ÄÖÜ, Ñ, Greek, Cyrillic).
   for (const std::string& answer : reading.Answers) {
-    if (answer.size() < 2) std::abort();
-    for (const char c : answer)
-      if (!IsGridLetter(c)) std::abort();
+    const QString text = QString::fromStdString(answer);
+    if (text.toStdString() != answer) std::abort();
+    const QList<uint> letters = text.toUcs4();
+    if (letters.size() < 2) std::abort();
+    for (const uint c : letters)
+      if (!IsGridLetter(static_cast<char32_t>(c))) std::abort();
   }
   return 0;
 }
