@@ -64,7 +64,7 @@ def plan(rng, index, dictionary, cli, work, stem):
     cols = rows if timed or rng.random() < 0.6 else rng.randint(low, high)
     count = max(6, min(24, rows * cols // 16))
     title, items = words.pick_list(rng, language, max(rows, cols), count, dictionary)
-    spec = words.LANGUAGES[language]
+    language_texts = words.LANGUAGES[language]
     use_program = style == "program" or (language == "en" and rng.random() < 0.4)
     made = None
     if use_program:
@@ -75,7 +75,7 @@ def plan(rng, index, dictionary, cli, work, stem):
         habits = {"maker": "program"}
     else:
         style = "worksheet" if style == "program" else style
-        grid, placed, habits = maker.make_puzzle(rng, items, rows, cols, spec["base"], spec["extra"])
+        grid, placed, habits = maker.make_puzzle(rng, items, rows, cols, language_texts["base"], language_texts["extra"])
         habits["maker"] = "own"
     return {"style": style, "language": language, "title": title, "grid": grid, "items": placed, "habits": habits,
             "way": "clean" if timed else "photo" if index == 1 else weighted(rng, WAYS[style]), "timed": timed,
@@ -93,8 +93,8 @@ def page_job(rng, puzzle, stem, cli, work):
         subprocess.run(["nice", cli, "print", name, "--pdf", name + ".pdf"], check=True, capture_output=True)
         puzzle["page"] = {"style": "program", "font_kind": "program"}
         return None
-    spec = words.LANGUAGES[puzzle["language"]]
-    document, info = html.STYLES[style](rng, puzzle, spec)
+    language_texts = words.LANGUAGES[puzzle["language"]]
+    document, info = html.STYLES[style](rng, puzzle, language_texts)
     puzzle["page"] = info
     path = os.path.join(work, stem + ".html")
     with open(path, "w", encoding="utf-8") as f:

@@ -147,7 +147,7 @@ def arrange(rng, grid_part, list_part, place, gap):
             % (direction, gap, align, grid_part, list_part))
 
 
-def puzzle_block(rng, puzzle, spec, look=None, list_look=None, font_kinds=None, cell=None, place=None, columns=None):
+def puzzle_block(rng, puzzle, language_texts, look=None, list_look=None, font_kinds=None, cell=None, place=None, columns=None):
     """The grid with its list: css, html and what was chosen."""
     language = puzzle["language"]
     kind, font = choose_font(rng, language, font_kinds)
@@ -163,7 +163,7 @@ def puzzle_block(rng, puzzle, spec, look=None, list_look=None, font_kinds=None, 
     gap = rng.choice([4, 8, 12, 20, 40, 80, 140])
     list_kind, list_font = (kind, font) if rng.random() < 0.5 else choose_font(rng, language)
     gcss, ghtml = grid_html(rng, puzzle["grid"], look, cell, font, small, colour)
-    lcss, lhtml = list_html(rng, puzzle["items"], list_look, columns, list_font, rng.uniform(12, 20), colour, spec["heading"])
+    lcss, lhtml = list_html(rng, puzzle["items"], list_look, columns, list_font, rng.uniform(12, 20), colour, language_texts["heading"])
     info = {"grid_look": look, "font_kind": kind, "font": font, "small": small, "cell_px": cell,
             "list_look": list_look, "list_place": place, "list_gap_px": gap, "list_columns": columns, "list_font": list_font}
     return gcss + lcss, arrange(rng, ghtml, lhtml, place, gap), info
@@ -175,13 +175,13 @@ def document(css, body, background="#fff", width=None):
             "<body>%s</body></html>" % (background, size, css, body))
 
 
-def site_page(rng, puzzle, spec):
+def site_page(rng, puzzle, language_texts):
     """A puzzle web site: header bar, navigation, title, instructions, an ad box, the puzzle, a footer."""
     bg, accent = rng.choice(PALE), rng.choice(STRONG)
-    css, block, info = puzzle_block(rng, puzzle, spec, cell=rng.choice([16, 20, 24, 28, 32]))
+    css, block, info = puzzle_block(rng, puzzle, language_texts, cell=rng.choice([16, 20, 24, 28, 32]))
     site = rng.choice(["PuzzleNook", "WordFun.example", "Brainy Breaks", "Daily Puzzles", "KidsZone", "Rätselecke", "Casse-tête"])
     nav = "".join("<span style='margin-right:22px'>%s</span>" % n for n in rng.sample(["Home", "Puzzles", "Word Search", "Crosswords", "Sudoku", "Printables", "About", "Blog"], 5))
-    instr = "<p style='font-size:15px;margin:6px 0 14px'>%s</p>" % esc(spec["instruction"]) if rng.random() < 0.8 else ""
+    instr = "<p style='font-size:15px;margin:6px 0 14px'>%s</p>" % esc(language_texts["instruction"]) if rng.random() < 0.8 else ""
     ad = ("<div style='width:300px;height:250px;background:#ddd;color:#666;display:flex;align-items:center;justify-content:center;"
           "font:13px sans-serif;flex:none'>Advertisement</div>") if rng.random() < 0.5 else ""
     art = clip_art(rng, rng.choice([48, 64, 90])) if rng.random() < 0.5 else ""
@@ -196,9 +196,9 @@ def site_page(rng, puzzle, spec):
     return document(css, body, "#fff", None), info
 
 
-def worksheet_page(rng, puzzle, spec):
+def worksheet_page(rng, puzzle, language_texts):
     """A printable worksheet: name and date lines, a playful title, clip-art, the puzzle, a footer."""
-    css, block, info = puzzle_block(rng, puzzle, spec, font_kinds=["sans", "mono", "comic", "rounded", "typewriter"],
+    css, block, info = puzzle_block(rng, puzzle, language_texts, font_kinds=["sans", "mono", "comic", "rounded", "typewriter"],
                                     cell=rng.choice([22, 26, 30, 34]), place=rng.choice(["below", "below", "right"]))
     title_font = rng.choice(["Comic Neue", "Comfortaa", "Quicksand", "Dancing Script", "DejaVu Sans"]) if puzzle["language"] in ("en", "de", "fr", "es") else "DejaVu Sans"
     art = "".join(clip_art(rng, rng.choice([50, 70])) for _ in range(rng.randint(0, 3)))
@@ -207,15 +207,15 @@ def worksheet_page(rng, puzzle, spec):
             "<span>Date: __________</span></div><div style='display:flex;align-items:center;gap:12px;margin:14px 0'>%s"
             "<h1 style='font:bold 34px \"%s\";margin:0;color:%s'>%s</h1></div><p style='font:15px sans-serif'>%s</p>%s"
             "<div style='margin-top:22px;font:11px sans-serif;color:#555'>Copyright © 2026 Classroom Printables · free to copy for your class</div></div>"
-            % (border, art, title_font, rng.choice(STRONG + ["#000"]), esc(puzzle["title"]), esc(spec["instruction"]), block))
+            % (border, art, title_font, rng.choice(STRONG + ["#000"]), esc(puzzle["title"]), esc(language_texts["instruction"]), block))
     info["style"] = "worksheet"
     return document(css, body, "#fff", None), info
 
 
-def book_page(rng, puzzle, spec):
+def book_page(rng, puzzle, language_texts):
     """A puzzle book page: number and theme, a framed grid, a ruled list below, the page number."""
     number = rng.randint(1, 180)
-    css, block, info = puzzle_block(rng, puzzle, spec, look=rng.choice(["frame", "borderless", "ruled", "circles"]),
+    css, block, info = puzzle_block(rng, puzzle, language_texts, look=rng.choice(["frame", "borderless", "ruled", "circles"]),
                                     list_look=rng.choice(["plain", "table", "checkbox", "plain"]), font_kinds=["sans", "serif", "mono"],
                                     cell=rng.choice([24, 28, 32]), place="below", columns=rng.choice([3, 4]))
     body = ("<div style='padding:10px 20px;text-align:left'><div style='font:bold 26px \"TeX Gyre Heros\",sans-serif;border-bottom:3px solid #000'>"
@@ -232,16 +232,16 @@ ARTICLE = ("The town council met on Tuesday evening to discuss the new library p
            "Weather: sunny spells with a chance of showers in the afternoon, highs near twenty degrees. ")
 
 
-def newspaper_page(rng, puzzle, spec):
+def newspaper_page(rng, puzzle, language_texts):
     """A newspaper page: the masthead, article columns in a serif, the puzzle boxed in a column."""
-    css, block, info = puzzle_block(rng, puzzle, spec, look=rng.choice(["ruled", "borderless", "frame"]),
+    css, block, info = puzzle_block(rng, puzzle, language_texts, look=rng.choice(["ruled", "borderless", "frame"]),
                                     list_look=rng.choice(["plain", "paragraph", "numbered"]), font_kinds=["sans", "serif", "mono"],
                                     cell=rng.choice([14, 16, 18, 20]), place=rng.choice(["below", "right"]), columns=rng.choice([2, 3]))
     text = ARTICLE * rng.randint(2, 4)
     article = "<div style='font:13px/1.35 \"TeX Gyre Termes\",serif;text-align:justify;column-count:%d;column-gap:18px;flex:1'>%s</div>" % (
         rng.choice([1, 2]), esc(text))
     puzzle_box = ("<div style='flex:none;border-top:3px solid #000;padding-top:6px'><div style='font:bold 20px \"TeX Gyre Heros\",sans-serif'>"
-                  "WORD SEARCH</div><div style='font:italic 12px serif;margin:4px 0 10px'>%s</div>%s</div>" % (esc(spec["instruction"]), block))
+                  "WORD SEARCH</div><div style='font:italic 12px serif;margin:4px 0 10px'>%s</div>%s</div>" % (esc(language_texts["instruction"]), block))
     order = (article + puzzle_box) if rng.random() < 0.5 else (puzzle_box + article)
     body = ("<div style='padding:16px 22px;background:#f4f1ea'><div style='font:bold 44px \"TeX Gyre Termes\",serif;text-align:center;"
             "border-bottom:2px solid #000'>The Daily Courier</div><div style='display:flex;gap:24px;margin-top:14px'>%s</div></div>" % order)
@@ -249,7 +249,7 @@ def newspaper_page(rng, puzzle, spec):
     return document(css, body, "#f4f1ea", None), info
 
 
-def app_page(rng, puzzle, spec):
+def app_page(rng, puzzle, language_texts):
     """A game app's screen: status bar, level header, tiles, word buttons, some answers already
     crossed out."""
     dark = rng.random() < 0.5

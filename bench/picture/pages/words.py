@@ -124,13 +124,13 @@ def dictionary_words():
 
 def pick_list(rng, language, longest, count, dictionary):
     """A title and about count items that fit a grid whose longest line holds longest letters."""
-    spec = LANGUAGES[language]
+    language_texts = LANGUAGES[language]
     if language == "en" and rng.random() < 0.25:
-        title = rng.choice(spec["title"])
+        title = rng.choice(language_texts["title"])
         pool = [w for w in rng.sample(dictionary, 400) if len(w) <= longest]
     else:
-        title = rng.choice(list(spec["themes"]))
-        pool = [w for w in theme_items(spec["themes"][title]) if len(w.replace(" ", "")) <= longest]
+        title = rng.choice(list(language_texts["themes"]))
+        pool = [w for w in theme_items(language_texts["themes"][title]) if len(w.replace(" ", "")) <= longest]
         rng.shuffle(pool)
     return title, pool[:count]
 
