@@ -289,31 +289,41 @@ QStringList ItemWords(const Piece& piece, const std::set<QString>& markLetters) 
   return words;
 }
 
+// Joins every pair of the n items that `together` says belong together, and gives each item the
+// number of its group (the same number for all of one group, directly or through others).
+std::vector<std::size_t> JoinedGroups(std::size_t n, const std::function<bool(std::size_t, std::size_t)>& together) {
+  std::vector<std::size_t> parent(n);
+  for (std::size_t i = 0; i < n; ++i) parent[i] = i;
+  auto root = [&](std::size_t i) {
+    while (parent[i] != i) i = parent[i] = parent[parent[i]];
+    return i;
+  };
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = i + 1; j < n; ++j)
+      if (together(i, j)) parent[root(i)] = root(j);
+  std::vector<std::size_t> group(n);
+  for (std::size_t i = 0; i < n; ++i) group[i] = root(i);
+  return group;
+}
+
 // The items that make the list: blocks of items near each other, the largest of three or more
 // and those mostly found in the grid.
 std::vector<ListItem> ListBlock(std::vector<ListItem> items, double typical, const std::function<bool(const std::string&)>& inGrid) {
   const std::size_t n = items.size();
-  std::vector<std::size_t> block(n);
-  for (std::size_t i = 0; i < n; ++i) block[i] = i;
-  auto root = [&](std::size_t i) {
-    while (block[i] != i) i = block[i] = block[block[i]];
-    return i;
-  };
-  for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = i + 1; j < n; ++j) {
-      const QRect& a = items[i].Box;
-      const QRect& b = items[j].Box;
-      const int across = std::max({0, b.left() - a.right(), a.left() - b.right()});
-      const int down = std::max({0, b.top() - a.bottom(), a.top() - b.bottom()});
-      if (down <= 2.5 * typical && across <= 10 * typical) block[root(i)] = root(j);
-    }
+  const std::vector<std::size_t> block = JoinedGroups(n, [&](std::size_t i, std::size_t j) {
+    const QRect& a = items[i].Box;
+    const QRect& b = items[j].Box;
+    const int across = std::max({0, b.left() - a.right(), a.left() - b.right()});
+    const int down = std::max({0, b.top() - a.bottom(), a.top() - b.bottom()});
+    return down <= 2.5 * typical && across <= 10 * typical;
+  });
   std::map<std::size_t, std::vector<std::size_t>> blocks;
-  for (std::size_t i = 0; i < n; ++i) blocks[root(i)].push_back(i);
+  for (std::size_t i = 0; i < n; ++i) blocks[block[i]].push_back(i);
   std::size_t largest = 0;
   for (const auto& [r, members] : blocks) largest = std::max(largest, members.size());
   std::vector<ListItem> kept;
   for (std::size_t i = 0; i < n; ++i) {
-    const auto& members = blocks[root(i)];
+    const auto& members = blocks[block[i]];
     std::size_t found = 0;
     if (inGrid)
       for (const std::size_t m : members) found += inGrid(items[m].Answer) ? 1 : 0;
@@ -336,24 +346,18 @@ std::vector<ListItem> LineOrder(std::vector<ListItem> items) {
 // Column by column: items whose spans across the page overlap stand in one column.
 std::vector<ListItem> ColumnOrder(const std::vector<ListItem>& items) {
   const std::size_t n = items.size();
-  std::vector<std::size_t> columnOf(n);
-  for (std::size_t i = 0; i < n; ++i) columnOf[i] = i;
-  auto root = [&](std::size_t i) {
-    while (columnOf[i] != i) i = columnOf[i] = columnOf[columnOf[i]];
-    return i;
-  };
-  for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = i + 1; j < n; ++j)
-      if (items[i].Box.left() <= items[j].Box.right() && items[j].Box.left() <= items[i].Box.right()) columnOf[root(i)] = root(j);
+  const std::vector<std::size_t> columnOf = JoinedGroups(n, [&](std::size_t i, std::size_t j) {
+    return items[i].Box.left() <= items[j].Box.right() && items[j].Box.left() <= items[i].Box.right();
+  });
   std::map<std::size_t, int> columnLeft;
   for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t c = root(i);
+    const std::size_t c = columnOf[i];
     columnLeft[c] = columnLeft.count(c) ? std::min(columnLeft[c], items[i].Box.left()) : items[i].Box.left();
   }
   std::vector<std::size_t> order(n);
   for (std::size_t i = 0; i < n; ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const int ca = columnLeft[root(a)], cb = columnLeft[root(b)];
+    const int ca = columnLeft[columnOf[a]], cb = columnLeft[columnOf[b]];
     if (ca != cb) return ca < cb;
     // Items side by side on one line (buttons, a paragraph) are taken left to right.
     const QRect &x = items[a].Box, &y = items[b].Box;
