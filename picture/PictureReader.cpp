@@ -10,6 +10,7 @@
 #include "Components.h"
 #include "Ink.h"
 #include "LatticeFinder.h"
+#include "ListByShapes.h"
 #include "ListLanguage.h"
 #include "PictureError.h"
 #include "PictureLoader.h"
@@ -125,6 +126,28 @@ std::vector<OcrWord> WordsWithin(const std::vector<OcrWord>& words, const std::v
   return within;
 }
 
+// The list's words: read with the grid's own letter shapes where the list is printed like the
+// grid, the engine reading only the words they leave; by the engine otherwise. marks: those the
+// page was cleared of.
+void ReadList(OcrEngine& engine, ListText& list, const std::vector<QRect>& marks, const std::vector<Glyph>& glyphs,
+              const LetterReading& letters, const CancelCheck& cancelled) {
+  list.Marks = marks;
+  std::optional<ShapedList> shaped = ReadListByShapes(list, SureLetterShapes(glyphs, letters));
+  if (!shaped) {
+    list.Words = ReadListText(engine, list, {}, cancelled);
+    return;
+  }
+  list.Words = std::move(shaped->Words);
+  for (const OcrWord& unread : shaped->Unread)
+    for (OcrWord word : ReadListText(engine, list, unread.Box, cancelled)) {
+      word.Line = unread.Line, word.Block = unread.Block, word.RowHeight = unread.RowHeight;
+      list.Words.push_back(std::move(word));
+    }
+  std::stable_sort(list.Words.begin(), list.Words.end(),
+                   [](const OcrWord& a, const OcrWord& b) { return a.Line != b.Line ? a.Line < b.Line : a.Box.left() < b.Box.left(); });
+  list.Marks.insert(list.Marks.end(), shaped->Marks.begin(), shaped->Marks.end());
+}
+
 // The picture's language: the one given, or English until the list tells otherwise.
 const ReadingLanguage& GivenLanguage(const QString& code) {
   if (code.isEmpty()) return English();
@@ -180,8 +203,9 @@ PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownS
   }
   const int rows = lattice->Rows, cols = lattice->Cols;
   ListText list = ListPageOf(grey, toSource, rows, cols, blobs, shrink);
+  const std::vector<QRect> pageMarks = list.Marks;
   Step(control, 70);
-  list.Words = ReadListText(*engine, list, {}, control.Cancelled);
+  ReadList(*engine, list, pageMarks, glyphs, letters, control.Cancelled);
   Step(control, 80);
   // Without a language given, the list and the grid's accents tell it: the list is read again in
   // other languages where it was found.
@@ -195,7 +219,7 @@ PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownS
     if (&language != &engine->Language()) {
       engine = &OcrEngine::OfThisThread(language);
       letters = ReadCellLetters(*engine, glyphs, rows, cols, kCellPixels, control.Cancelled);
-      list.Words = ReadListText(*engine, list, {}, control.Cancelled);
+      ReadList(*engine, list, pageMarks, glyphs, letters, control.Cancelled);
     }
   }
   Step(control, 90);
