@@ -11,9 +11,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScreen>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -24,6 +26,7 @@
 #include <ostream>
 
 #include "../picture/PuzzlePainter.h"
+#include "files/Translations.h"
 #include "ui/picture/PictureReviewDialog.h"
 
 // Texts compared in a failing check are shown as text.
@@ -259,6 +262,48 @@ TEST(PictureReviewLanguageOfAReadingMadeElsewhere, IsShownButCannotBeChanged) {
   review.show();
   EXPECT_EQ(review.LanguageBox()->currentText(), QStringLiteral("French"));
   EXPECT_FALSE(review.LanguageBox()->isEnabled());
+}
+
+// A look at the language box as a user sees it, its list open, after a German puzzle was read in
+// the language guessed, in the desktop's language (LANG); then at the question and the progress
+// of a reading again. Run under Xvfb with
+// GLIMMERSET_REVIEW_LANGUAGE_SHOT=FILE.png to keep a picture of the screen.
+TEST_F(PictureReviewLanguage, TheLanguageBoxAsAUserSeesIt) {
+  const QString shot = qEnvironmentVariable("GLIMMERSET_REVIEW_LANGUAGE_SHOT");
+  if (shot.isEmpty()) GTEST_SKIP() << "GLIMMERSET_REVIEW_LANGUAGE_SHOT names no file for the picture of the dialog";
+  InstallTranslations(QLocale(), QStringLiteral(GLIMMERSET_PROGRAM_DIR "/translations"));
+  PictureLayout layout;
+  layout.Perspective = true;
+  layout.RuledCells = true;
+  layout.Title = QStringLiteral("Auf dem Markt");
+  const TestPuzzle german = MakeTestPuzzle(12, 12, {"ÄPFEL", "KÄSE", "MÖHRE", "BRÜCKE", "MÜHLE", "VÖGEL", "KÖNIG"}, 4,
+                                           "ABCDEFGHIKLMNOPRSTUVWZÄÖÜ");
+  ASSERT_TRUE(PaintPuzzle(german, layout).save(picture_));
+  PictureReviewDialog review;
+  review.resize(PictureReviewDialog::SizeFor({1280, 800}));
+  QSignalSpy finished(&review, &PictureReviewDialog::readingFinished);
+  review.StartReading(picture_);
+  review.show();
+  ASSERT_TRUE(finished.wait(120000));
+  EXPECT_EQ(review.LanguageBox()->currentData().toString(), QStringLiteral("de"));
+  review.LanguageBox()->showPopup();
+  QTest::qWait(300);
+  EXPECT_TRUE(review.screen()->grabWindow(0).save(shot));
+  review.LanguageBox()->hidePopup();
+
+  // Beside it (FILE-question.png, FILE-again.png): the question before a correction is lost, and
+  // the progress of the reading again.
+  const QString named = shot.chopped(QFileInfo(shot).suffix().size() + 1);
+  review.LetterTable()->setCurrentCell(0, 0);
+  QTest::keyClick(review.LetterTable(), 'x');
+  QTimer::singleShot(300, [&] {
+    EXPECT_TRUE(review.screen()->grabWindow(0).save(named + QStringLiteral("-question.png")));
+    if (QMessageBox* box = ShownMessageBox()) box->button(QMessageBox::Yes)->click();
+  });
+  Choose(review.LanguageBox(), QStringLiteral("fr"));
+  QTest::qWait(100);
+  EXPECT_TRUE(review.screen()->grabWindow(0).save(named + QStringLiteral("-again.png")));
+  EXPECT_TRUE(finished.wait(120000));
 }
 
 }  // namespace
