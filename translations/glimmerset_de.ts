@@ -2130,6 +2130,26 @@ Jeder Befehl antwortet auf --help. Rückgabewert: 0 erledigt, 1 einige Antworten
         <source>Row %1, column %2: %3, uncertain</source>
         <translation>Zeile %1, Spalte %2: %3, unsicher</translation>
     </message>
+    <message>
+        <source>Puzzle language</source>
+        <translation>Sprache des Rätsels</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s language; choosing another reads the picture again in it</source>
+        <translation>Die Sprache des Rätsels; wird eine andere gewählt, wird das Bild in ihr noch einmal gelesen</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Reading the picture again in %1…</source>
+        <translation>Das Bild wird noch einmal auf %1 gelesen …</translation>
+    </message>
+    <message>
+        <source>Read the picture again in %1? The corrections made to the letters and the list are lost.</source>
+        <translation>Das Bild noch einmal auf %1 lesen? Die Korrekturen an den Buchstaben und der Liste gehen verloren.</translation>
+    </message>
 </context>
 <context>
     <name>glimmerset::ui::PictureView</name>

@@ -2130,6 +2130,26 @@ Cada orden responde a --help. Estado de salida: 0 hecho, 1 algunas respuestas si
         <source>Row %1, column %2: %3, uncertain</source>
         <translation>Fila %1, columna %2: %3, dudosa</translation>
     </message>
+    <message>
+        <source>Puzzle language</source>
+        <translation>Idioma de la sopa de letras</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s language; choosing another reads the picture again in it</source>
+        <translation>El idioma de la sopa de letras; elegir otro vuelve a leer la imagen en él</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>Reading the picture again in %1…</source>
+        <translation>Volviendo a leer la imagen en %1…</translation>
+    </message>
+    <message>
+        <source>Read the picture again in %1? The corrections made to the letters and the list are lost.</source>
+        <translation>¿Volver a leer la imagen en %1? Se perderán las correcciones hechas en las letras y en la lista.</translation>
+    </message>
 </context>
 <context>
     <name>glimmerset::ui::PictureView</name>

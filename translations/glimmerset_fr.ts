@@ -2130,6 +2130,26 @@ Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses 
         <source>Row %1, column %2: %3, uncertain</source>
         <translation>Ligne %1, colonne %2 : %3, incertain</translation>
     </message>
+    <message>
+        <source>Puzzle language</source>
+        <translation>Langue de la grille</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s language; choosing another reads the picture again in it</source>
+        <translation>La langue de la grille ; en choisir une autre relit l&apos;image dans cette langue</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>Reading the picture again in %1…</source>
+        <translation>Nouvelle lecture de l&apos;image en %1…</translation>
+    </message>
+    <message>
+        <source>Read the picture again in %1? The corrections made to the letters and the list are lost.</source>
+        <translation>Relire l&apos;image en %1 ? Les corrections apportées aux lettres et à la liste seront perdues.</translation>
+    </message>
 </context>
 <context>
     <name>glimmerset::ui::PictureView</name>

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureReviewDialog.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -25,6 +27,7 @@
 #include "picture/AnswerRings.h"
 #include "picture/PictureError.h"
 #include "picture/PictureReader.h"
+#include "picture/ReadingLanguage.h"
 
 namespace glimmerset::ui {
 
@@ -52,10 +55,7 @@ QToolButton* ToolButton(const QString& text, const QString& tip, QWidget* parent
 }  // namespace
 
 PictureReviewDialog::PictureReviewDialog(QWidget* parent)
-    : QDialog(parent),
-      stop_(std::make_shared<std::atomic<bool>>(false)),
-      result_(std::make_shared<std::optional<picture::PuzzleReading>>()),
-      error_(std::make_shared<QString>()) {
+    : QDialog(parent), stop_(std::make_shared<std::atomic<bool>>(false)) {
   setWindowTitle(tr("Read Puzzle Picture"));
   setObjectName(QStringLiteral("PictureReviewDialog"));
   auto* layout = new QVBoxLayout(this);
@@ -116,11 +116,25 @@ QWidget* PictureReviewDialog::MakePicturePanel(QWidget* parent) {
   showAnswers_ = ToolButton(tr("Show answers"), tr("Rings on the picture every answer of the list that the grid holds as it now stands"), panel);
   showAnswers_->setObjectName(QStringLiteral("ShowAnswers"));
   showAnswers_->setCheckable(true);
+  language_ = new QComboBox(panel);
+  language_->setObjectName(QStringLiteral("ReadingLanguage"));
+  language_->setAccessibleName(tr("Puzzle language"));
+  language_->setToolTip(tr("The puzzle's language; choosing another reads the picture again in it"));
+  language_->setAccessibleDescription(language_->toolTip());
+  for (const picture::ReadingLanguage& language : picture::ReadingLanguages())
+    language_->addItem(picture::ReadingLanguageName(language), language.Code);
+  language_->setEnabled(false);  // until there is a file to read again
+  auto* languageLabel = new QLabel(tr("Language:"), panel);
+  languageLabel->setBuddy(language_);
+  // As wide as its text, but giving way before the picture does to a long translation.
+  languageLabel->setMinimumWidth(4 * languageLabel->fontMetrics().averageCharWidth());
   for (QToolButton* button : {zoomOut, zoomIn, whole, showAnswers_}) button->setFocusPolicy(Qt::NoFocus);
   tools->addWidget(zoomOut);
   tools->addWidget(zoomIn);
   tools->addWidget(whole);
   tools->addStretch();
+  tools->addWidget(languageLabel);
+  tools->addWidget(language_);
   tools->addWidget(showAnswers_);
   column->addLayout(tools);
   column->addWidget(picture_, 1);
@@ -131,6 +145,8 @@ QWidget* PictureReviewDialog::MakePicturePanel(QWidget* parent) {
   connect(zoomOut, &QToolButton::clicked, picture_, &PictureView::ZoomOut);
   connect(whole, &QToolButton::clicked, picture_, &PictureView::ZoomToFit);
   connect(showAnswers_, &QToolButton::toggled, this, &PictureReviewDialog::UpdateRings);
+  // Only the user's choice reads again, not the choice shown after a reading.
+  connect(language_, &QComboBox::activated, this, &PictureReviewDialog::LanguageChosen);
   return panel;
 }
 
@@ -174,17 +190,35 @@ PictureReviewDialog::~PictureReviewDialog() {
 }
 
 void PictureReviewDialog::StartReading(const QString& fileName, int page) {
+  fileName_ = fileName;
+  page_ = page;
+  language_->setEnabled(true);
+  Read(QString());
+}
+
+void PictureReviewDialog::Read(const QString& language) {
+  again_ = !language.isEmpty();
+  const picture::ReadingLanguage* named = picture::FindReadingLanguage(language);
+  progressText_->setText(named ? tr("Reading the picture again in %1…").arg(picture::ReadingLanguageName(*named))
+                               : tr("Reading the picture…"));
+  progress_->setValue(0);
+  ok_->setEnabled(false);
   pages_->setCurrentIndex(0);
+  // Each reading has its own stop, result and failure: the thread of one never sees another's.
+  stop_ = std::make_shared<std::atomic<bool>>(false);
+  result_ = std::make_shared<std::optional<picture::PuzzleReading>>();
+  error_ = std::make_shared<QString>();
   auto stop = stop_;
   auto result = result_;
   auto error = error_;
   QPointer<QProgressBar> bar = progress_;
-  worker_ = QThread::create([fileName, page, stop, result, error, bar] {
+  worker_ = QThread::create([fileName = fileName_, page = page_, language, stop, result, error, bar] {
     picture::ReadControl control;
     control.Cancelled = [stop] { return stop->load(); };
     control.Progress = [bar](int percent) {
       if (bar) QMetaObject::invokeMethod(bar, "setValue", Qt::QueuedConnection, Q_ARG(int, percent));
     };
+    control.Language = language;
     try {
       *result = picture::ReadPuzzlePicture(fileName, page, control);
     } catch (const picture::PictureError& failure) {
@@ -204,9 +238,12 @@ void PictureReviewDialog::Finished() {
   worker_->wait();
   delete worker_;
   worker_ = nullptr;
-  if (result_->has_value() && !stop_->load()) {
+  const bool stopped = stop_->load();
+  if (result_->has_value() && !stopped) {
     ShowReading(**result_);
-  } else if (!stop_->load()) {
+  } else if (again_) {
+    KeepEarlierReading(stopped ? QString() : *error_);
+  } else if (!stopped) {
     failure_ = *error_;
     emit readingFinished();
     QDialog::reject();
@@ -214,6 +251,38 @@ void PictureReviewDialog::Finished() {
   }
   emit readingFinished();
 }
+
+void PictureReviewDialog::KeepEarlierReading(const QString& failure) {
+  ShowLanguage(shown_.Language);
+  pages_->setCurrentIndex(1);
+  ok_->setEnabled(true);
+  if (failure.isEmpty()) return;
+  // Said without waiting for an answer: the earlier reading is there to go on with.
+  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), failure, QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
+void PictureReviewDialog::LanguageChosen(int index) {
+  const QString code = language_->itemData(index).toString();
+  if (code == shown_.Language || fileName_.isEmpty() || worker_) return;
+  if (Edited() &&
+      QMessageBox::question(this, windowTitle(),
+                            tr("Read the picture again in %1? The corrections made to the letters and the list are lost.")
+                                .arg(language_->itemText(index)),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+    ShowLanguage(shown_.Language);
+    return;
+  }
+  Read(code);
+}
+
+void PictureReviewDialog::ShowLanguage(const QString& code) {
+  const int index = language_->findData(code);
+  language_->setCurrentIndex(index >= 0 ? index : language_->findData(picture::English().Code));
+}
+
+bool PictureReviewDialog::Edited() const { return GridRows() != readRows_ || list_->toPlainText() != readList_; }
 
 void PictureReviewDialog::ShowReading(const picture::PuzzleReading& reading) {
   shown_ = reading;
@@ -235,6 +304,9 @@ void PictureReviewDialog::ShowReading(const picture::PuzzleReading& reading) {
   QStringList lines;
   for (const std::string& answer : reading.Answers) lines << QString::fromStdString(answer);
   list_->setPlainText(lines.join(QLatin1Char('\n')));
+  readRows_ = GridRows();
+  readList_ = list_->toPlainText();
+  ShowLanguage(reading.Language);
   // Said where the list would be, so the note takes no room from the letters.
   listNote_->setText(reading.Answers.empty() ? tr("No word list was found in the picture. Type the answers here, one a line:")
                                              : tr("Word list read (one answer a line):"));
@@ -312,6 +384,8 @@ void PictureReviewDialog::UpdateRings() {
 
 void PictureReviewDialog::reject() {
   stop_->store(true);
+  // Stopping a reading again goes back to the earlier reading, which the dialog still shows.
+  if (worker_ && again_) return;
   QDialog::reject();
 }
 
