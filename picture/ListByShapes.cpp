@@ -21,6 +21,7 @@ constexpr float kShapeConfidence = 90;     // the confidence given to words read
 constexpr double kBodyShare = 0.5;         // a piece at least this share of the letter height is a letter's body
 constexpr double kTallest = 1.8;           // ... and no piece taller than this share is print of the list
 constexpr int kInkBelow = 200;             // grey levels of ink on the page, whose paper is white: light print too
+constexpr int kPaleBelow = 235;            // ... and the palest print the engine still reads
 constexpr int kLeastSpeck = 4;             // pixels of ink below which a piece is a speck
 constexpr std::size_t kLeastWords = 3;
 constexpr float kNearChamfer = 1.5f;       // shape pixels: letters this much farther than the nearest are unlike
@@ -29,7 +30,9 @@ constexpr double kAligned = 0.12;          // of the letter height: how far capi
 constexpr std::size_t kLeastClear = 12;    // glyphs clearly like grid letters that show a list printed like the grid
 constexpr int kGiveUp = 4;                 // glyphs unread beyond those read that show a line in other print
 constexpr int kStrayGap = 2;               // letter heights between a lone mark and the words of its line
-constexpr std::size_t kLongestMark = 3;    // glyphs of a number or mark before an item ("12.")
+constexpr std::size_t kLongestMark = 3;    // glyphs of a number or mark before an item ("12.") ...
+constexpr double kWidestGlyph = 2.5;       // letter heights: a glyph wider is print run together
+constexpr double kWidestMark = 1.6;        // ... and its width in letter heights (a struck-out word is wider)
 constexpr double kAlikeHeight = 0.2;       // lines whose letters differ in height by less are of one print
 constexpr double kListReach = 2.5;         // letter heights above and below the read lines that are the list's
 constexpr double kMostUnread = 0.25;       // the share of the list's words the engine may be left to read
@@ -311,13 +314,14 @@ bool MostlyRead(const std::vector<ListGlyph>& line) {
   return 2 * read > letterlike;
 }
 
-// How many glyphs at the word's start are a number or mark before its letters: a few glyphs none
-// of which is a letter, before two letters or more that all are, parted from them by the word's
+// How many glyphs at the word's start are a number or mark before its letters: a few glyphs, no
+// wider together than a letter and a half, none of which is a letter, before two letters or more that all are, parted from them by the word's
 // widest gap. 0 for none.
 std::size_t MarkBefore(const std::vector<const ListGlyph*>& word) {
   std::size_t first = 0;
   while (first < word.size() && !word[first]->Letter) ++first;
   if (first == 0 || first > kLongestMark || word.size() - first < 2) return 0;
+  if (word[first - 1]->Box.right() - word.front()->Box.left() > kWidestMark * word[first]->Body.height()) return 0;
   if (std::any_of(word.begin() + static_cast<std::ptrdiff_t>(first), word.end(), [](const ListGlyph* g) { return !g->Letter; })) return 0;
   const auto gap = [&](std::size_t i) { return word[i]->Box.left() - word[i - 1]->Box.right(); };
   for (std::size_t i = 1; i < word.size(); ++i)
@@ -326,8 +330,8 @@ std::size_t MarkBefore(const std::vector<const ListGlyph*>& word) {
 }
 
 // The words of a line: read where all their glyphs look like grid letters, left to the engine
-// otherwise. The marks before an item (a number, a box or a bullet: a short word of glyphs none
-// of which is a letter, before another word) are set apart, and lone marks far from the words,
+// otherwise. The marks before an item (a number, a box or a bullet: a short, narrow word of glyphs
+// none of which is a letter, before another word) are set apart, and lone marks far from the words,
 // no wider than a letter (a piece of a dashed frame, a speck), left out.
 void ReadLine(const std::vector<ListGlyph>& line, int row, bool small, std::vector<Placed>& words, std::vector<QRect>& marks) {
   int rowHeight = 0;
@@ -342,7 +346,7 @@ void ReadLine(const std::vector<ListGlyph>& line, int row, bool small, std::vect
     const int after = k + 1 < parts.size() ? parts[k + 1].front()->Box.left() - letters.back()->Box.right() : 1 << 20;
     const bool none = unread == static_cast<std::ptrdiff_t>(letters.size());
     if (none && letters.size() == 1 && box.width() <= rowHeight && std::min(before, after) > kStrayGap * rowHeight) continue;
-    if (none && letters.size() <= kLongestMark && k + 1 < parts.size()) {
+    if (none && letters.size() <= kLongestMark && box.width() <= kWidestMark * rowHeight && k + 1 < parts.size()) {
       marks.push_back(box);
       continue;
     }
@@ -389,6 +393,25 @@ std::vector<OcrWord> Numbered(std::vector<Placed> placed, int width) {
   }
   std::stable_sort(words.begin(), words.end(), [](const OcrWord& a, const OcrWord& b) { return a.Line < b.Line; });
   return words;
+}
+
+// Whether print too light for the glyphs read stands in the list's area (a word struck out in
+// grey, a light button's word): letter-sized ink that is only pale. The engine reads it.
+bool HasFaintPrint(const GreyImage& page, const QRect& area, double letterHeight) {
+  const QRect part = area.intersected(QRect(0, 0, page.Width, page.Height));
+  BinaryImage pale(part.width(), part.height(), 0);
+  for (int y = 0; y < part.height(); ++y)
+    for (int x = 0; x < part.width(); ++x) pale.At(x, y) = page.At(part.left() + x, part.top() + y) < kPaleBelow ? 1 : 0;
+  const Labelled pieces = FindComponents(pale, true);
+  std::vector<bool> dark(pieces.Blobs.size(), false);
+  for (int y = 0; y < part.height(); ++y)
+    for (int x = 0; x < part.width(); ++x)
+      if (const int label = pieces.Labels[static_cast<std::size_t>(y * part.width() + x)];
+          label >= 0 && page.At(part.left() + x, part.top() + y) < kInkBelow)
+        dark[static_cast<std::size_t>(label)] = true;
+  for (std::size_t i = 0; i < pieces.Blobs.size(); ++i)
+    if (!dark[i] && pieces.Blobs[i].Height() >= kBodyShare * letterHeight) return true;
+  return false;
 }
 
 }  // namespace
@@ -457,10 +480,15 @@ std::optional<ShapedList> ReadListByShapes(const ListText& text, const GridLette
   for (std::size_t row = 0; row < lines.size(); ++row) {
     QRect box;
     for (const ListGlyph& g : lines[row]) box |= g.Box;
-    if (listed.intersects(box)) ReadLine(lines[row], static_cast<int>(row), shapes.Small, placed, list.Marks);
+    if (!listed.intersects(box)) continue;
+    // Print run together (a word struck out, letters that touch) is the engine's to read.
+    if (std::any_of(lines[row].begin(), lines[row].end(), [&](const ListGlyph& g) { return g.Box.width() > kWidestGlyph * readHeight; }))
+      return std::nullopt;
+    ReadLine(lines[row], static_cast<int>(row), shapes.Small, placed, list.Marks);
   }
   const auto unread = std::count_if(placed.begin(), placed.end(), [](const Placed& p) { return p.Word.Text.empty(); });
   if (placed.size() < kLeastWords || static_cast<double>(unread) > kMostUnread * static_cast<double>(placed.size())) return std::nullopt;
+  if (HasFaintPrint(text.Page, listed, readHeight)) return std::nullopt;
   for (OcrWord& word : Numbered(std::move(placed), text.Page.Width)) {
     if (!word.Text.empty()) {
       list.Words.push_back(std::move(word));

@@ -144,6 +144,11 @@ TEST(ListByShapes, LeavesToTheEngineWhatNoGridShapeVouchesFor) {
     EXPECT_EQ(list->Unread.size(), c.left);
     for (const OcrWord& left : list->Unread) EXPECT_TRUE(left.Text.empty());
   }
+  // A word struck out (one piece of ink as wide as the word) leaves the whole list to the engine.
+  ListText struck = PageOf(face, kList);
+  for (int x = 40; x < 160; ++x)
+    for (int y = 197; y < 200; ++y) struck.Page.At(x, y) = 0;
+  EXPECT_FALSE(ReadListByShapes(struck, SureLetterShapes(GridIn(face).Glyphs, GridIn(face).Letters)).has_value());
   // The numbers before the items are marks, each before its item.
   const ReadGrid grid = GridIn(face);
   const auto numbered = ReadListByShapes(PageOf(face, cases[2].lines), SureLetterShapes(grid.Glyphs, grid.Letters));
