@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -24,6 +25,8 @@ constexpr int kInkBelow = 200;             // grey levels of ink on the page, wh
 constexpr int kPaleBelow = 235;            // ... and the palest print the engine still reads
 constexpr int kLeastSpeck = 4;             // pixels of ink below which a piece is a speck
 constexpr std::size_t kLeastWords = 3;
+constexpr float kUnlikeAspect = 0.5f;      // log of a width-to-height ratio between shapes that are unlike
+constexpr float kFarApart = 1e6f;          // the distance of shapes not compared
 constexpr float kNearChamfer = 1.5f;       // shape pixels: letters this much farther than the nearest are unlike
 constexpr std::size_t kWeighed = 4;        // shapes nearest by the mean distance that are weighed closely
 constexpr double kAligned = 0.12;          // of the letter height: how far capitals' tops and bottoms may stray
@@ -181,8 +184,10 @@ using LookOfGlyph = std::function<const GlyphShape&(const ListGlyph&)>;
 // The letter a glyph clearly looks like, or 0.
 char32_t LetterLike(const GlyphShape& shape, const LetterShapes& shapes, const Sureness& sure) {
   if (shapes.empty() || shape.IsEmpty()) return 0;
+  // Shapes of clearly other proportions are unlike: the mean distance is not worked out for them.
   std::vector<float> chamfer;
-  for (const LetterShape& of : shapes) chamfer.push_back(ShapeDistance(shape, *of.Shape));
+  for (const LetterShape& of : shapes)
+    chamfer.push_back(std::abs(std::log(shape.Aspect / of.Shape->Aspect)) > kUnlikeAspect ? kFarApart : ShapeDistance(shape, *of.Shape));
   const float nearest = *std::min_element(chamfer.begin(), chamfer.end());
   // Only the letters nearest by the mean distance are weighed closely: the others leave much unshared.
   std::vector<float> sorted = chamfer;
@@ -191,7 +196,7 @@ char32_t LetterLike(const GlyphShape& shape, const LetterShapes& shapes, const S
   const float within = std::min(nearest + kNearChamfer, sorted[weighed - 1]);
   std::map<char32_t, float> byLetter;
   for (std::size_t k = 0; k < shapes.size(); ++k) {
-    const float d = chamfer[k] > within ? 1.0f : Mismatch(shape, *shapes[k].Shape, shapes[k].FarInk);
+    const float d = chamfer[k] > within || chamfer[k] >= kFarApart ? 1.0f : Mismatch(shape, *shapes[k].Shape, shapes[k].FarInk);
     auto [it, fresh] = byLetter.emplace(shapes[k].Letter, d);
     if (!fresh) it->second = std::min(it->second, d);
   }
@@ -214,15 +219,29 @@ void KeepAlignedCapitals(std::vector<ListGlyph>& line) {
     if (g.Letter && (std::abs(g.Body.top() - top) > slack || std::abs(g.Body.bottom() - bottom) > slack)) g.Letter = 0;
 }
 
+// Whether most of a line's glyphs stand between one top line and one base line, as capitals do;
+// a line of small letters (ascenders, descenders, letters half as high) is passed over unread.
+bool CapitalsLike(const std::vector<ListGlyph>& line) {
+  std::vector<int> tops, bottoms, heights;
+  for (const ListGlyph& g : line)
+    if (g.Letterlike) tops.push_back(g.Body.top()), bottoms.push_back(g.Body.bottom()), heights.push_back(g.Body.height());
+  const double top = Median(tops), bottom = Median(bottoms), slack = kAligned * Median(heights);
+  const auto aligned = std::count_if(line.begin(), line.end(), [&](const ListGlyph& g) {
+    return g.Letterlike && std::abs(g.Body.top() - top) <= slack && std::abs(g.Body.bottom() - bottom) <= slack;
+  });
+  return 2 * static_cast<std::size_t>(aligned) > heights.size();
+}
+
 // Reads the glyphs of each line with the shapes until the line shows itself in other print (more
 // glyphs unread than read, by a margin); calls took for each glyph read.
 void ReadLines(std::vector<std::vector<ListGlyph>>& lines, const LookOfGlyph& lookOf, const LetterShapes& shapes, const Sureness& sure,
                const std::function<void(const ListGlyph&)>& took) {
   for (auto& line : lines) {
     int read = 0, unread = 0;
+    const bool capitals = CapitalsLike(line);
     for (ListGlyph& g : line) {
       g.Letter = 0;
-      if (!g.Letterlike || unread > read + kGiveUp) continue;
+      if (!capitals || !g.Letterlike || unread > read + kGiveUp) continue;
       g.Letter = LetterLike(lookOf(g), shapes, sure);
       ++(g.Letter ? read : unread);
     }
