@@ -138,6 +138,8 @@ void OcrEngine::Forget(const ReadingLanguage& language) {
   if (it != engines.end() && !it->second.Missing) engines.erase(it);
 }
 
+void OcrEngine::ForgetAll() { ThreadEngines().clear(); }
+
 std::vector<OcrSymbol> OcrEngine::ReadLetters(const GreyImage& image, const QString& alphabet, LetterLayout layout,
                                               const CancelCheck& cancelled) {
   if (!letters_) letters_ = StartEngine(language_, false);

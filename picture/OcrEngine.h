@@ -72,6 +72,10 @@ class OcrEngine {
   // Lets the calling thread's engines for the language go (tens of megabytes each); the next
   // use starts them again.
   static void Forget(const ReadingLanguage& language);
+  // Lets all the calling thread's engines go. A thread that reads calls it before it ends: engines
+  // left to the thread's end are let go after a waiting thread is told it finished, and a program
+  // that ends meanwhile finds Tesseract's shared dictionaries still held.
+  static void ForgetAll();
 
   explicit OcrEngine(const ReadingLanguage& language);
   ~OcrEngine();

@@ -244,6 +244,8 @@ PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownS
 
 }  // namespace
 
+void ReleaseReadingEngines() { OcrEngine::ForgetAll(); }
+
 QStringList PictureNameFilters() {
   return {QStringLiteral("*.png"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.tif"), QStringLiteral("*.tiff"),
           QStringLiteral("*.bmp"), QStringLiteral("*.webp"), QStringLiteral("*.gif"), QStringLiteral("*.pdf")};

@@ -31,6 +31,11 @@ PuzzleReading ReadPuzzlePicture(const QString& fileName, int page = 1, const Rea
 // The same for a picture already loaded; name stands in the messages.
 PuzzleReading ReadPuzzleImage(const QImage& image, const QString& name, const ReadControl& control = {});
 
+// Lets go of what the calling thread keeps for reading (the recognition engines, tens of megabytes
+// each). A thread made for one reading calls it before it ends, so all is freed before the thread
+// is waited for.
+void ReleaseReadingEngines();
+
 // The files the reader opens, for file dialogs: "*.png *.jpg ..." including PDF.
 QStringList PictureNameFilters();
 

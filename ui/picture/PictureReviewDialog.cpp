@@ -227,6 +227,7 @@ void PictureReviewDialog::Read(const QString& language) {
     } catch (const std::exception& failure) {
       *error = QString::fromLocal8Bit(failure.what());
     }
+    picture::ReleaseReadingEngines();
   });
   connect(worker_, &QThread::finished, this, &PictureReviewDialog::Finished);
   worker_->start();
