@@ -9,6 +9,8 @@
 #include <numbers>
 #include <unordered_map>
 
+#include "Median.h"
+
 namespace glimmerset::picture {
 
 namespace {
@@ -18,13 +20,6 @@ struct Mark {
   double U, V;  // centre turned by the page's skew, so rows run along U
   double H;     // height
 };
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  auto mid = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-  std::nth_element(values.begin(), mid, values.end());
-  return *mid;
-}
 
 // Marks in buckets of a fixed size, for neighbour look-ups.
 class Buckets {

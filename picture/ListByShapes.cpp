@@ -11,6 +11,7 @@
 
 #include "Alphabet.h"
 #include "Components.h"
+#include "Median.h"
 
 namespace glimmerset::picture {
 
@@ -47,12 +48,6 @@ struct ListGlyph {
   char32_t Letter = 0;
   bool Letterlike = true;  // its size could be a letter's
 };
-
-int Median(std::vector<int> values) {
-  if (values.empty()) return 0;
-  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
-  return values[values.size() / 2];
-}
 
 Glyph GlyphOf(const ListGlyph& g, const Labelled& labelled, int width) {
   Glyph glyph;
@@ -207,29 +202,40 @@ char32_t LetterLike(const GlyphShape& shape, const LetterShapes& shapes, const S
   return best->first;
 }
 
-// Capitals stand between one top line and one base line: a glyph read whose body reaches
-// clearly above or below the others read in its line is a small letter, or a digit, and is
-// taken back (a small p looks like a capital P drawn smaller).
+// Capitals stand between one top line and one base line. The lines that most of a line's glyphs
+// (those counted) stand between, and whether a glyph stands between them.
+class CapitalLines {
+ public:
+  CapitalLines(const std::vector<ListGlyph>& line, bool (*counted)(const ListGlyph&)) {
+    std::vector<int> tops, bottoms, heights;
+    for (const ListGlyph& g : line)
+      if (counted(g)) tops.push_back(g.Body.top()), bottoms.push_back(g.Body.bottom()), heights.push_back(g.Body.height());
+    top_ = Median(tops), bottom_ = Median(bottoms), slack_ = kAligned * Median(heights);
+  }
+  bool Between(const ListGlyph& g) const { return std::abs(g.Body.top() - top_) <= slack_ && std::abs(g.Body.bottom() - bottom_) <= slack_; }
+
+ private:
+  double top_ = 0, bottom_ = 0, slack_ = 0;
+};
+
+bool IsRead(const ListGlyph& g) { return g.Letter != 0; }
+bool IsLetterlike(const ListGlyph& g) { return g.Letterlike; }
+
+// A glyph read whose body reaches clearly above or below the others read in its line is a small
+// letter, or a digit, and is taken back (a small p looks like a capital P drawn smaller).
 void KeepAlignedCapitals(std::vector<ListGlyph>& line) {
-  std::vector<int> tops, bottoms, heights;
-  for (const ListGlyph& g : line)
-    if (g.Letter) tops.push_back(g.Body.top()), bottoms.push_back(g.Body.bottom()), heights.push_back(g.Body.height());
-  const double top = Median(tops), bottom = Median(bottoms), slack = kAligned * Median(heights);
+  const CapitalLines capitals(line, IsRead);
   for (ListGlyph& g : line)
-    if (g.Letter && (std::abs(g.Body.top() - top) > slack || std::abs(g.Body.bottom() - bottom) > slack)) g.Letter = 0;
+    if (g.Letter && !capitals.Between(g)) g.Letter = 0;
 }
 
 // Whether most of a line's glyphs stand between one top line and one base line, as capitals do;
 // a line of small letters (ascenders, descenders, letters half as high) is passed over unread.
 bool CapitalsLike(const std::vector<ListGlyph>& line) {
-  std::vector<int> tops, bottoms, heights;
-  for (const ListGlyph& g : line)
-    if (g.Letterlike) tops.push_back(g.Body.top()), bottoms.push_back(g.Body.bottom()), heights.push_back(g.Body.height());
-  const double top = Median(tops), bottom = Median(bottoms), slack = kAligned * Median(heights);
-  const auto aligned = std::count_if(line.begin(), line.end(), [&](const ListGlyph& g) {
-    return g.Letterlike && std::abs(g.Body.top() - top) <= slack && std::abs(g.Body.bottom() - bottom) <= slack;
-  });
-  return 2 * static_cast<std::size_t>(aligned) > heights.size();
+  const CapitalLines capitals(line, IsLetterlike);
+  const auto letterlike = std::count_if(line.begin(), line.end(), IsLetterlike);
+  const auto aligned = std::count_if(line.begin(), line.end(), [&](const ListGlyph& g) { return g.Letterlike && capitals.Between(g); });
+  return 2 * aligned > letterlike;
 }
 
 // Reads the glyphs of each line with the shapes until the line shows itself in other print (more

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "Alphabet.h"
+#include "Median.h"
 #include "core/Letters.h"
 
 namespace glimmerset::picture {
@@ -36,12 +37,6 @@ struct Piece {
   float Height = 0;
   float Confidence = 0;
 };
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 // Marks that part the items of a list printed as a paragraph (commas, semicolons, slashes, bullets).
 bool IsItemMark(QChar c) {
