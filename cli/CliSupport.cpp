@@ -12,7 +12,7 @@
 #include "files/SettingsStore.h"
 #include "files/TextFile.h"
 #include "files/TextLines.h"
-#include "picture/LibraryMessages.h"
+#include "picture/load/LibraryMessages.h"
 
 namespace glimmerset::cli {
 

@@ -20,12 +20,12 @@
 #include "core/LetterGrid.h"
 #include "files/PairFile.h"
 #include "files/SafeFile.h"
-#include "picture/Alphabet.h"
+#include "picture/letters/Alphabet.h"
 #include "picture/AnswerRings.h"
-#include "picture/LibraryMessages.h"
+#include "picture/load/LibraryMessages.h"
 #include "picture/PictureError.h"
 #include "picture/PictureReader.h"
-#include "picture/ReadingLanguage.h"
+#include "picture/list/ReadingLanguage.h"
 
 namespace glimmerset::cli {
 

@@ -13,12 +13,12 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "picture/Alphabet.h"
-#include "picture/LibraryMessages.h"
-#include "picture/OcrEngine.h"
-#include "picture/PdfPageProgram.h"
+#include "picture/letters/Alphabet.h"
+#include "picture/load/LibraryMessages.h"
+#include "picture/list/OcrEngine.h"
+#include "picture/load/PdfPageProgram.h"
 #include "picture/PictureError.h"
-#include "picture/PictureLoader.h"
+#include "picture/load/PictureLoader.h"
 #include "picture/PictureReader.h"
 
 using namespace glimmerset::picture;

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AnswerRings.h"
+#include "picture/AnswerRings.h"
 
 #include <QLineF>
 #include <cmath>

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "PuzzleReading.h"
+#include "picture/PuzzleReading.h"
 
 namespace glimmerset::picture {
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PictureError.h"
+#include "picture/PictureError.h"
 
 #include <QCoreApplication>
 
-#include "ReadingLanguage.h"
+#include "picture/list/ReadingLanguage.h"
 #include "files/FileNames.h"
 
 namespace glimmerset::picture {

@@ -1,22 +1,22 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PictureReader.h"
+#include "picture/PictureReader.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
-#include "CellGlyphs.h"
-#include "Components.h"
-#include "Ink.h"
-#include "LatticeFinder.h"
-#include "ListByShapes.h"
-#include "ListLanguage.h"
-#include "PictureError.h"
-#include "PictureLoader.h"
-#include "Rectifier.h"
-#include "SelfCheck.h"
-#include "WordListReader.h"
+#include "picture/grid/CellGlyphs.h"
+#include "picture/grid/Components.h"
+#include "picture/grid/Ink.h"
+#include "picture/grid/LatticeFinder.h"
+#include "picture/list/ListByShapes.h"
+#include "picture/list/ListLanguage.h"
+#include "picture/PictureError.h"
+#include "picture/load/PictureLoader.h"
+#include "picture/grid/Rectifier.h"
+#include "picture/SelfCheck.h"
+#include "picture/list/WordListReader.h"
 #include "core/PuzzleSolution.h"
 
 namespace glimmerset::picture {

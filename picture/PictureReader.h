@@ -11,8 +11,8 @@
 #include <QString>
 #include <functional>
 
-#include "OcrEngine.h"
-#include "PuzzleReading.h"
+#include "picture/list/OcrEngine.h"
+#include "picture/PuzzleReading.h"
 
 namespace glimmerset::picture {
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PuzzleReading.h"
+#include "picture/PuzzleReading.h"
 
 #include <algorithm>
 
-#include "Alphabet.h"
+#include "picture/letters/Alphabet.h"
 
 namespace glimmerset::picture {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "Homography.h"
+#include "picture/grid/Homography.h"
 #include "core/LetterGrid.h"
-#include "LetterReader.h"
-#include "SelfCheck.h"
+#include "picture/letters/LetterReader.h"
+#include "picture/SelfCheck.h"
 
 namespace glimmerset::picture {
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ReadingImport.h"
+#include "picture/ReadingImport.h"
 
 #include <algorithm>
 
-#include "Alphabet.h"
+#include "picture/letters/Alphabet.h"
 #include "core/Letters.h"
 #include "files/AnswerFile.h"
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SelfCheck.h"
+#include "picture/SelfCheck.h"
 
 #include <array>
 #include <map>
 #include <set>
 
-#include "Alphabet.h"
+#include "picture/letters/Alphabet.h"
 #include "core/Letters.h"
 #include "core/PuzzleSolution.h"
 

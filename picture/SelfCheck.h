@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "LetterReader.h"
+#include "picture/letters/LetterReader.h"
 #include "core/LetterGrid.h"
 
 namespace glimmerset::picture {

@@ -23,7 +23,7 @@
 #include "BenchReport.h"
 #include "CorpusTruth.h"
 #include "ReadingScore.h"
-#include "picture/PdfPageProgram.h"
+#include "picture/load/PdfPageProgram.h"
 #include "picture/PictureReader.h"
 
 using namespace glimmerset;

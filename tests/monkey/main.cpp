@@ -26,7 +26,7 @@
 #include "MonkeyDriver.h"
 #include "MonkeyFixtures.h"
 #include "QuitOnSignal.h"
-#include "picture/PdfPageProgram.h"
+#include "picture/load/PdfPageProgram.h"
 #include "ui/window/words.h"
 
 using namespace glimmerset;

@@ -12,9 +12,9 @@
 #include <set>
 
 #include "core/Letters.h"
-#include "picture/CellGlyphs.h"
-#include "picture/Ink.h"
-#include "picture/ListByShapes.h"
+#include "picture/grid/CellGlyphs.h"
+#include "picture/grid/Ink.h"
+#include "picture/list/ListByShapes.h"
 
 namespace glimmerset::picture {
 namespace {

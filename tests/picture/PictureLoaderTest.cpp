@@ -18,11 +18,11 @@
 #include "PuzzlePainter.h"
 #include "SavedPicture.h"
 #include "files/FileNames.h"
-#include "picture/PdfPageProgram.h"
+#include "picture/load/PdfPageProgram.h"
 #include "picture/PictureError.h"
-#include "picture/PictureHeaders.h"
-#include "picture/PictureLimits.h"
-#include "picture/PictureLoader.h"
+#include "picture/load/PictureHeaders.h"
+#include "picture/load/PictureLimits.h"
+#include "picture/load/PictureLoader.h"
 #include "picture/PictureReader.h"
 
 using namespace glimmerset;

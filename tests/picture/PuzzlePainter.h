@@ -18,7 +18,7 @@
 
 #include "core/Letters.h"
 #include "core/PuzzleSolution.h"
-#include "picture/Alphabet.h"
+#include "picture/letters/Alphabet.h"
 
 namespace glimmerset::testing {
 

@@ -23,11 +23,11 @@
 #include <QVBoxLayout>
 
 #include "PictureView.h"
-#include "picture/Alphabet.h"
+#include "picture/letters/Alphabet.h"
 #include "picture/AnswerRings.h"
 #include "picture/PictureError.h"
 #include "picture/PictureReader.h"
-#include "picture/ReadingLanguage.h"
+#include "picture/list/ReadingLanguage.h"
 
 namespace glimmerset::ui {
 

@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "picture/grid/Ink.h"
+
+#include <leptonica/allheaders.h>
+
+#include <array>
+#include <memory>
+
+namespace glimmerset::picture {
+
+namespace {
+struct PixFree {
+  void operator()(Pix* pix) const { pixDestroy(&pix); }
+};
+using PixPtr = std::unique_ptr<Pix, PixFree>;
+}  // namespace
+
+Pix* ToPix(const GreyImage& image) {
+  Pix* pix = pixCreate(image.Width, image.Height, 8);
+  if (!pix) return nullptr;
+  l_uint32* data = pixGetData(pix);
+  const l_int32 wpl = pixGetWpl(pix);
+  for (int y = 0; y < image.Height; ++y) {
+    l_uint32* line = data + static_cast<std::ptrdiff_t>(y) * wpl;
+    for (int x = 0; x < image.Width; ++x) SET_DATA_BYTE(line, x, image.At(x, y));
+  }
+  return pix;
+}
+
+GreyImage FromPix(Pix* pix) {
+  GreyImage image(static_cast<int>(pixGetWidth(pix)), static_cast<int>(pixGetHeight(pix)));
+  const l_uint32* data = pixGetData(pix);
+  const l_int32 wpl = pixGetWpl(pix);
+  for (int y = 0; y < image.Height; ++y) {
+    const l_uint32* line = data + static_cast<std::ptrdiff_t>(y) * wpl;
+    for (int x = 0; x < image.Width; ++x) image.At(x, y) = static_cast<std::uint8_t>(GET_DATA_BYTE(line, x));
+  }
+  return image;
+}
+
+GreyImage EvenedOut(const GreyImage& image) {
+  if (image.Width < 16 || image.Height < 16) return image;
+  PixPtr pix(ToPix(image));
+  if (!pix) return image;
+  // A closing 4 times shrunk with a 15-pixel square wipes strokes up to about 30 pixels wide out
+  // of the paper's estimate; the result has its paper at 200.
+  PixPtr evened(pixBackgroundNormMorph(pix.get(), nullptr, 4, 15, 200));
+  if (!evened) return image;
+  return FromPix(evened.get());
+}
+
+int OtsuThreshold(const GreyImage& image) {
+  std::array<double, 256> histogram{};
+  for (const auto p : image.Pixels) histogram[p] += 1;
+  const double total = static_cast<double>(image.Pixels.size());
+  double sumAll = 0;
+  for (int v = 0; v < 256; ++v) sumAll += v * histogram[static_cast<std::size_t>(v)];
+  double weightDark = 0, sumDark = 0, best = -1;
+  int threshold = 128;
+  for (int v = 0; v < 256; ++v) {
+    weightDark += histogram[static_cast<std::size_t>(v)];
+    if (weightDark == 0) continue;
+    const double weightLight = total - weightDark;
+    if (weightLight == 0) break;
+    sumDark += v * histogram[static_cast<std::size_t>(v)];
+    const double meanDark = sumDark / weightDark;
+    const double meanLight = (sumAll - sumDark) / weightLight;
+    const double between = weightDark * weightLight * (meanDark - meanLight) * (meanDark - meanLight);
+    if (between > best) {
+      best = between;
+      threshold = v;
+    }
+  }
+  return threshold;
+}
+
+int InkThreshold(const GreyImage& evened) {
+  // Paper sits at 200 after evening out; ink must lie clearly below it even on a blank page.
+  return std::min(OtsuThreshold(evened), 170);
+}
+
+BinaryImage InkOf(const GreyImage& evened) {
+  const int threshold = InkThreshold(evened);
+  BinaryImage ink(evened.Width, evened.Height, 0);
+  for (std::size_t i = 0; i < evened.Pixels.size(); ++i) ink.Pixels[i] = evened.Pixels[i] <= threshold ? 1 : 0;
+  return ink;
+}
+
+}  // namespace glimmerset::picture

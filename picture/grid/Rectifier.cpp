@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "picture/grid/Rectifier.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace glimmerset::picture {
+
+namespace {
+
+// The value between pixels at (x, y), as GreyImage::Sample gives it, without its checks for the
+// pixels well inside the picture.
+inline float SampleAt(const GreyImage& source, double x, double y) {
+  const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+  if (x0 < 0 || y0 < 0 || x0 + 1 >= source.Width || y0 + 1 >= source.Height) return source.Sample(x, y);
+  const float ax = static_cast<float>(x - x0), ay = static_cast<float>(y - y0);
+  const std::uint8_t* row = source.Pixels.data() + static_cast<std::size_t>(y0) * static_cast<std::size_t>(source.Width) + x0;
+  const std::uint8_t* next = row + source.Width;
+  const float top = row[0] + (row[1] - row[0]) * ax;
+  const float bottom = next[0] + (next[1] - next[0]) * ax;
+  return top + (bottom - top) * ay;
+}
+
+}  // namespace
+
+double SourcePitch(const Homography& toSource, double col, double row) {
+  const QPointF a = toSource.Map(col, row), b = toSource.Map(col + 1, row), c = toSource.Map(col, row + 1);
+  return (std::hypot(b.x() - a.x(), b.y() - a.y()) + std::hypot(c.x() - a.x(), c.y() - a.y())) / 2;
+}
+
+GreyImage Rectify(const GreyImage& source, const Homography& toSource, const QRectF& region, double pixelsPerCell) {
+  const int width = std::max(1, static_cast<int>(std::lround(region.width() * pixelsPerCell)));
+  const int height = std::max(1, static_cast<int>(std::lround(region.height() * pixelsPerCell)));
+  GreyImage result(width, height);
+  const double ratio = SourcePitch(toSource, region.center().x(), region.center().y()) / pixelsPerCell;
+  const int samples = std::clamp(static_cast<int>(std::lround(ratio)), 1, 4);
+  const double step = 1.0 / (pixelsPerCell * samples);
+  // The map is projective: along a row of the result its homogeneous coordinates grow by a
+  // fixed step, so each sample costs a division instead of a whole mapping.
+  const auto& m = toSource.Matrix();
+  std::vector<float> sums(static_cast<std::size_t>(width));
+  for (int y = 0; y < height; ++y) {
+    std::fill(sums.begin(), sums.end(), 0.0f);
+    for (int sy = 0; sy < samples; ++sy) {
+      const double v = region.top() + y / pixelsPerCell + (sy + 0.5) * step;
+      for (int sx = 0; sx < samples; ++sx) {
+        const double u0 = region.left() + (sx + 0.5) * step;
+        double hx = m[0] * u0 + m[1] * v + m[2], hy = m[3] * u0 + m[4] * v + m[5], hw = m[6] * u0 + m[7] * v + m[8];
+        const double dx = m[0] / pixelsPerCell, dy = m[3] / pixelsPerCell, dw = m[6] / pixelsPerCell;
+        for (int x = 0; x < width; ++x) {
+          sums[static_cast<std::size_t>(x)] += hw != 0 ? SampleAt(source, hx / hw, hy / hw) : 255.0f;
+          hx += dx, hy += dy, hw += dw;
+        }
+      }
+    }
+    std::uint8_t* out = result.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    const float n = static_cast<float>(samples * samples);
+    for (int x = 0; x < width; ++x) out[x] = static_cast<std::uint8_t>(std::clamp(sums[static_cast<std::size_t>(x)] / n + 0.5f, 0.0f, 255.0f));
+  }
+  return result;
+}
+
+}  // namespace glimmerset::picture

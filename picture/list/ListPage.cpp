@@ -1,0 +1,208 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "picture/list/ListPage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "picture/grid/Components.h"
+#include "picture/grid/GlyphShapes.h"
+
+namespace glimmerset::picture {
+
+namespace {
+
+constexpr int kInk = 128;       // the page's print is darker than this
+constexpr int kFaintInk = 200;  // and its faint print, this
+
+BinaryImage InkOfPage(const GreyImage& page) {
+  BinaryImage ink(page.Width, page.Height, 0);
+  for (std::size_t i = 0; i < page.Pixels.size(); ++i) ink.Pixels[i] = page.Pixels[i] < kInk ? 1 : 0;
+  return ink;
+}
+
+int LabelAt(const Labelled& parts, int width, int x, int y) {
+  return parts.Labels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+}
+
+void Erase(GreyImage& page, const Labelled& parts, int label) {
+  const Blob& b = parts.Blobs[static_cast<std::size_t>(label)];
+  for (int y = b.Top; y <= b.Bottom; ++y)
+    for (int x = b.Left; x <= b.Right; ++x)
+      if (LabelAt(parts, page.Width, x, y) == label) page.At(x, y) = 255;
+}
+
+// Paper inside the piece's box that its edge cannot reach without crossing the piece: its holes.
+// holeCount, when given, gets how many separate holes there are.
+std::vector<std::uint8_t> HolesOf(const Labelled& parts, int width, int label, int* holeCount = nullptr) {
+  const Blob& b = parts.Blobs[static_cast<std::size_t>(label)];
+  const int w = b.Width(), h = b.Height();
+  std::vector<std::uint8_t> seen(static_cast<std::size_t>(w * h), 0);
+  std::vector<int> stack;
+  auto fill = [&](int x0, int y0, std::uint8_t mark) {
+    auto push = [&](int x, int y) {
+      if (x < 0 || y < 0 || x >= w || y >= h) return;
+      const std::size_t i = static_cast<std::size_t>(y * w + x);
+      if (seen[i] || LabelAt(parts, width, b.Left + x, b.Top + y) == label) return;
+      seen[i] = mark;
+      stack.push_back(y * w + x);
+    };
+    push(x0, y0);
+    while (!stack.empty()) {
+      const int p = stack.back();
+      stack.pop_back();
+      push(p % w + 1, p / w), push(p % w - 1, p / w), push(p % w, p / w + 1), push(p % w, p / w - 1);
+    }
+  };
+  for (int x = 0; x < w; ++x) fill(x, 0, 1), fill(x, h - 1, 1);
+  for (int y = 0; y < h; ++y) fill(0, y, 1), fill(w - 1, y, 1);
+  int holes = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y * w + x);
+      if (seen[i] || LabelAt(parts, width, b.Left + x, b.Top + y) == label) continue;
+      fill(x, y, 2);
+      ++holes;
+    }
+  if (holeCount) *holeCount = holes;
+  std::vector<std::uint8_t> result(seen.size(), 0);
+  for (std::size_t i = 0; i < seen.size(); ++i) result[i] = seen[i] == 2;
+  return result;
+}
+
+double Fill(const Blob& b) { return static_cast<double>(b.Pixels) / (static_cast<double>(b.Width()) * b.Height()); }
+
+}  // namespace
+
+void TurnButtonsOver(GreyImage& page, double textHeight) {
+  const Labelled parts = FindComponents(InkOfPage(page), true);
+  for (std::size_t label = 0; label < parts.Blobs.size(); ++label) {
+    const Blob& b = parts.Blobs[label];
+    if (b.Height() < 1.1 * textHeight || b.Height() > 4 * textHeight || b.Width() < 1.5 * textHeight || Fill(b) < 0.5) continue;
+    const std::vector<std::uint8_t> holes = HolesOf(parts, page.Width, static_cast<int>(label));
+    // The words are the holes; the button's own shape becomes paper.
+    long holePixels = 0;
+    for (const auto h : holes) holePixels += h;
+    if (holePixels < 0.02 * b.Width() * b.Height()) continue;  // a filled shape without words: a picture
+    // Within the button, its light words turn dark and everything else (the button, the counters
+    // of its letters, its soft edge) turns to paper.
+    const int rim = std::max(2, static_cast<int>(0.1 * textHeight));
+    for (int y = std::max(0, b.Top - rim); y <= std::min(page.Height - 1, b.Bottom + rim); ++y)
+      for (int x = std::max(0, b.Left - rim); x <= std::min(page.Width - 1, b.Right + rim); ++x) {
+        const bool inside = x >= b.Left && x <= b.Right && y >= b.Top && y <= b.Bottom;
+        const bool hole = inside && holes[static_cast<std::size_t>((y - b.Top) * b.Width() + (x - b.Left))];
+        page.At(x, y) = hole && page.At(x, y) > kInk ? static_cast<std::uint8_t>(255 - page.At(x, y)) : 255;
+      }
+  }
+}
+
+void RemoveLongLines(GreyImage& page, double textHeight) {
+  // Rules are often printed light: grey pixels count.
+  BinaryImage ink(page.Width, page.Height, 0);
+  for (std::size_t i = 0; i < page.Pixels.size(); ++i) ink.Pixels[i] = page.Pixels[i] < kFaintInk ? 1 : 0;
+  const Labelled parts = FindComponents(ink, true);
+  for (std::size_t label = 0; label < parts.Blobs.size(); ++label) {
+    const Blob& b = parts.Blobs[label];
+    const double longSide = std::max(b.Width(), b.Height()), shortSide = std::min(b.Width(), b.Height());
+    const bool rule = longSide > 3 * textHeight && shortSide < 0.3 * textHeight;
+    const bool frame = b.Width() > 3 * textHeight && b.Height() > 1.5 * textHeight && Fill(b) < 0.12;
+    if (rule || frame) Erase(page, parts, static_cast<int>(label));
+  }
+}
+
+std::vector<QRect> RemoveItemMarks(GreyImage& page, double textHeight) {
+  const Labelled parts = FindComponents(InkOfPage(page), true);
+  const auto& blobs = parts.Blobs;
+  // The pieces by their middle's height, to find the pieces of a line quickly.
+  std::vector<std::size_t> byHeight(blobs.size());
+  for (std::size_t i = 0; i < blobs.size(); ++i) byHeight[i] = i;
+  std::sort(byHeight.begin(), byHeight.end(), [&](std::size_t a, std::size_t b) { return blobs[a].CentreY() < blobs[b].CentreY(); });
+  auto onLine = [&](double top, double bottom, auto&& visit) {
+    const double reach = 3 * textHeight;
+    auto it = std::lower_bound(byHeight.begin(), byHeight.end(), top - reach,
+                               [&](std::size_t i, double y) { return blobs[i].CentreY() < y; });
+    for (; it != byHeight.end() && blobs[*it].CentreY() <= bottom + reach; ++it) {
+      const Blob& o = blobs[*it];
+      if (o.Bottom >= top && o.Top <= bottom) visit(*it);
+    }
+  };
+  struct Mark {
+    int Label;
+    double Size;
+  };
+  std::vector<Mark> marks;
+  for (std::size_t label = 0; label < blobs.size(); ++label) {
+    const Blob& b = blobs[label];
+    if (b.Width() < 0.35 * b.Height() || b.Pixels < 4) continue;  // a bar is a letter's (I, l, 1)
+    // The word that follows on the line: its nearest letter, and how tall its letters stand.
+    int next = -1;
+    onLine(b.Top - 0.5 * b.Height(), b.Bottom + 0.5 * b.Height(), [&](std::size_t j) {
+      const Blob& o = blobs[j];
+      if (j != label && o.Left > b.Right && o.Height() >= std::max(0.3 * b.Height(), 0.5 * textHeight) &&
+          (next < 0 || o.Left < blobs[static_cast<std::size_t>(next)].Left))
+        next = static_cast<int>(j);
+    });
+    if (next < 0) continue;
+    const Blob& first = blobs[static_cast<std::size_t>(next)];
+    double height = first.Height();
+    onLine(first.Top, first.Bottom, [&](std::size_t j) {
+      const Blob& o = blobs[j];
+      if (o.Left >= first.Left && o.Left <= first.Left + 3 * first.Height()) height = std::max<double>(height, o.Height());
+    });
+    const double size = std::max(b.Width(), b.Height());
+    if (size < 0.15 * height || size > 1.8 * height) continue;
+    // Apart from the word by a space, beside its letters rather than above or below them.
+    if (first.Left - b.Right < 0.3 * height) continue;
+    if (b.CentreY() < first.Top - 0.2 * height || b.CentreY() > first.Bottom + 0.2 * height) continue;
+    // First on its line; a small mark may also part the words of a paragraph, a space on each side.
+    double leftGap = 1e9;
+    onLine(std::min(b.Top, first.Top), std::max(b.Bottom, first.Bottom), [&](std::size_t j) {
+      const Blob& o = blobs[j];
+      if (j != label && o.Right < b.Left) leftGap = std::min<double>(leftGap, b.Left - o.Right);
+    });
+    if (leftGap < height) {
+      // Between words: a bullet, a round or square dot on the middle of the line.
+      const bool dot = size >= 0.2 * height && size <= 0.6 * height && Fill(b) >= 0.6 && b.Width() <= 1.6 * b.Height() &&
+                       b.Height() <= 1.6 * b.Width() && std::abs(b.CentreY() - first.CentreY()) <= 0.25 * height;
+      if (!dot || leftGap < 0.3 * height) continue;
+    }
+    // Nothing right above or below it: the dot of an i or j, an accent.
+    bool stacked = false;
+    const double near = std::max(0.6 * height, 0.5 * textHeight);
+    onLine(b.Top - near, b.Bottom + near, [&](std::size_t j) {
+      const Blob& o = blobs[j];
+      stacked |= j != label && o.Left <= b.Right && o.Right >= b.Left;
+    });
+    if (stacked) continue;
+    marks.push_back({static_cast<int>(label), size});
+  }
+  // Marks come in numbers and alike: three or more of one size and shape.
+  std::vector<GlyphShape> shapes;
+  for (const Mark& m : marks) {
+    const Blob& b = blobs[static_cast<std::size_t>(m.Label)];
+    std::vector<std::uint8_t> ink(static_cast<std::size_t>(b.Width() * b.Height()), 0);
+    for (int y = b.Top; y <= b.Bottom; ++y)
+      for (int x = b.Left; x <= b.Right; ++x)
+        ink[static_cast<std::size_t>((y - b.Top) * b.Width() + (x - b.Left))] = LabelAt(parts, page.Width, x, y) == m.Label;
+    shapes.push_back(ShapeOfInk(ink, b.Width(), b.Height()));
+  }
+  std::vector<QRect> removed;
+  for (std::size_t k = 0; k < marks.size(); ++k) {
+    const Mark& m = marks[k];
+    std::size_t alike = 0;
+    for (std::size_t j = 0; j < marks.size(); ++j) {
+      const Mark& o = marks[j];
+      alike += o.Size < 1.3 * m.Size && m.Size < 1.3 * o.Size && ShapeDistance(shapes[k], shapes[j]) < kShapeMatch;
+    }
+    if (alike < 3) continue;
+    // With its soft edge: what the threshold left of it would read as a small letter.
+    const Blob& b = blobs[static_cast<std::size_t>(m.Label)];
+    const int rim = std::max(2, static_cast<int>(0.08 * m.Size));
+    for (int y = std::max(0, b.Top - rim); y <= std::min(page.Height - 1, b.Bottom + rim); ++y)
+      for (int x = std::max(0, b.Left - rim); x <= std::min(page.Width - 1, b.Right + rim); ++x) page.At(x, y) = 255;
+    removed.emplace_back(QPoint(b.Left, b.Top), QPoint(b.Right, b.Bottom));
+  }
+  return removed;
+}
+
+}  // namespace glimmerset::picture

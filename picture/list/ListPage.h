@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// ListPage: the print around a grid made ready for the engine to read the list in it. Each step
+// works on the upright picture of the list (dark print on white, letters about textHeight pixels
+// high) and leaves only the words: light words on dark buttons are turned dark on light, long
+// lines (frames of a panel, rules, underlines) are taken out, and the boxes, circles and bullets
+// printed before the items (or between them) are taken out too, so the engine reads neither them
+// nor them as letters.
+
+#include <QRect>
+#include <vector>
+
+#include "picture/load/GreyImage.h"
+
+namespace glimmerset::picture {
+
+// Buttons (dark shapes a few letters high with light words in them) turned light with dark words.
+void TurnButtonsOver(GreyImage& page, double textHeight);
+
+// Frames, rules and underlines: pieces of ink far longer than a letter and thin.
+void RemoveLongLines(GreyImage& page, double textHeight);
+
+// Check boxes, radio circles, ticks, bullets and dashes: three or more alike marks, none larger than
+// a letter and a half of the words beside them, each standing a space apart from the word after
+// it, first on its line (or, small, between the words of a paragraph). Returns where they stood.
+std::vector<QRect> RemoveItemMarks(GreyImage& page, double textHeight);
+
+}  // namespace glimmerset::picture

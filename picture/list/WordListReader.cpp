@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "picture/list/WordListReader.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "picture/grid/Ink.h"
+#include "picture/list/ListPage.h"
+#include "picture/grid/Rectifier.h"
+
+namespace glimmerset::picture {
+
+namespace {
+constexpr double kTextHeight = 30;            // pixels the list's letters are drawn at
+constexpr double kMostPixels = 4'000'000;     // the largest region handed to the engine
+constexpr double kListReach = 2.5;            // how far from the grid a list stands, in grid sizes
+constexpr double kGridMargin = 0.15;          // cells around the grid taken as the grid's (its frame)
+
+// Whether most of the picture outside the grid is darker than middle grey.
+bool MostlyDark(const GreyImage& image, const QRect& grid) {
+  long dark = 0, counted = 0;
+  for (int y = 0; y < image.Height; ++y)
+    for (int x = 0; x < image.Width; ++x)
+      if (!grid.contains(x, y)) ++counted, dark += image.At(x, y) < 110 ? 1 : 0;
+  return 2 * dark > counted;
+}
+
+void InvertGrey(GreyImage& image) {
+  for (auto& p : image.Pixels) p = static_cast<std::uint8_t>(255 - p);
+}
+
+}  // namespace
+
+ListText ListPageOf(const GreyImage& source, const Homography& toSource, int rows, int cols, const std::vector<Blob>& blobs, int shrink) {
+  const auto toGrid = toSource.Inverted();
+  if (!toGrid) return {};
+  // Print further from the grid than a grid and a bit is another puzzle's or the page's.
+  const double reach = kListReach * std::max(rows, cols) + 4;
+  std::vector<double> heights;
+  double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+  const int width = source.Width / shrink, height = source.Height / shrink;
+  for (const Blob& b : blobs) {
+    if (b.Height() < 3 || b.Pixels < 6 || b.Height() > height / 4 || b.Width() > width / 3) continue;
+    if (b.Left <= 1 || b.Top <= 1 || b.Right >= width - 2 || b.Bottom >= height - 2) continue;  // the scanner's edge
+    const QPointF q = toGrid->Map(b.CentreX() * shrink, b.CentreY() * shrink);
+    if (q.x() < -0.5 - reach || q.x() > cols - 0.5 + reach || q.y() < -0.5 - reach || q.y() > rows - 0.5 + reach) continue;
+    if (q.x() > -0.5 - kGridMargin && q.x() < cols - 0.5 + kGridMargin && q.y() > -0.5 - kGridMargin && q.y() < rows - 0.5 + kGridMargin)
+      continue;
+    const double pitch = SourcePitch(toSource, q.x(), q.y());
+    if (pitch <= 0) continue;
+    const double h = b.Height() * shrink / pitch;
+    heights.push_back(h);
+    // The corners of the blob in the grid's plane.
+    for (const QPointF corner : {QPointF(b.Left, b.Top), QPointF(b.Right + 1, b.Top), QPointF(b.Left, b.Bottom + 1),
+                                 QPointF(b.Right + 1, b.Bottom + 1)}) {
+      const QPointF g = toGrid->Map(corner.x() * shrink, corner.y() * shrink);
+      left = std::min(left, g.x()), right = std::max(right, g.x());
+      top = std::min(top, g.y()), bottom = std::max(bottom, g.y());
+    }
+  }
+  if (heights.size() < 2) return {};
+  std::nth_element(heights.begin(), heights.begin() + static_cast<std::ptrdiff_t>(heights.size() / 2), heights.end());
+  const double letter = heights[heights.size() / 2];
+  if (letter <= 0) return {};
+  const QRectF region(QPointF(std::max(left, -0.5 - reach) - letter, std::max(top, -0.5 - reach) - letter),
+                      QPointF(std::min(right, cols - 0.5 + reach) + letter, std::min(bottom, rows - 0.5 + reach) + letter));
+  double perCell = std::min(kTextHeight / letter, 3.0 * SourcePitch(toSource, cols / 2.0, rows / 2.0));
+  const double pixels = region.width() * region.height() * perCell * perCell;
+  if (pixels > kMostPixels) perCell *= std::sqrt(kMostPixels / pixels);
+  GreyImage page = Rectify(source, toSource, region, perCell);
+  const int gx0 = std::max(0, static_cast<int>((-0.5 - kGridMargin - region.left()) * perCell));
+  const int gy0 = std::max(0, static_cast<int>((-0.5 - kGridMargin - region.top()) * perCell));
+  const int gx1 = std::min(page.Width, static_cast<int>((cols - 0.5 + kGridMargin - region.left()) * perCell) + 1);
+  const int gy1 = std::min(page.Height, static_cast<int>((rows - 0.5 + kGridMargin - region.top()) * perCell) + 1);
+  const QRect grid(QPoint(gx0, gy0), QPoint(gx1 - 1, gy1 - 1));
+  // A dark page (an app's dark screen) has light print: it is turned over first.
+  if (MostlyDark(page, grid)) InvertGrey(page);
+  // The engine reads the letters' grey edges better than a threshold's steps: the page is evened
+  // out and stretched so its paper is pure white (as the blanked grid is, or the engine takes
+  // the blank for a picture and the list beside it for part of it), and the engine picks its own
+  // threshold.
+  page = EvenedOut(page);
+  const int ink = InkThreshold(page), black = ink / 2, white = (ink + 200) / 2;
+  for (auto& p : page.Pixels) p = static_cast<std::uint8_t>(std::clamp(255 * (p - black) / std::max(1, white - black), 0, 255));
+  // The grid is blanked out.
+  for (int y = gy0; y < gy1; ++y)
+    for (int x = gx0; x < gx1; ++x) page.At(x, y) = 255;
+  const double textHeight = letter * perCell;
+  TurnButtonsOver(page, textHeight);
+  RemoveLongLines(page, textHeight);
+  ListText text;
+  text.Marks = RemoveItemMarks(page, textHeight);
+  text.Page = std::move(page);
+  return text;
+}
+
+std::vector<OcrWord> ReadListText(OcrEngine& engine, const ListText& text, const QRect& area, const CancelCheck& cancelled) {
+  if (text.Page.IsEmpty()) return {};
+  const QRect whole(0, 0, text.Page.Width, text.Page.Height);
+  const QRect part = area.isEmpty() ? whole : area.intersected(whole);
+  if (part.isEmpty()) return {};
+  if (part == whole) return engine.ReadWords(text.Page, WordLayout::Page, cancelled);
+  GreyImage crop(part.width(), part.height());
+  for (int y = 0; y < part.height(); ++y)
+    std::copy_n(text.Page.Pixels.begin() + static_cast<std::ptrdiff_t>(part.top() + y) * text.Page.Width + part.left(), part.width(),
+                crop.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * part.width());
+  std::vector<OcrWord> words = engine.ReadWords(crop, WordLayout::Page, cancelled);
+  for (OcrWord& w : words) w.Box.translate(part.topLeft());
+  return words;
+}
+
+}  // namespace glimmerset::picture

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// WordListReader: the printed text around the grid, read as the word list. The page is drawn
+// upright in the grid's own plane (so a rotated or photographed page reads straight), only where
+// there is print outside the grid, at a size that makes its letters about 30 pixels high; the
+// grid itself is blanked out, buttons, frames and the marks before items are dealt with (see
+// ListPage), and the engine reads the rest, or the part where the list was found, with its
+// dictionary.
+
+#include <vector>
+
+#include "picture/grid/Components.h"
+#include "picture/load/GreyImage.h"
+#include "picture/grid/Homography.h"
+#include "picture/list/ListItems.h"
+#include "picture/list/OcrEngine.h"
+
+namespace glimmerset::picture {
+
+// The print around the grid made ready to read, with the marks taken out of it. source: the
+// whole picture; toSource: the grid's map into it; blobs: the ink found in a copy of the
+// picture shrunk by shrink, which tells where the print outside the grid lies.
+ListText ListPageOf(const GreyImage& source, const Homography& toSource, int rows, int cols, const std::vector<Blob>& blobs, int shrink);
+
+// The words of the prepared print, or of a part of it (in its pixels; empty for all of it).
+std::vector<OcrWord> ReadListText(OcrEngine& engine, const ListText& text, const QRect& area, const CancelCheck& cancelled);
+
+}  // namespace glimmerset::picture

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "picture/load/PictureRefusals.h"
+
+#include <QCoreApplication>
+
+#include "picture/load/PictureLimits.h"
+#include "files/FileNames.h"
+
+namespace glimmerset::picture {
+
+PictureError TooLargePicture(const QString& fileName, QSize size) {
+  const bool sides = size.width() > kMaximumPictureSide || size.height() > kMaximumPictureSide;
+  return PictureError((sides ? QCoreApplication::translate("PictureReader", "%1 is too large to read (%2 × %3 pixels; the most is 20,000 pixels a side)")
+                             : QCoreApplication::translate("PictureReader", "%1 is too large to read (%2 × %3 pixels; the most is 60 megapixels)"))
+                          .arg(ShownFileName(fileName))
+                          .arg(size.width())
+                          .arg(size.height()));
+}
+
+PictureError TooLargeFile(const QString& fileName, qint64 bytes) {
+  return PictureError(QCoreApplication::translate("PictureReader", "%1 is too large to read (%2 MB; the most is 200 MB)")
+                          .arg(ShownFileName(fileName))
+                          .arg((bytes + (1 << 20) - 1) >> 20));
+}
+
+PictureError TooSmallForAPuzzle(const QString& fileName) {
+  return PictureError(QCoreApplication::translate("PictureReader", "%1 is too small to hold a puzzle").arg(ShownFileName(fileName)));
+}
+
+PictureError NoSuchPage(const QString& fileName, int page) {
+  return PictureError(QCoreApplication::translate("PictureReader", "%1 has no page %2").arg(ShownFileName(fileName)).arg(page));
+}
+
+PictureError TookTooLong(const QString& fileName, int seconds) {
+  return PictureError(QCoreApplication::translate("PictureReader", "%1 could not be read within %2 seconds").arg(ShownFileName(fileName)).arg(seconds));
+}
+
+PictureError NoPageProgram(const QString& program) {
+  return PictureError(QCoreApplication::translate("PictureReader", "PDF pages cannot be read: %1 could not be started").arg(ShownFileName(program)));
+}
+
+}  // namespace glimmerset::picture
