@@ -7,14 +7,17 @@
 #include <functional>
 
 #include "picture/grid/CellGlyphs.h"
+#include "picture/grid/GridGlyphs.h"
 #include "picture/grid/Components.h"
 #include "picture/grid/Ink.h"
 #include "picture/grid/LatticeFinder.h"
+#include "picture/grid/Median.h"
 #include "picture/list/ListByShapes.h"
 #include "picture/list/ListLanguage.h"
 #include "picture/PictureError.h"
 #include "picture/load/PictureLoader.h"
 #include "picture/grid/Rectifier.h"
+#include "picture/letters/Alphabet.h"
 #include "picture/SelfCheck.h"
 #include "picture/list/WordListReader.h"
 #include "core/PuzzleSolution.h"
@@ -24,12 +27,13 @@ namespace glimmerset::picture {
 namespace {
 
 constexpr double kWorkingPixels = 3'000'000;  // the grid is looked for in a copy of about this size
-constexpr int kCellPixels = 48;               // cells are read at this size
 constexpr int kShownSide = 2400;              // the longest side of the picture kept for showing
-constexpr float kSurelyUpright = 75;          // letters read this surely on average stand upright
-constexpr float kUprightAgreement = 0.6f;     // so do letters most of which look like what they read as
+constexpr float kSurelyBeyond = 90;          // letters read this surely tell a grid's language
+constexpr int kLettersBeyond = 2;             // ... when at least this many lie beyond its letters
 constexpr double kLeastUnreadEdge = 0.4;      // an edge row with this share of cells unread is no part of the grid
-constexpr double kMostUnreadInside = 0.03;    // ... when at most this share of the other cells are
+constexpr double kMostUnreadInside = 0.1;     // ... when at most this share of the other cells are
+constexpr double kOffCentre = 0.22;           // a grid letter's middle lies this near its cell's, in cells
+constexpr double kShorter = 0.7, kTaller = 1.4; // ... and a capital's height this near the grid's letters'
 
 void Step(const ReadControl& control, int percent) {
   if (control.Cancelled && control.Cancelled()) throw ReadCancelled{};
@@ -59,25 +63,45 @@ GridLattice TurnedLattice(const GridLattice& lattice, int turns) {
   return turned;
 }
 
-// The grid drawn upright, dark tiles turned over, the rings round its letters and its lines taken
-// out, and the glyph of each cell.
-std::vector<Glyph> GridGlyphs(const GreyImage& grey, const Homography& toSource, int rows, int cols) {
-  const GreyImage upright = Rectify(grey, toSource, QRectF(-0.5, -0.5, cols, rows), kCellPixels);
-  BinaryImage ink = InkOf(EvenedOut(upright));
-  TurnDarkCellsOver(ink, rows, cols, kCellPixels);
-  RemoveCellRings(ink, rows, cols, kCellPixels);
-  RemoveRuledLines(ink, kCellPixels);
-  return CellGlyphsOf(ink, rows, cols, kCellPixels);
+// The entries of a row-after-row list of a grid's cells without one row (row) or column.
+template <typename T>
+void CutLine(std::vector<T>& cells, int rows, int cols, bool row, int index, std::size_t per = 1) {
+  std::vector<T> kept;
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c)
+      if ((row ? r : c) != index)
+        for (std::size_t k = 0; k < per; ++k) kept.push_back(cells[static_cast<std::size_t>(r * cols + c) * per + k]);
+  cells = std::move(kept);
 }
 
-// A row or column at the grid's edge most of whose cells hold no letter the engine could read,
-// on a grid whose other cells nearly all read, is print beside the grid (a game's word buttons),
-// not part of it: it is taken off, the lattice with it. True when something was taken off.
-bool TrimUnreadEdges(GridLattice& lattice, LetterReading& letters) {
+// A row or column at the grid's edge most of whose cells hold no letter, on a grid whose other
+// cells nearly all read, is print beside the grid (a game's word buttons), not part of it: it is
+// taken off, the lattice with it, and its cells out of the glyphs and what was read of them.
+// True when something was taken off.
+bool TrimUnreadEdges(GridLattice& lattice, std::vector<Glyph>& glyphs, CellLikelihoods& likelihoods, LetterReading& letters) {
+  // A cell reads as part of the grid when it holds a letter read surely, of about the grid's
+  // letters' height, in the middle of its cell (the words of a game's buttons below a grid are
+  // smaller letters that keep their own spacing).
+  auto partOfGrid = [&](int r, int c, double height) {
+    const std::size_t i = static_cast<std::size_t>(r * lattice.Cols + c);
+    const CellReading& cell = letters.Cells[i];
+    if (!cell.Letter || cell.Uncertain) return false;
+    const QRect& box = glyphs[i].Box;
+    const QPointF off = QRectF(box).center() - QPointF((c + 0.5) * kCellPixels, (r + 0.5) * kCellPixels);
+    // Small letters stand at heights of their own (x, h, g): there only the place counts.
+    const bool tall = letters.Small || (box.height() >= kShorter * height && box.height() <= kTaller * height);
+    return std::abs(off.x()) <= kOffCentre * kCellPixels && std::abs(off.y()) <= kOffCentre * kCellPixels && tall;
+  };
   auto unread = [&](int r0, int r1, int c0, int c1) {
+    std::vector<double> heights;
+    for (int r = 1; r + 1 < lattice.Rows; ++r)
+      for (int c = 1; c + 1 < lattice.Cols; ++c)
+        if (!glyphs[static_cast<std::size_t>(r * lattice.Cols + c)].IsEmpty())
+          heights.push_back(glyphs[static_cast<std::size_t>(r * lattice.Cols + c)].Box.height());
+    const double height = heights.empty() ? 0 : Median(heights);
     int none = 0, all = 0;
     for (int r = r0; r < r1; ++r)
-      for (int c = c0; c < c1; ++c) ++all, none += letters.Cells[static_cast<std::size_t>(r * lattice.Cols + c)].Letter ? 0 : 1;
+      for (int c = c0; c < c1; ++c) ++all, none += partOfGrid(r, c, height) ? 0 : 1;
     return all ? static_cast<double>(none) / all : 0.0;
   };
   bool any = false;
@@ -92,18 +116,34 @@ bool TrimUnreadEdges(GridLattice& lattice, LetterReading& letters) {
     for (int e = 0; e < 4 && !trimmed; ++e) {
       if (unread(edges[e].r0, edges[e].r1, edges[e].c0, edges[e].c1) < kLeastUnreadEdge) continue;
       const bool row = e < 2, first = e % 2 == 0;
-      std::vector<CellReading> kept;
-      for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-          if (!(row ? r == (first ? 0 : rows - 1) : c == (first ? 0 : cols - 1)))
-            kept.push_back(letters.Cells[static_cast<std::size_t>(r * cols + c)]);
-      letters.Cells = std::move(kept);
+      const int index = first ? 0 : (row ? rows : cols) - 1;
+      CutLine(letters.Cells, rows, cols, row, index);
+      CutLine(glyphs, rows, cols, row, index);
+      CutLine(likelihoods.Glyph, rows, cols, row, index);
+      CutLine(likelihoods.Values, rows, cols, row, index, likelihoods.Classes);
       (row ? lattice.Rows : lattice.Cols) -= 1;
-      if (first) lattice.ToImage = lattice.ToImage.After(Homography({1, 0, row ? 0.0 : 1.0, 0, 1, row ? 1.0 : 0.0, 0, 0, 1}));
+      if (first) {
+        lattice.ToImage = lattice.ToImage.After(Homography({1, 0, row ? 0.0 : 1.0, 0, 1, row ? 1.0 : 0.0, 0, 0, 1}));
+        // The glyphs keep their place in the upright grid, which now starts a cell later.
+        for (Glyph& glyph : glyphs) {
+          const QPoint by(row ? 0 : -kCellPixels, row ? -kCellPixels : 0);
+          glyph.Box.translate(by);
+          glyph.Body.translate(by);
+        }
+      }
       trimmed = any = true;
     }
   }
   return any;
+}
+
+// Whether the grid holds letters the language does not write, read surely, in a few cells: then
+// they are kept although the list speaks for the language.
+bool HoldsSureLettersBeyond(const LetterReading& letters, const QString& capitals) {
+  const auto beyond = std::count_if(letters.Cells.begin(), letters.Cells.end(), [&](const CellReading& cell) {
+    return cell.Letter && cell.Confidence >= kSurelyBeyond && !capitals.contains(LetterText(cell.Letter));
+  });
+  return beyond >= kLettersBeyond;
 }
 
 // Whether an answer lies in the grid.
@@ -178,37 +218,29 @@ PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownS
   Homography toSource = Homography::Scaling(shrink, shrink).After(lattice->ToImage);
   std::vector<Glyph> glyphs = GridGlyphs(grey, toSource, lattice->Rows, lattice->Cols);
   Step(control, 40);
-  LetterReading letters = ReadCellLetters(*engine, glyphs, lattice->Rows, lattice->Cols, kCellPixels, control.Cancelled);
-  Step(control, 55);
   // A page turned on its side or upside down (or by more than 45 degrees) is read with its
-  // letters turned: the letters read do not look like the glyphs (or, without fonts to compare,
-  // are read unsurely), and the turn under which a sample of them reads best is the page's.
-  const bool upright = letters.ShapeAgreement >= 0 ? letters.ShapeAgreement >= kUprightAgreement
-                                                   : letters.EngineConfidence >= kSurelyUpright;
-  if (!upright) {
-    const int turns = UprightTurns(*engine, glyphs, kCellPixels, control.Cancelled);
-    Step(control, 60);
-    if (turns) {
-      lattice = TurnedLattice(*lattice, turns);
-      toSource = Homography::Scaling(shrink, shrink).After(lattice->ToImage);
-      glyphs = GridGlyphs(grey, toSource, lattice->Rows, lattice->Cols);
-      letters = ReadCellLetters(*engine, glyphs, lattice->Rows, lattice->Cols, kCellPixels, control.Cancelled);
-    }
-  }
-  Step(control, 65);
-  if (TrimUnreadEdges(*lattice, letters)) {
+  // letters turned: the turn under which the recognizer reads its glyphs most surely is the page's.
+  if (const int turns = UprightTurns(glyphs, lattice->Cols, kCellPixels)) {
+    lattice = TurnedLattice(*lattice, turns);
     toSource = Homography::Scaling(shrink, shrink).After(lattice->ToImage);
     glyphs = GridGlyphs(grey, toSource, lattice->Rows, lattice->Cols);
-    letters = ReadCellLetters(*engine, glyphs, lattice->Rows, lattice->Cols, kCellPixels, control.Cancelled);
   }
+  Step(control, 50);
+  CellLikelihoods likelihoods = RecognizeCells(glyphs, lattice->Cols, kCellPixels);
+  // Without a language given, the grid may hold any letter the recognizer knows until the list
+  // tells the language.
+  LetterReading letters = ReadCellLetters(likelihoods, glyphs, lattice->Cols, kCellPixels, control.Language.isEmpty() ? QString() : given.Capitals);
+  Step(control, 60);
+  if (TrimUnreadEdges(*lattice, glyphs, likelihoods, letters)) toSource = Homography::Scaling(shrink, shrink).After(lattice->ToImage);
+  Step(control, 65);
   const int rows = lattice->Rows, cols = lattice->Cols;
   ListText list = ListPageOf(grey, toSource, rows, cols, blobs, shrink);
   const std::vector<QRect> pageMarks = list.Marks;
   Step(control, 70);
   ReadList(*engine, list, pageMarks, glyphs, letters, control.Cancelled);
   Step(control, 80);
-  // Without a language given, the list and the grid's accents tell it: the list is read again in
-  // other languages where it was found.
+  // Without a language given, the list and the grid's letters tell it: the list is read again in
+  // other languages where it was found, and the grid is read again in the letters of the one found.
   if (control.Language.isEmpty()) {
     const std::vector<ListItem> items = ListItemsOf(list, InGrid(GridOfCells(letters.Cells, rows, cols)));
     const QRect area = ListArea(items);
@@ -218,8 +250,10 @@ PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownS
         });
     if (&language != &engine->Language()) {
       engine = &OcrEngine::OfThisThread(language);
-      letters = ReadCellLetters(*engine, glyphs, rows, cols, kCellPixels, control.Cancelled);
+      letters = ReadCellLetters(likelihoods, glyphs, cols, kCellPixels, language.Capitals);
       ReadList(*engine, list, pageMarks, glyphs, letters, control.Cancelled);
+    } else if (!HoldsSureLettersBeyond(letters, language.Capitals)) {
+      letters = ReadCellLetters(likelihoods, glyphs, cols, kCellPixels, language.Capitals);
     }
   }
   Step(control, 90);
@@ -229,11 +263,13 @@ PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownS
   reading.Cols = cols;
   reading.Cells = std::move(letters.Cells);
   reading.Language = engine->Language().Code;
+  std::vector<bool> sure;
   for (const ListItem& item : ListItemsOf(list, InGrid(GridOfCells(reading.Cells, rows, cols)))) {
     reading.Answers.push_back(item.Answer);
     reading.Printed.push_back(item.Printed);
+    sure.push_back(item.Sure);
   }
-  const CheckResult check = CheckAgainstPuzzle(reading.Cells, rows, cols, reading.Answers);
+  const CheckResult check = CheckAgainstPuzzle(reading.Cells, rows, cols, reading.Answers, sure);
   reading.Found = check.Found;
   reading.Repairs = check.Repairs;
   reading.Picture = std::move(shown);

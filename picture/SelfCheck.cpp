@@ -14,6 +14,13 @@ namespace glimmerset::picture {
 
 namespace {
 
+// A cell may be repaired only where the recognizer doubts it and its second guess is the letter
+// wanted, or where it holds no glyph at all (its letter gone in print): a cell read surely is
+// never changed.
+bool MayTake(const CellReading& cell, char32_t letter) {
+  return cell.Uncertain && (cell.RunnerUp == letter || (!cell.Letter && !cell.RunnerUp));
+}
+
 constexpr std::array<std::array<int, 2>, 8> kSteps{{{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}}};
 constexpr int kMostRepairs = 2;
 
@@ -99,12 +106,13 @@ std::vector<GridPos> NearestLine(const std::vector<CellReading>& cells, int rows
 // than answers found pass through them. The whole group takes the list's letter, and the list
 // stays as printed.
 void SettleGroupsByList(std::vector<CellReading>& cells, int rows, int cols, const std::vector<std::string>& answers,
-                        const std::vector<std::u32string>& letters, std::vector<bool>& found, CheckResult& result) {
+                        const std::vector<std::u32string>& letters, const std::vector<bool>& sure, std::vector<bool>& found,
+                        CheckResult& result) {
   std::map<std::pair<int, char32_t>, std::set<std::size_t>> against;  // (group, the list's letter) -> items saying it
   std::map<std::pair<int, char32_t>, std::set<int>> claimed;          // the group's cells they say it at
   for (std::size_t a = 0; a < answers.size(); ++a) {
     const int n = static_cast<int>(letters[a].size());
-    if (found[a] || n < 4) continue;
+    if (found[a] || !sure[a] || n < 4) continue;
     const std::vector<GridPos> line = NearestLine(cells, rows, cols, letters[a], std::max(1, n / 3));
     for (std::size_t k = 0; k < line.size(); ++k) {
       const CellReading& cell = cells[static_cast<std::size_t>(line[k].Row * cols + line[k].Col)];
@@ -137,7 +145,7 @@ void SettleGroupsByList(std::vector<CellReading>& cells, int rows, int cols, con
     const std::size_t witness = *against[{group, choice.first}].begin();
     for (int i = 0; i < rows * cols; ++i) {
       CellReading& cell = cells[static_cast<std::size_t>(i)];
-      if (cell.Group != group || !cell.Letter || cell.Letter == choice.first) continue;
+      if (cell.Group != group || !cell.Letter || cell.Letter == choice.first || !MayTake(cell, choice.first)) continue;
       result.Repairs.push_back({i / cols, i % cols, cell.Letter, choice.first, answers[witness]});
       cell.RunnerUp = cell.Letter;
       cell.Letter = choice.first;
@@ -161,8 +169,11 @@ std::vector<std::string> GridRows(const std::vector<CellReading>& cells, int row
   return lines;
 }
 
-CheckResult CheckAgainstPuzzle(std::vector<CellReading>& cells, int rows, int cols, const std::vector<std::string>& answers) {
+CheckResult CheckAgainstPuzzle(std::vector<CellReading>& cells, int rows, int cols, const std::vector<std::string>& answers,
+                               const std::vector<bool>& sureAnswers) {
   CheckResult result;
+  std::vector<bool> sure = sureAnswers;
+  sure.resize(answers.size(), true);
   std::vector<std::u32string> letters;
   for (const std::string& answer : answers) {
     const std::vector<char32_t> codes = CodePoints(answer);
@@ -170,10 +181,10 @@ CheckResult CheckAgainstPuzzle(std::vector<CellReading>& cells, int rows, int co
   }
   std::vector<bool> found = FoundOf(cells, rows, cols, answers);
   // A group of glyphs read as another letter, as the list shows in several items.
-  SettleGroupsByList(cells, rows, cols, answers, letters, found, result);
+  SettleGroupsByList(cells, rows, cols, answers, letters, sure, found, result);
   // Then cells: each missing answer that one line of runner-ups completes.
   for (std::size_t a = 0; a < answers.size(); ++a) {
-    if (found[a] || letters[a].size() < 2) continue;
+    if (found[a] || !sure[a] || letters[a].size() < 2) continue;
     const auto lines = RepairsFor(cells, rows, cols, letters[a], answers[a]);
     if (lines.empty()) continue;
     // The line that needs the fewest changes, when it is the only one that needs so few.
@@ -196,13 +207,13 @@ CheckResult CheckAgainstPuzzle(std::vector<CellReading>& cells, int rows, int co
   // most two) different, each a cell left unread or in doubt: those cells take the list's letters.
   for (std::size_t a = 0; a < answers.size(); ++a) {
     const std::u32string& word = letters[a];
-    if (found[a] || word.size() < 5) continue;
+    if (found[a] || !sure[a] || word.size() < 5) continue;
     const std::vector<GridPos> line = NearestLine(cells, rows, cols, word, std::min<int>(2, static_cast<int>(word.size()) / 4));
     if (line.empty()) continue;
     auto cellAt = [&](std::size_t k) -> CellReading& { return cells[static_cast<std::size_t>(line[k].Row * cols + line[k].Col)]; };
     bool doubtful = true;
     for (std::size_t k = 0; k < line.size(); ++k)
-      if (cellAt(k).Letter != word[k]) doubtful &= !cellAt(k).Letter || cellAt(k).Uncertain;
+      if (cellAt(k).Letter != word[k]) doubtful &= MayTake(cellAt(k), word[k]);
     if (!doubtful) continue;
     for (std::size_t k = 0; k < line.size(); ++k) {
       CellReading& cell = cellAt(k);

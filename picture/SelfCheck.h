@@ -39,7 +39,9 @@ LetterGrid GridOfCells(const std::vector<CellReading>& cells, int rows, int cols
 std::vector<std::string> GridRows(const std::vector<CellReading>& cells, int rows, int cols);
 
 // Repairs cells in place; cells on found answers are no longer uncertain. The answers (UTF-8
-// capitals) are not changed.
-CheckResult CheckAgainstPuzzle(std::vector<CellReading>& cells, int rows, int cols, const std::vector<std::string>& answers);
+// capitals) are not changed. A repair changes only a cell in doubt, and only to its runner-up;
+// an answer read unsurely (sure[a] false; all are sure when sure is empty) asks for none.
+CheckResult CheckAgainstPuzzle(std::vector<CellReading>& cells, int rows, int cols, const std::vector<std::string>& answers,
+                               const std::vector<bool>& sure = {});
 
 }  // namespace glimmerset::picture

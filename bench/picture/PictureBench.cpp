@@ -23,6 +23,7 @@
 #include "BenchReport.h"
 #include "CorpusTruth.h"
 #include "ReadingScore.h"
+#include "LetterBench.h"
 #include "picture/load/PdfPageProgram.h"
 #include "picture/PictureReader.h"
 
@@ -84,8 +85,14 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   QString folder = qEnvironmentVariable("GLIMMERSET_PICTURE_CORPUS");
   if (argc > 1) folder = QString::fromLocal8Bit(argv[1]);
+  // Without a corpus: the speed of the grid's letters alone.
+  glimmerset::bench::RegisterLetterBenchmarks();
+  if (folder == QLatin1String("--letters")) {
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+  }
   if (folder.isEmpty()) {
-    std::fprintf(stderr, "Usage: bench_picture CORPUS (made by bench/picture/make-page-corpus.py or make-corpus.py)\n");
+    std::fprintf(stderr, "Usage: bench_picture CORPUS (made by bench/picture/make-page-corpus.py or make-corpus.py), or bench_picture --letters\n");
     return 2;
   }
   const std::vector<CorpusTruth> corpus = LoadCorpus(folder);

@@ -111,6 +111,13 @@ void RemoveCellRings(BinaryImage& ink, int rows, int cols, int pitch) {
         // A ring or box: most of its ink far out; a letter merged with it adds ink near the middle.
         const auto far = std::count_if(radii.begin(), radii.end(), [&](double d) { return d >= 0.75 * outer; });
         if (far * 2 < static_cast<long>(radii.size())) continue;
+        // A ring with nothing inside it is the letter itself (a large O), not a circle round one.
+        const bool holdsLetter = std::any_of(parts.Blobs.begin(), parts.Blobs.end(), [&](const Blob& other) {
+          return &other != &b && other.Pixels * 40 >= pitch * pitch / 10 && std::hypot(other.CentreX() - middle, other.CentreY() - middle) < 0.3 * pitch;
+        });
+        const bool mergedWithLetter = std::count_if(radii.begin(), radii.end(), [&](double d) { return d < 0.5 * outer; }) * 10 >=
+                                      static_cast<long>(radii.size());
+        if (!holdsLetter && !mergedWithLetter) continue;
 
         for (int y = b.Top; y <= b.Bottom; ++y)
           for (int x = b.Left; x <= b.Right; ++x)
@@ -154,33 +161,58 @@ std::vector<Glyph> CellGlyphsOf(const BinaryImage& ink, int rows, int cols, int 
   const int speck = std::max(3, pitch * pitch / 700);
   // Each piece belongs to the cell its centre lies in, when it is no wider or taller than a cell.
   std::vector<std::vector<int>> pieces(static_cast<std::size_t>(rows * cols));
+  std::vector<int> loose;  // small pieces beyond every cell's middle: marks that may belong to a letter's cell
   for (std::size_t i = 0; i < parts.Blobs.size(); ++i) {
     const Blob& b = parts.Blobs[i];
     if (b.Pixels < speck || b.Width() > 1.1 * pitch || b.Height() > 1.1 * pitch) continue;
     const int col = static_cast<int>(std::floor(b.CentreX() / pitch));
     const int row = static_cast<int>(std::floor(b.CentreY() / pitch));
     if (col < 0 || row < 0 || col >= cols || row >= rows) continue;
-    if (std::abs(b.CentreX() - (col + 0.5) * pitch) > reach || std::abs(b.CentreY() - (row + 0.5) * pitch) > reach) continue;
+    if (std::abs(b.CentreX() - (col + 0.5) * pitch) > reach || std::abs(b.CentreY() - (row + 0.5) * pitch) > reach) {
+      loose.push_back(static_cast<int>(i));
+      continue;
+    }
     pieces[static_cast<std::size_t>(row * cols + col)].push_back(static_cast<int>(i));
+  }
+  // Each cell's letter body: its largest piece.
+  std::vector<int> bodyOf(pieces.size(), -1);
+  for (std::size_t cell = 0; cell < pieces.size(); ++cell)
+    for (const int i : pieces[cell])
+      if (bodyOf[cell] < 0 || parts.Blobs[static_cast<std::size_t>(i)].Pixels > parts.Blobs[static_cast<std::size_t>(bodyOf[cell])].Pixels)
+        bodyOf[cell] = i;
+  // A small mark standing over or under a letter, near it (a dot, an accent, a cedilla), is the
+  // letter's, not a speck: where the letter fills its cell, its accent pokes into the cell above.
+  auto nearBody = [&](const Blob& b, const Blob& body) {
+    const bool overBody = b.Right >= body.Left && b.Left <= body.Right;
+    const int apart = std::max(body.Top - b.Bottom, b.Top - body.Bottom);
+    return b.Pixels * 20 < body.Pixels * 10 && overBody && apart <= pitch / 6;
+  };
+  for (std::size_t cell = 0; cell < pieces.size(); ++cell) {
+    if (bodyOf[cell] < 0) continue;
+    const Blob& body = parts.Blobs[static_cast<std::size_t>(bodyOf[cell])];
+    std::erase_if(pieces[cell], [&](int i) {
+      const Blob& b = parts.Blobs[static_cast<std::size_t>(i)];
+      return b.Pixels * 20 < body.Pixels && !nearBody(b, body);
+    });
+  }
+  for (const int i : loose) {
+    const Blob& b = parts.Blobs[static_cast<std::size_t>(i)];
+    const int col = static_cast<int>(std::floor(b.CentreX() / pitch));
+    for (const int row : {static_cast<int>(std::floor(b.CentreY() / pitch)) + 1, static_cast<int>(std::floor(b.CentreY() / pitch)) - 1,
+                          static_cast<int>(std::floor(b.CentreY() / pitch))}) {
+      if (row < 0 || row >= rows) continue;
+      const std::size_t cell = static_cast<std::size_t>(row * cols + col);
+      if (bodyOf[cell] >= 0 && nearBody(b, parts.Blobs[static_cast<std::size_t>(bodyOf[cell])])) {
+        pieces[cell].push_back(i);
+        break;
+      }
+    }
   }
   std::vector<Glyph> glyphs(static_cast<std::size_t>(rows * cols));
   for (std::size_t cell = 0; cell < glyphs.size(); ++cell) {
     auto& mine = pieces[cell];
     if (mine.empty()) continue;
-    int main = mine.front();
-    for (const int i : mine)
-      if (parts.Blobs[static_cast<std::size_t>(i)].Pixels > parts.Blobs[static_cast<std::size_t>(main)].Pixels) main = i;
-    const Blob& body = parts.Blobs[static_cast<std::size_t>(main)];
-    // A piece much smaller than the letter's main piece is a speck unless it stands close above
-    // or below it (the dot of an i or j, an accent, a cedilla).
-    std::erase_if(mine, [&](int i) {
-      const Blob& b = parts.Blobs[static_cast<std::size_t>(i)];
-      if (b.Pixels * 20 >= body.Pixels) return false;
-      // Small: kept above or below the letter, near it (a dot, an accent, a cedilla), not beside it.
-      const bool overBody = b.Right >= body.Left && b.Left <= body.Right;
-      const int apart = std::max(body.Top - b.Bottom, b.Top - body.Bottom);
-      return !overBody || apart > pitch / 6;
-    });
+    const Blob& body = parts.Blobs[static_cast<std::size_t>(bodyOf[cell])];
     QRect box;
     for (const int i : mine) {
       const Blob& b = parts.Blobs[static_cast<std::size_t>(i)];

@@ -453,7 +453,6 @@ std::optional<GridLattice> FindLattice(const std::vector<Blob>& blobs, int width
       lattice.Cols > kMaximumGridSize)
     return std::nullopt;
   lattice.ToImage = fit->After(Homography({1, 0, static_cast<double>(b.MinCol), 0, 1, static_cast<double>(b.MinRow), 0, 0, 1}));
-  lattice.LetterHeight = letterHeight;
   return lattice;
 }
 

@@ -22,7 +22,6 @@ struct GridLattice {
   int Rows = 0;
   int Cols = 0;
   Homography ToImage;    // (column, row) of a cell centre -> picture position
-  double LetterHeight = 0;  // the grid letters' typical height in the picture
 };
 
 inline constexpr int kMinimumGridSize = 3;

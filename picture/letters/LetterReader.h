@@ -1,19 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// LetterReader: the letter of every grid cell with a confidence and a runner-up. A grid is
-// printed in one typeface, so the cells' glyphs are gathered into groups of one look first, and
-// only a few typical members of each group are read by the engine (on one sheet, limited to the
-// language's alphabet, in small letters when the grid is printed so); a group whose members the
-// engine reads as different letters has all its members read. Each group's letter is then
-// checked against its shape, and the cells take their group's letter. Also: which way up the
-// letters stand, from how surely the engine reads a sample of them turned each way.
+// LetterReader: the letter of every grid cell, with a confidence and a runner-up, from the
+// program's own recognizer (LetterNetwork). All cells are recognized in one batch; the grid's
+// alphabet (Latin, Greek or Cyrillic) and case are settled for the grid as a whole, from how
+// likely its glyphs are to be letters of each, so a Latin O is never read as a Greek Ο. A grid is
+// printed in one typeface, so glyphs that look alike vote on their letter together; a member
+// that disagrees keeps its own reading when it is sure of it. Also: which way up the letters
+// stand, from how surely the recognizer reads a sample of them turned each way.
 
-#include <string>
+#include <QString>
 #include <vector>
 
 #include "picture/grid/CellGlyphs.h"
-#include "picture/list/OcrEngine.h"
 
 namespace glimmerset::picture {
 
@@ -22,23 +21,40 @@ struct CellReading {
   char32_t RunnerUp = 0;  // the second-best letter, or 0
   float Confidence = 0;   // 0 to 100
   bool Uncertain = false;
-  int Group = -1;         // cells whose glyphs look alike share a group (one letter); -1 for none
+  int Group = -1;         // cells whose glyphs look alike share a group; -1 for none
 };
+
+enum class Script { Latin, Greek, Cyrillic };
 
 struct LetterReading {
-  std::vector<CellReading> Cells;  // row after row; empty when cancelled
-  float EngineConfidence = 0;      // the engine's mean confidence in the glyphs it read (0 to 100)
-  float ShapeAgreement = -1;       // the share of glyphs whose letter looks like them as the fonts at
-                                   // hand draw it; negative without fonts
+  std::vector<CellReading> Cells;  // row after row
+  float EngineConfidence = 0;      // the recognizer's mean confidence in the cells' letters (0 to 100)
+  float ShapeAgreement = -1;       // unused by the recognizer: negative
   bool Small = false;              // the grid is printed in small letters
+  Script Alphabet = Script::Latin; // the grid's alphabet
 };
 
-// Reads the cells' glyphs (row after row, cells pitch pixels square) in the engine's language.
-LetterReading ReadCellLetters(OcrEngine& engine, const std::vector<Glyph>& glyphs, int rows, int cols, int pitch,
-                              const CancelCheck& cancelled);
+// What the recognizer makes of every cell: for each, how likely each letter it knows is.
+struct CellLikelihoods {
+  std::size_t Classes = 0;
+  std::vector<float> Values;   // cell after cell, Classes values each (all 0 for a cell without a glyph)
+  std::vector<char> Glyph;     // whether the cell holds a glyph
+  const float* Of(std::size_t cell) const { return Values.data() + cell * Classes; }
+};
+
+// Recognizes the glyph of every cell (row after row, cols a row, cells pitch pixels square) in one batch.
+CellLikelihoods RecognizeCells(const std::vector<Glyph>& glyphs, int cols, int pitch);
+
+// The cells' letters; capitals: the letters the puzzle's language writes (capitals; their small
+// forms too), empty for any letter the recognizer knows.
+LetterReading ReadCellLetters(const CellLikelihoods& likelihoods, const std::vector<Glyph>& glyphs, int cols, int pitch,
+                              const QString& capitals);
 
 // How many quarter turns clockwise make the grid's letters upright (0 to 3): the turn under which
-// the engine reads a sample of unlike glyphs most surely as letters that look like them.
-int UprightTurns(OcrEngine& engine, const std::vector<Glyph>& glyphs, int pitch, const CancelCheck& cancelled);
+// the recognizer reads a sample of the glyphs most surely.
+int UprightTurns(const std::vector<Glyph>& glyphs, int cols, int pitch);
+
+// The script a letter belongs to.
+Script ScriptOf(char32_t letter);
 
 }  // namespace glimmerset::picture

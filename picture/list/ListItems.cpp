@@ -415,7 +415,7 @@ std::vector<ListItem> ListItemsOf(const ListText& text, const std::function<bool
     if (printed.isEmpty() || IsFurniture(words, printed)) continue;
     std::string answer = GridLettersOf(printed.toStdString());
     if (CharacterCount(answer) < 2) continue;
-    items.push_back({printed.toStdString(), std::move(answer), p.Box});
+    items.push_back({printed.toStdString(), std::move(answer), p.Box, p.Confidence >= kSureItem});
     marked += p.Words.back().EndsItem;
   }
   // A list printed as a paragraph is taken line by line; one in columns, column by column.

@@ -34,7 +34,11 @@ struct ListItem {
   std::string Printed;  // as read, words joined by one blank (UTF-8)
   std::string Answer;   // capitals, letters only (UTF-8)
   QRect Box;
+  bool Sure = true;     // read surely: its words at least kSureItem confident
 };
+
+// The confidence (0 to 100) at which an item counts as read surely.
+inline constexpr float kSureItem = 80;
 
 // inGrid tells whether an answer lies in the grid read.
 std::vector<ListItem> ListItemsOf(const ListText& text, const std::function<bool(const std::string&)>& inGrid = {});

@@ -64,23 +64,4 @@ GreyImage ShrunkBy(const GreyImage& image, int factor) {
   return result;
 }
 
-GreyImage ScaledTo(const GreyImage& image, int width, int height) {
-  if (width == image.Width && height == image.Height) return image;
-  const QImage scaled = ToQImage(image).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  GreyImage result(scaled.width(), scaled.height());
-  for (int y = 0; y < scaled.height(); ++y) {
-    const uchar* line = scaled.constScanLine(y);
-    std::copy(line, line + scaled.width(), result.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * scaled.width());
-  }
-  return result;
-}
-
-QImage ToQImage(const GreyImage& image) {
-  QImage result(image.Width, image.Height, QImage::Format_Grayscale8);
-  for (int y = 0; y < image.Height; ++y)
-    std::copy(image.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.Width,
-              image.Pixels.begin() + static_cast<std::ptrdiff_t>(y + 1) * image.Width, result.scanLine(y));
-  return result;
-}
-
 }  // namespace glimmerset::picture

@@ -34,8 +34,5 @@ using BinaryImage = GreyImage;  // 1 ink, 0 paper
 GreyImage GreyOf(const QImage& image);
 // Shrunk by a whole factor, each pixel the mean of a factor by factor square.
 GreyImage ShrunkBy(const GreyImage& image, int factor);
-// Shrunk or grown smoothly to the given size.
-GreyImage ScaledTo(const GreyImage& image, int width, int height);
-QImage ToQImage(const GreyImage& image);
 
 }  // namespace glimmerset::picture

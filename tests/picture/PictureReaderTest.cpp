@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <functional>
+#include <random>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
@@ -275,3 +277,68 @@ TEST(PictureReader, StopsWhenCancelledAndReportsProgress) {
 }
 
 }  // namespace
+
+namespace {
+
+// The picture as a scanner gives it: a little turned, grey, specked and halved in size.
+QImage Scanned(const QImage& page, unsigned seed) {
+  QImage turned(page.width() + 80, page.height() + 80, QImage::Format_RGB32);
+  turned.fill(Qt::white);
+  {
+    QPainter painter(&turned);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(turned.width() / 2.0, turned.height() / 2.0);
+    painter.rotate(1.2);
+    painter.drawImage(-page.width() / 2, -page.height() / 2, page);
+  }
+  QImage grey = turned.convertToFormat(QImage::Format_Grayscale8).scaled(turned.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  std::mt19937 random(seed);
+  for (int k = 0; k < grey.width() * grey.height() / 400; ++k)
+    grey.setPixel(static_cast<int>(random() % static_cast<unsigned>(grey.width())), static_cast<int>(random() % static_cast<unsigned>(grey.height())), 0);
+  return grey;
+}
+
+struct PageCase {
+  const char* name;
+  std::vector<std::string> words;
+  std::string alphabet;
+  std::function<void(PictureLayout&)> look;
+  QString language;  // given, or empty to be guessed
+  bool scanned = false;
+};
+
+}  // namespace
+
+// Pages the recognizer reads in faces, alphabets and cases of every kind: each read back to the
+// exact grid and list.
+TEST(PictureReader, ReadsPagesInEveryFaceAlphabetAndCase) {
+  const PageCase cases[] = {
+      {"serif worksheet, boxed", kAnimals, std::string(kGridAlphabet),
+       [](PictureLayout& l) { l.Family = QStringLiteral("Liberation Serif"), l.RuledCells = true; }, {}},
+      {"small typewriter letters, scanned", kAnimals, std::string(kGridAlphabet),
+       [](PictureLayout& l) { l.Family = QStringLiteral("Courier Prime"), l.SmallLetters = true; }, {}, true},
+      {"small monospace letters, scanned", kAnimals, std::string(kGridAlphabet),
+       [](PictureLayout& l) { l.Family = QStringLiteral("DejaVu Sans Mono"), l.SmallLetters = true; }, {}, true},
+      {"D, G and O only, photographed", {"DOG", "GOD", "GOOD", "DODO", "GOGO"}, "DGO",
+       [](PictureLayout& l) { l.Perspective = true; }, {}},
+      {"German with the capital sharp s", {"STRAẞE", "FUẞBALL", "GRÜẞE", "MAẞ", "KÄSE", "BRÜCKE"}, "ABDEFGHIKLMNORSTUWÄÖÜẞ",
+       [](PictureLayout&) {}, QStringLiteral("de")},
+      {"Greek", {"ΗΛΙΟΣ", "ΘΑΛΑΣΣΑ", "ΒΟΥΝΟ", "ΨΑΡΙ", "ΔΕΝΤΡΟ", "ΟΥΡΑΝΟΣ"}, "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ", [](PictureLayout&) {},
+       QStringLiteral("el")},
+      {"Russian", {"СОЛНЦЕ", "МОРЕ", "ГОРА", "РЫБА", "ДЕРЕВО", "ЖУРАВЛЬ"}, "АБВГДЕЖЗИКЛМНОПРСТУФХЦЧШЫЭЮЯ", [](PictureLayout&) {},
+       QStringLiteral("ru")},
+  };
+  for (const PageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TestPuzzle puzzle = MakeTestPuzzle(11, 11, c.words, 5, c.alphabet);
+    PictureLayout layout;
+    c.look(layout);
+    QImage picture = PaintPuzzle(puzzle, layout);
+    if (c.scanned) picture = Scanned(picture, 3);
+    ReadControl control;
+    control.Language = c.language;
+    const PuzzleReading reading = ReadPuzzleImage(picture, QString::fromUtf8(c.name), control);
+    EXPECT_EQ(reading.GridLines(), puzzle.Grid);
+    EXPECT_EQ(reading.Answers, puzzle.Answers);
+  }
+}

@@ -89,20 +89,45 @@ TEST(SelfCheck, ListItemsStayAsPrintedWhenTheGridHoldsThemOtherwise) {
   EXPECT_TRUE(result.Repairs.empty());
 }
 
-TEST(SelfCheck, AnUnreadOrDoubtfulCellOnTheOnlyNearLineTakesTheListsLetter) {
+TEST(SelfCheck, AnEmptyCellOrADoubtfulOneWhoseRunnerUpFitsOnTheOnlyNearLineTakesTheListsLetter) {
   std::vector<CellReading> cells = Cells(kGrid);
-  cells[2 * 5 + 2] = {'\0', '\0', 0, true};  // the B of ZEBRA left unread
-  cells[3 * 5 + 4] = {'P', 'B', 40, true};   // the R of OTTER in doubt, its runner-up no help
-  std::vector<std::string> answers{"ZEBRA", "OTTER", "XTIGF"};
+  cells[2 * 5 + 2] = {'\0', '\0', 0, true};  // the B of ZEBRA gone: no glyph at all
+  cells[3 * 5 + 1] = {'I', 'T', 40, true};     // the first T of OTTER in doubt, T its runner-up
+  cells[3 * 5 + 4] = {'P', 'B', 40, true};     // its R in doubt, its runner-up no help
+  cells[1 * 5 + 1] = {'I', 'T', 40, true};     // the T of TIGE in doubt ...
+  cells[1 * 5 + 2] = {'T', 'I', 40, true};     // ... and its I, TIGER's runner-ups both
+  std::vector<std::string> answers{"ZEBRA", "OTTER", "XTIGF", "XTIGE"};
   const CheckResult result = CheckAgainstPuzzle(cells, 5, 5, answers);
-  EXPECT_EQ(GridRows(cells, 5, 5), kGrid);
-  // XTIGF differs from the line XTIGE at a cell read surely: the item stays as printed, missing.
-  EXPECT_EQ(answers, (std::vector<std::string>{"ZEBRA", "OTTER", "XTIGF"}));
-  EXPECT_EQ(result.Found, (std::vector<bool>{true, true, false}));
-  ASSERT_EQ(result.Repairs.size(), 2u);
-  EXPECT_EQ(result.Repairs[0].Read, '\0');
-  EXPECT_EQ(result.Repairs[0].Taken, 'B');
-  EXPECT_EQ(result.Repairs[1].Taken, 'R');
+  // XTIGF differs from the line XTIGE at a cell read surely: the item stays as printed, missing;
+  // OTTER is not made of a P whose runner-up is B, however well the rest fits.
+  EXPECT_EQ(GridRows(cells, 5, 5), (std::vector<std::string>{"LIONQ", "XTIGE", "ZEBRA", "OITEP", "KMNPW"}));
+  EXPECT_EQ(answers, (std::vector<std::string>{"ZEBRA", "OTTER", "XTIGF", "XTIGE"}));
+  EXPECT_EQ(result.Found, (std::vector<bool>{true, false, false, true}));
+  for (const CellRepair& repair : result.Repairs) EXPECT_NE(repair.Taken, 'R');
+}
+
+// A word read unsurely from the list asks for no repair, and a cell read surely is never changed,
+// whatever the list says.
+TEST(SelfCheck, NoRepairForAWordReadUnsurelyNorOfACellReadSurely) {
+  struct Case {
+    const char* name;
+    bool cellInDoubt, wordSure;
+    bool repaired;
+  };
+  const Case cases[] = {
+      {"doubtful cell, sure word", true, true, true},
+      {"doubtful cell, word read unsurely", true, false, false},
+      {"sure cell, sure word", false, true, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<CellReading> cells = Cells(kGrid);
+    cells[2 * 5 + 2] = {'R', 'B', c.cellInDoubt ? 40.0f : 95.0f, c.cellInDoubt};  // the B of ZEBRA read as R
+    std::vector<std::string> answers{"ZEBRA", "LION"};
+    const CheckResult result = CheckAgainstPuzzle(cells, 5, 5, answers, {c.wordSure, true});
+    EXPECT_EQ(result.Repairs.size(), c.repaired ? 1u : 0u) << c.name;
+    EXPECT_EQ(GridRows(cells, 5, 5)[2], c.repaired ? "ZEBRA" : "ZERRA") << c.name;
+    EXPECT_EQ(result.Found, (std::vector<bool>{c.repaired, true})) << c.name;
+  }
 }
 
 }  // namespace
@@ -129,6 +154,7 @@ TEST(SelfCheck, AGroupReadAsAnotherLetterTakesTheListsLetterWhenSeveralItemsSayS
   };
   const Case cases[] = {
       {"I for L in two items", 'I', 'L', {"LION", "TIGE", "LI"}, grid, {true, true, true}},
+      {"a group read surely stands", 'E', 'F', {"ZEBRA", "OTTER", "TIGE"}, {"LIONQ", "XTIGF", "ZFBRA", "OTTFR", "KMLIW"}, {false, false, false}},
       {"E for F in two items", 'E', 'F', {"ZEBRA", "OTTER", "TIGE"}, grid, {true, true, true}},
       // One item alone is no evidence against a group: it stays missing, as printed.
       {"one item", 'I', 'L', {"LION", "ZEBRA"}, {"LLONQ", "XTLGE", "ZEBRA", "OTTER", "KMLLW"}, {false, true}},
@@ -138,8 +164,12 @@ TEST(SelfCheck, AGroupReadAsAnotherLetterTakesTheListsLetterWhenSeveralItemsSayS
   };
   for (const Case& c : cases) {
     std::vector<CellReading> cells = GroupedCells(grid);
+    // The recognizer doubted the group and had the printed letter second where two items speak
+    // against it; elsewhere it read the group surely.
+    const bool sure = std::string(c.name).find("two items") == std::string::npos;
     for (CellReading& cell : cells)
-      if (cell.Letter == static_cast<char32_t>(c.printed)) cell.Letter = static_cast<char32_t>(c.read);
+      if (cell.Letter == static_cast<char32_t>(c.printed))
+        cell = {static_cast<char32_t>(c.read), static_cast<char32_t>(c.printed), sure ? 95.0f : 50.0f, !sure, cell.Group};
     std::vector<std::string> answers = c.answers;
     const CheckResult result = CheckAgainstPuzzle(cells, 5, 5, answers);
     EXPECT_EQ(GridRows(cells, 5, 5), c.grid) << c.name;

@@ -1,0 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// LetterBench: the speed of the grid's letters alone: the recognizer run on every cell of a 20
+// by 20 grid drawn here, and the letters settled from what it gives.
+
+namespace glimmerset::bench {
+
+void RegisterLetterBenchmarks();
+
+}  // namespace glimmerset::bench
