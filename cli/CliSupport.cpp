@@ -63,6 +63,12 @@ void ReadWordList(Session& session, ProgramSettings& settings, const QString& fi
   ReadAnswerFile(session, settings, fileName);
 }
 
+std::vector<std::string> WordListLines(const QString& fileName) {
+  if (fileName == kStandardStream) return SplitTextLines(StandardInputBytes());
+  if (!QFileInfo(fileName).isFile()) throw CommandError("Cannot open file " + fileName.toStdString());
+  return ReadFileLines(fileName, kWordListLimit);
+}
+
 void LoadPair(LoadedPuzzle& puzzle, const QString& gridFile, const QString& answerFile) {
   puzzle.Settings = DefaultProgramSettings();
   ReadWordList(puzzle.Puzzle, puzzle.Settings, answerFile);

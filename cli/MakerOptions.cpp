@@ -15,6 +15,7 @@
 #include "files/UnicodeLetters.h"
 #include "files/AvoidList.h"
 #include "files/MakerTexts.h"
+#include "files/MakerWordList.h"
 #include "files/TextFile.h"
 
 namespace glimmerset::cli {
@@ -25,7 +26,7 @@ std::vector<std::string> WordsOfFile(const QString& fileName) {
   if (!QFileInfo(fileName).isFile()) throw CommandError("Cannot open file " + fileName.toStdString());
   const std::vector<std::string> lines = ReadFileLines(fileName, kWordListLimit);
   CheckLetters(lines, fileName);
-  return AnswerWords(lines);
+  return MakerAnswers(lines);
 }
 
 }  // namespace
@@ -111,7 +112,7 @@ MakerSetup ReadMakerOptions(const QCommandLineParser& parser, const SizeAnswer& 
 }
 
 void PrintListNotes(const QString& listName, const std::vector<std::string>& lines, const MakerRequest& request) {
-  for (const CleanedLine& line : CleanedLines(lines)) PrintError(listName + QStringLiteral(": ") + CleanedLineText(line));
+  for (const CleanedLine& line : MakerCleanedLines(lines)) PrintError(listName + QStringLiteral(": ") + CleanedLineText(line));
   for (const MakerNote& note : PuzzleMaker::NotesOn(request)) PrintError(listName + QStringLiteral(": ") + MakerNoteText(note));
 }
 

@@ -42,6 +42,10 @@ QString CleanedLineText(const CleanedLine& line) {
   if (line.Words.empty()) return QCoreApplication::translate("MakerTexts", "line %1: \"%2\" gives no answer").arg(line.Number).arg(text);
   QStringList words;
   for (const std::string& word : line.Words) words << QString::fromStdString(word);
+  if (line.Joined)
+    return QCoreApplication::translate("MakerTexts", "line %1: \"%2\" is read as one answer with its words joined: %3")
+        .arg(line.Number)
+        .arg(text, words.join(QStringLiteral(", ")));
   return QCoreApplication::translate("MakerTexts", "line %1: \"%2\" is read as %3").arg(line.Number).arg(text, words.join(QStringLiteral(", ")));
 }
 

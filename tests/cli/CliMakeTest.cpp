@@ -26,7 +26,7 @@ class CliMake : public ::testing::Test, protected CliFolder {
   using CliFolder::Run;  // not testing::Test::Run
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    Write(QStringLiteral("words.txt"), "CAT DOG SUN\nHAT BED CUP\nPEN BOX EGG MAP\n");
+    Write(QStringLiteral("words.txt"), "CAT\nDOG\nSUN\nHAT\nBED\nCUP\nPEN\nBOX\nEGG\nMAP\n");
   }
   // Every file and folder below the test's folder with its content, to see that nothing changed.
   std::map<QString, QByteArray> Tree() const {
@@ -205,15 +205,24 @@ TEST_F(CliMake, ASummaryEndsASuccessfulRunUnlessQuiet) {
   EXPECT_TRUE(QFile::exists(Path(QStringLiteral("q-003.ans"))));
 }
 
+// A line of the list is one answer, its words joined; standard input gives the same puzzle and the
+// same notes as a file.
 TEST_F(CliMake, TheWordListComesFromStandardInputAsDash) {
-  const CliResult made = Run({"make", "-", "--seed", "2", "--out", "piped"}, "Cat, dog; SUN\nhat bed\n");
+  const QByteArray list = "New York\nParis\nRIO\nice-cream\nNorth Carolina State University\n";
+  const CliResult made = Run({"make", "-", "--seed", "2", "--out", "piped"}, list);
   ASSERT_EQ(made.Status, 0) << made.Err.toStdString();
-  EXPECT_EQ(Read(QStringLiteral("piped.ans")), QByteArray("CAT\r\nDOG\r\nSUN\r\nHAT\r\nBED\r\n"));
-  Write(QStringLiteral("listed.txt"), "Cat, dog; SUN\nhat bed\n");
-  ASSERT_EQ(Run({"make", "listed.txt", "--seed", "2", "--out", "listed"}).Status, 0);
+  EXPECT_EQ(Read(QStringLiteral("piped.ans")), QByteArray("NEWYORK\r\nPARIS\r\nRIO\r\nICECREAM\r\nNORTHCAROLINASTATEUNIVERSITY\r\n"));
+  EXPECT_TRUE(made.Err.contains(QStringLiteral("standard input: line 1: \"New York\" is read as one answer with its words joined: NEWYORK\n")))
+      << made.Err.toStdString();
+  EXPECT_TRUE(made.Err.contains(QStringLiteral("standard input: line 4: \"ice-cream\" is read as ICECREAM\n"))) << made.Err.toStdString();
+  Write(QStringLiteral("listed.txt"), list);
+  const CliResult listed = Run({"make", "listed.txt", "--seed", "2", "--out", "listed"});
+  ASSERT_EQ(listed.Status, 0) << listed.Err.toStdString();
   EXPECT_EQ(Read(QStringLiteral("listed.glm")), Read(QStringLiteral("piped.glm")));
+  EXPECT_EQ(QString(listed.Err).replace(QStringLiteral("listed.txt:"), QStringLiteral("standard input:")).replace(QStringLiteral("listed"), QStringLiteral("piped")),
+            made.Err);
 
-  const CliResult few = Run({"make", "-", "--out", "few"}, "CAT DOG\n");
+  const CliResult few = Run({"make", "-", "--out", "few"}, "CAT\nDOG\n");
   EXPECT_EQ(few.Status, 2);
   EXPECT_TRUE(few.Err.contains(QStringLiteral("The word list on standard input holds 2 words"))) << few.Err.toStdString();
 }

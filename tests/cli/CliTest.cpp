@@ -24,7 +24,7 @@ class Cli : public ::testing::Test, protected CliFolder {
   using CliFolder::Run;  // not testing::Test::Run
   void SetUp() override { ASSERT_TRUE(dir.isValid()); }
   // The grid's rows, read back from a grid file the way it is laid out: counts, then cells.
-  const QByteArray animals = "Cat, dog; SUN\nhat bed\r\ncup pen box\negg map\n";
+  const QByteArray animals = "Cat,\ndog;\nSUN\nhat\r\nbed\ncup\npen\nbox\negg\nmap\n";
 };
 
 TEST_F(Cli, UsageHelpAndVersion) {
@@ -61,8 +61,9 @@ TEST_F(Cli, MakeThenSolveFindsEveryAnswerAndASeedRepeatsThePuzzle) {
   Write(QStringLiteral("words.txt"), animals);
   const CliResult made = Run({"make", "words.txt", "--seed", "7", "--out", "puzzle"});
   ASSERT_EQ(made.Status, 0) << made.Err.toStdString();
-  // The note on the punctuation that cleaning took out of the first line, then the summary.
-  EXPECT_EQ(made.Err, QStringLiteral("words.txt: line 1: \"Cat, dog; SUN\" is read as CAT, DOG, SUN\nmade 1 puzzle: puzzle\n"));
+  // The notes on the punctuation that cleaning took out of the first lines, then the summary.
+  EXPECT_EQ(made.Err, QStringLiteral("words.txt: line 1: \"Cat,\" is read as CAT\nwords.txt: line 2: \"dog;\" is read as DOG\n"
+                                     "made 1 puzzle: puzzle\n"));
   EXPECT_TRUE(made.Out.isEmpty()) << made.Out.toStdString();
   // The answer file holds the cleaned words, as Save Glimmerset writes them.
   EXPECT_EQ(Read(QStringLiteral("puzzle.ans")), QByteArray("CAT\r\nDOG\r\nSUN\r\nHAT\r\nBED\r\nCUP\r\nPEN\r\nBOX\r\nEGG\r\nMAP\r\n"));

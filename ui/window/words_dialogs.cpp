@@ -17,6 +17,7 @@
 #include "core/MadeGrid.h"
 #include "files/AnswerFile.h"
 #include "files/MakerSettings.h"
+#include "files/MakerWordList.h"
 #include "files/UnicodeLetters.h"
 #include "ui/dialogs/AnswerEntry.h"
 #include "ui/dialogs/MakerDialog.h"
@@ -76,7 +77,7 @@ void TWordForm::MakeBtnClick() {
 void TWordForm::PuzzleMakerClick() { RunCommand([this] { OpenPuzzleMaker(std::nullopt); }); }
 
 void TWordForm::MakePuzzleFromList(const QString& fileName) {
-  RunCommand([this, fileName] { OpenPuzzleMaker(ReadWordList(fileName)); });
+  RunCommand([this, fileName] { OpenPuzzleMaker(ReadMakerWordList(fileName)); });
 }
 
 void TWordForm::OpenPuzzleMaker(std::optional<std::vector<std::string>> list) {
