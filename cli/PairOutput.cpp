@@ -7,6 +7,7 @@
 #include "CliTexts.h"
 #include "OptionMessages.h"
 #include "core/CommandError.h"
+#include "files/FileReasons.h"
 #include "files/PairFile.h"
 
 namespace glimmerset::cli {
@@ -21,9 +22,10 @@ UsageError ExistsAlready(const QString& file, const QString& option = QStringLit
 
 void CheckOutputFile(const QString& file, bool force, const QString& option) {
   const QFileInfo info(file);
-  if (!QFileInfo(info.absolutePath()).isDir()) throw CommandError("Cannot create file " + file.toStdString());
+  const auto cannotCreate = [&file] { return CommandError("Cannot create file " + file.toStdString(), CreateFailureReason(file)); };
+  if (!QFileInfo(info.absolutePath()).isDir()) throw cannotCreate();
   if (!info.exists() && !info.isSymLink()) return;
-  if (!info.isFile()) throw CommandError("Cannot create file " + file.toStdString());
+  if (!info.isFile()) throw cannotCreate();
   if (!force) throw ExistsAlready(file, option);
 }
 

@@ -8,6 +8,7 @@
 #include "Commands.h"
 #include "core/CommandError.h"
 #include "files/CoreTexts.h"
+#include "files/FileReasons.h"
 #include "files/FileNames.h"
 #include "files/SafeFile.h"
 #include "files/Translations.h"
@@ -83,14 +84,9 @@ int main(int argc, char** argv) {
   } catch (const UsageError& error) {
     PrintError(error.Text);
     return kBadInput;
-  } catch (const glimmerset::FileWriteError& error) {
-    // The reason the system gave says what to do about it ("No space left on device").
-    QString text = glimmerset::TranslateCoreText(std::string(error.what()));
-    if (!error.Reason().empty()) text += QStringLiteral(": ") + glimmerset::TranslateCoreText(error.Reason());
-    PrintError(text);
-    return kBadInput;
   } catch (const glimmerset::CommandError& error) {
-    PrintError(glimmerset::TranslateCoreText(std::string(error.what())));
+    // The reason the system gave says what to do about it ("No space left on device").
+    PrintError(glimmerset::CommandErrorText(error));
     return kBadInput;
   } catch (const std::bad_alloc&) {
     PrintError(Cli::tr("Out of memory"));
