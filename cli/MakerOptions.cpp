@@ -11,6 +11,7 @@
 #include "files/CoreTexts.h"
 #include "core/Construction.h"
 #include "files/AnswerFile.h"
+#include "files/FileReasons.h"
 #include "files/AnswerText.h"
 #include "files/UnicodeLetters.h"
 #include "files/AvoidList.h"
@@ -23,7 +24,7 @@ namespace glimmerset::cli {
 namespace {
 
 std::vector<std::string> WordsOfFile(const QString& fileName) {
-  if (!QFileInfo(fileName).isFile()) throw CommandError("Cannot open file " + fileName.toStdString());
+  if (!QFileInfo(fileName).isFile()) throw CommandError("Cannot open file " + fileName.toStdString(), OpenFailureReason(fileName));
   const std::vector<std::string> lines = ReadFileLines(fileName, kWordListLimit);
   CheckLetters(lines, fileName);
   return MakerAnswers(lines);
@@ -104,7 +105,7 @@ MakerSetup ReadMakerOptions(const QCommandLineParser& parser, const SizeAnswer& 
   setup.Avoided = ShippedBlockList();
   if (parser.isSet(QStringLiteral("avoid"))) {
     const QString file = parser.value(QStringLiteral("avoid"));
-    if (!QFileInfo(file).isFile()) throw CommandError("Cannot open file " + file.toStdString());
+    if (!QFileInfo(file).isFile()) throw CommandError("Cannot open file " + file.toStdString(), OpenFailureReason(file));
     const std::vector<std::string> own = ReadAvoidList(file);
     setup.Avoided.insert(setup.Avoided.end(), own.begin(), own.end());
   }
