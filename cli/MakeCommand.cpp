@@ -172,11 +172,15 @@ int RunMake(const QStringList& arguments) {
   MakerRequest maker = MakerRequestFor(request->Maker, listed);
   // A list that no seed can place in the grid is not tried at all (a list of a million words
   // would take minutes a try), and its notes would speak of a puzzle that is not made.
-  const NoSeedCan hopeless = WhyNoSeedCan(answers, maker.Rows, maker.Cols, request->Directions);
+  NoSeedCan hopeless = WhyNoSeedCan(answers, maker.Rows, maker.Cols, request->Directions);
+  if (hopeless.Reason.isEmpty()) hopeless = WhyNoDirectionCan(maker);
   if (hopeless.Reason.isEmpty()) PrintListNotes(listName, lines, maker);
   PuzzleMaker puzzleMaker;
   MadePuzzle puzzle;
+  Progress* bar = nullptr;
+  int tries = 0;  // of the puzzle being made
   const auto attempt = [&](std::uint32_t seed) {
+    if (bar) bar->Trying(tries++, kMostTries);
     maker.Seed = seed;
     puzzle = puzzleMaker.Make(maker);
     // A message the grid cannot hold is a request that cannot be met: nothing is written.
@@ -191,9 +195,11 @@ int RunMake(const QStringList& arguments) {
   QStringList made, failed;
   std::uint32_t nextSeed = request->Seed;
   {
-    Progress progress(Cli::tr("Making"), request->Count, !request->Quiet);
+    Progress progress(Cli::tr("Making"), request->Count, !request->Quiet, true);
+    bar = &progress;
     for (int i = 1; i <= request->Count; ++i) {
       const QString name = PairName(*request, i);
+      tries = 0;
       const PuzzleOutcome outcome = TrySeeds(attempt, nextSeed, hopeless);
       if (outcome.Completed) {
         WriteOutputPair(GridOf(puzzle), answerFile, HiddenExtrasOf(request->Maker, puzzle), name, request->Force, false);

@@ -227,6 +227,39 @@ TEST_F(CliMake, TheWordListComesFromStandardInputAsDash) {
   EXPECT_TRUE(few.Err.contains(QStringLiteral("The word list on standard input holds 2 words"))) << few.Err.toStdString();
 }
 
+// A list whose letters cannot fit the grid even with every cell shared by as many answers as
+// lines cross it is refused before any try, saying by how much; an answer inside another counts
+// no letters of its own.
+TEST_F(CliMake, AListWhoseLettersCannotFitIsRefusedBeforeAnyTry) {
+  std::mt19937 random(7);
+  QByteArray list;
+  for (int i = 0; i < 40; ++i) {
+    for (int k = 0; k < 10; ++k) list += static_cast<char>('A' + random() % 26);
+    list += '\n';
+  }
+  list += "ABC\nCBA\n";  // inside a word of the list, or not: ABC lies inside no other, so it counts
+  Write(QStringLiteral("long.txt"), list);
+  const struct {
+    QStringList options;
+    const char* reason;
+  } cases[] = {
+      // 40 answers of 10 letters and ABC (CBA lies inside it, backwards): 403 letters
+      {{"--size", "10"}, "the answers hold 403 letters, but a 10 by 10 grid has room for 400 even with every cell shared by 4 "
+                         "answers: 3 letters too many"},
+      {{"--size", "14", "--directions", "easy"},
+       "the answers hold 403 letters, but a 14 by 14 grid has room for 392 even with every cell shared by 2 answers: 11 letters "
+       "too many"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.join(QLatin1Char(' ')).toStdString());
+    const CliResult made = Run(QStringList{"make", "long.txt", "--out", "long", "--seed", "1"} + c.options);
+    EXPECT_EQ(made.Status, 1);
+    EXPECT_TRUE(made.Err.startsWith(QStringLiteral("long: not made, as ") + QString::fromLatin1(c.reason))) << made.Err.toStdString();
+    EXPECT_FALSE(made.Err.contains(QStringLiteral("tries"))) << made.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("long.glm"))));
+  }
+}
+
 // Half a million words (about as many as the largest list read holds) cannot go into any grid:
 // one try tells so, and the warning names twenty words and counts the rest rather than listing
 // them all.
