@@ -100,6 +100,45 @@ TEST_F(BookTest, TitleContentsPuzzlesThenKeysEveryPageNumbered) {
   EXPECT_EQ(keyed, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 }
 
+// A title of any length stays on its page: a long one is set smaller, a word longer than a line
+// is broken, and one too long even at the smallest size ends in an ellipsis. The title and
+// contents pages carry no note on finding words; the puzzles' pages do.
+TEST_F(BookTest, ALongTitleStaysOnItsPageAndTheFrontPagesHaveNoPuzzleNote) {
+  const QString longWord = QString(70, QLatin1Char('W'));
+  const struct {
+    const char* name;
+    QString title;
+    bool whole;  // every word of it is printed
+  } cases[] = {
+      {"short", QStringLiteral("Animals"), true},
+      {"long", QStringLiteral("Animals of the forest, the field and the river, for the long winter evenings of the year 2026"), true},
+      {"a long word", QStringLiteral("Animals ") + longWord, false},
+      {"five hundred characters", QStringLiteral("Puzzles ").repeated(62), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = Write(Puzzles(11), {c.title, 4, {}});
+    const QSizeF size = PdfPageSize(path);
+    QString printed;
+    for (const PdfWord& word : PdfWords(path)) {
+      if (word.Page != 1) continue;
+      EXPECT_GE(word.Left, 0) << word.Text.toStdString();
+      EXPECT_LE(word.Right, size.width()) << word.Text.toStdString();
+      printed += word.Text;
+    }
+    if (c.whole) {
+      EXPECT_TRUE(printed.contains(QString(c.title).remove(QLatin1Char(' ')))) << printed.toStdString();
+    } else {
+      EXPECT_TRUE(printed.contains(QStringLiteral("…")) || printed.contains(QString(c.title).remove(QLatin1Char(' '))))
+          << printed.toStdString();
+    }
+    const QString note = QStringLiteral("Find every word hidden in the grid");
+    EXPECT_FALSE(PdfPageText(path, 1).contains(note));
+    EXPECT_FALSE(PdfPageText(path, 2).contains(note));
+    EXPECT_TRUE(PdfPageText(path, 3).contains(note));
+  }
+}
+
 TEST_F(BookTest, TenPuzzlesWithoutTitleHaveNoContentsAndSixKeysFitAPage) {
   const QString path = Write(Puzzles(10, 15), {QString(), 6, {}}, QPageSize(QPageSize::Letter));
   ASSERT_EQ(PdfPageCount(path), 10 + 2);
