@@ -57,6 +57,31 @@ TEST_F(Cli, UsageHelpAndVersion) {
   }
 }
 
+// Every option a command's --help lists is named in the program's own --help and on the help
+// page of the companion, cli.html.
+TEST_F(Cli, EveryOptionIsListedInTheUsageAndOnTheHelpPage) {
+  QFile page(QStringLiteral(GLIMMERSET_PROGRAM_DIR "/Program Files/Help/cli.html"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QString help = QString::fromUtf8(page.readAll());
+  const QString usage = Run({"--help"}).Out;
+  static const QRegularExpression option(QStringLiteral("^\\s+(?:-\\w, )?(--[a-z-]+)"), QRegularExpression::MultilineOption);
+  for (const char* command : {"make", "solve", "print", "export", "read"}) {
+    const QString text = Run({QString::fromLatin1(command), "--help"}).Out;
+    int options = 0;
+    for (auto it = option.globalMatch(text); it.hasNext();) {
+      const QString name = it.next().captured(1);
+      if (name == QLatin1String("--help")) continue;
+      ++options;
+      // in the usage: on the command's own lines
+      const qsizetype from = usage.indexOf(QStringLiteral("  ") + QLatin1String(command) + QLatin1Char(' '));
+      const qsizetype to = usage.indexOf(QRegularExpression(QStringLiteral("\\n  (?!%1 )[a-z]").arg(QLatin1String(command))), from + 1);
+      EXPECT_TRUE(usage.mid(from, to < 0 ? -1 : to - from).contains(name)) << command << " " << name.toStdString();
+      EXPECT_TRUE(help.contains(name)) << command << " " << name.toStdString() << " is not on cli.html";
+    }
+    EXPECT_GT(options, 0) << command;
+  }
+}
+
 TEST_F(Cli, MakeThenSolveFindsEveryAnswerAndASeedRepeatsThePuzzle) {
   Write(QStringLiteral("words.txt"), animals);
   const CliResult made = Run({"make", "words.txt", "--seed", "7", "--out", "puzzle"});
