@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MakerWordList.h"
 
-#include "AnswerFile.h"
-#include "TextFile.h"
 #include "UnicodeLetters.h"
 #include "core/Letters.h"
 #include "stringutils.h"
@@ -63,12 +61,6 @@ std::vector<CleanedLine> MakerCleanedLines(const std::vector<std::string>& lines
     cleaned.push_back(std::move(line));
   }
   return cleaned;
-}
-
-std::vector<std::string> ReadMakerWordList(const QString& fileName) {
-  const std::vector<std::string> lines = ReadFileLines(fileName, kWordListLimit);
-  CheckLetters(lines, fileName);
-  return MakerAnswers(lines);
 }
 
 }  // namespace glimmerset

@@ -6,7 +6,6 @@
 // its words joined (NEW YORK gives NEWYORK, ice-cream gives ICECREAM), in capitals, letters only,
 // two letters at least. Answer files loaded for a puzzle keep their own reader (AnswerText.h).
 
-#include <QString>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,9 +23,5 @@ std::vector<std::string> MakerAnswers(const std::vector<std::string>& lines);
 // The lines whose answer is not simply the line in capitals: words joined (Joined set), other
 // characters dropped, or no answer at all.
 std::vector<CleanedLine> MakerCleanedLines(const std::vector<std::string>& lines);
-
-// The answers of a word list file, with the refusals of CheckLetters (AnswerFile.h). Throws
-// CommandError "Cannot open file %s" for a file that cannot be read.
-std::vector<std::string> ReadMakerWordList(const QString& fileName);
 
 }  // namespace glimmerset

@@ -242,7 +242,7 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   // typed since the last load.
   QString PuzzleName() const;
   // The Puzzle Maker for the words of a list, or of the answer list without one.
-  void OpenPuzzleMaker(std::optional<std::vector<std::string>> list);
+  void OpenPuzzleMaker(std::optional<std::vector<std::string>> list, const QStringList& listNotes = {});
   // Opens a dialog that works on the grid beside it, inside the screen.
   void PlaceBesideGrid(QDialog& dialog);
   void CollectSettings();
