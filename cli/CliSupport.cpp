@@ -8,6 +8,7 @@
 
 #include "core/CommandError.h"
 #include "files/AnswerFile.h"
+#include "files/FileReasons.h"
 #include "files/GridFile.h"
 #include "files/SettingsStore.h"
 #include "files/TextFile.h"
@@ -59,8 +60,14 @@ void ReadWordList(Session& session, ProgramSettings& settings, const QString& fi
     return;
   }
   // The window passes over a list that is not there; a command asked for it by name reports it.
-  if (!QFileInfo(fileName).isFile()) throw CommandError("Cannot open file " + fileName.toStdString());
+  if (!QFileInfo(fileName).isFile()) throw CommandError("Cannot open file " + fileName.toStdString(), OpenFailureReason(fileName));
   ReadAnswerFile(session, settings, fileName);
+}
+
+std::vector<std::string> WordListLines(const QString& fileName) {
+  if (fileName == kStandardStream) return SplitTextLines(StandardInputBytes());
+  if (!QFileInfo(fileName).isFile()) throw CommandError("Cannot open file " + fileName.toStdString(), OpenFailureReason(fileName));
+  return ReadFileLines(fileName, kWordListLimit);
 }
 
 void LoadPair(LoadedPuzzle& puzzle, const QString& gridFile, const QString& answerFile) {

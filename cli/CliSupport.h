@@ -11,6 +11,7 @@
 #include <QtGlobal>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 #include "CliTexts.h"
 #include "OptionMessages.h"
@@ -41,6 +42,9 @@ void LoadPair(LoadedPuzzle& puzzle, const QString& gridFile, const QString& answ
 // Reads a word list as Load Answer List does; "-" reads it from standard input. A list that is not
 // there is "Cannot open file %s".
 void ReadWordList(Session& session, ProgramSettings& settings, const QString& fileName);
+// The lines of a word list file, or of standard input for "-". A list that is not there is "Cannot
+// open file %s".
+std::vector<std::string> WordListLines(const QString& fileName);
 
 // Keeps Qt's own notes about its environment off standard error, which carries only the
 // program's messages; critical ones still show, and the picture libraries' verbose log when asked

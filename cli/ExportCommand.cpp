@@ -11,6 +11,7 @@
 
 #include "CliSupport.h"
 #include "Commands.h"
+#include "DocumentOutput.h"
 #include "PrintOptions.h"
 #include "files/HiddenExtras.h"
 #include "page/PageStyle.h"
@@ -34,7 +35,8 @@ int RunExport(const QStringList& arguments) {
                                 Cli::tr("Sets the grid and the list in this typeface, for example OpenDyslexic; the page "
                                         "carries it, so it shows where it is not installed."),
                                 QStringLiteral("NAME"));
-  parser.addOptions({html, noAnswers, quiet, font});
+  const QCommandLineOption force(QStringLiteral("force"), Cli::tr("Replaces a web page that exists already."));
+  parser.addOptions({html, noAnswers, quiet, font, force});
   if (!ParseOrHelp(parser, arguments, Cli::tr("Writes puzzle pairs as one web page to play in any browser.")))
     return kDone;
   if (parser.positionalArguments().isEmpty())
@@ -47,6 +49,7 @@ int RunExport(const QStringList& arguments) {
     options.Typeface = web::TypefaceForPage(family);
   }
   const std::vector<PairFiles> pairs = PairsNamed(parser.positionalArguments());
+  CheckDocumentOutput(parser.value(html), QStringLiteral("html"), pairs, parser.isSet(force));
   const bool shown = !parser.isSet(quiet);
 
   std::vector<web::WebPuzzle> puzzles;

@@ -20,9 +20,11 @@
 #include "core/Letters.h"
 #include "core/MadeGrid.h"
 #include "core/PuzzleMaker.h"
+#include "files/AnswerFile.h"
 #include "files/CoreTexts.h"
 #include "files/HiddenExtras.h"
 #include "files/MakerTexts.h"
+#include "files/MakerWordList.h"
 #include "files/SafeFile.h"
 #include "files/SettingsStore.h"
 #include "files/TextFile.h"
@@ -53,7 +55,8 @@ QString PairName(const MakeRequest& request, int i) {
 std::optional<MakeRequest> ReadRequest(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.addPositionalArgument(QStringLiteral("WORDLIST"),
-                               Cli::tr("An answer file (.ans) or any word list (.txt); - reads it from standard input."));
+                               Cli::tr("A word list (.txt) or answer file (.ans), one answer a line (NEW YORK is hidden as "
+                                       "NEWYORK); - reads it from standard input."));
   parser.addOptions({
       {QStringLiteral("size"), Cli::tr("A square grid of N by N cells (2 to 40)."), QStringLiteral("N")},
       {QStringLiteral("rows"), Cli::tr("The grid's rows (2 to 40), with --cols."), QStringLiteral("R")},
@@ -148,8 +151,11 @@ int RunMake(const QStringList& arguments) {
 
   QuietPort port(request->Size);
   Session session(port);
-  ProgramSettings settings = DefaultProgramSettings();
-  ReadWordList(session, settings, request->WordList);
+  // Each line of the list is one answer, its words joined.
+  const QString listName = request->WordList == kStandardStream ? Cli::tr("standard input") : request->WordList;
+  const std::vector<std::string> lines = WordListLines(request->WordList);
+  CheckLetters(lines, listName);
+  SetAnswerWords(session, MakerAnswers(lines));
   const PuzzleModel& model = session.Model;
   if (model.AnswerCount < MinimumAnswers)
     throw UsageError{Cli::tr("The word list %1 holds %2 words: at least %3 are needed to make a puzzle")
@@ -166,16 +172,15 @@ int RunMake(const QStringList& arguments) {
   MakerRequest maker = MakerRequestFor(request->Maker, listed);
   // A list that no seed can place in the grid is not tried at all (a list of a million words
   // would take minutes a try), and its notes would speak of a puzzle that is not made.
-  const NoSeedCan hopeless = WhyNoSeedCan(answers, maker.Rows, maker.Cols, request->Directions);
-  if (hopeless.Reason.isEmpty()) {
-    if (request->WordList != kStandardStream)
-      PrintListNotes(request->WordList, ReadFileLines(request->WordList, kWordListLimit), maker);
-    else
-      PrintListNotes(Cli::tr("standard input"), {}, maker);
-  }
+  NoSeedCan hopeless = WhyNoSeedCan(answers, maker.Rows, maker.Cols, request->Directions);
+  if (hopeless.Reason.isEmpty()) hopeless = WhyNoDirectionCan(maker);
+  if (hopeless.Reason.isEmpty()) PrintListNotes(listName, lines, maker);
   PuzzleMaker puzzleMaker;
   MadePuzzle puzzle;
+  Progress* bar = nullptr;
+  int tries = 0;  // of the puzzle being made
   const auto attempt = [&](std::uint32_t seed) {
+    if (bar) bar->Trying(tries++, kMostTries);
     maker.Seed = seed;
     puzzle = puzzleMaker.Make(maker);
     // A message the grid cannot hold is a request that cannot be met: nothing is written.
@@ -190,9 +195,11 @@ int RunMake(const QStringList& arguments) {
   QStringList made, failed;
   std::uint32_t nextSeed = request->Seed;
   {
-    Progress progress(Cli::tr("Making"), request->Count, !request->Quiet);
+    Progress progress(Cli::tr("Making"), request->Count, !request->Quiet, true);
+    bar = &progress;
     for (int i = 1; i <= request->Count; ++i) {
       const QString name = PairName(*request, i);
+      tries = 0;
       const PuzzleOutcome outcome = TrySeeds(attempt, nextSeed, hopeless);
       if (outcome.Completed) {
         WriteOutputPair(GridOf(puzzle), answerFile, HiddenExtrasOf(request->Maker, puzzle), name, request->Force, false);

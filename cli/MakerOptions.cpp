@@ -11,10 +11,12 @@
 #include "files/CoreTexts.h"
 #include "core/Construction.h"
 #include "files/AnswerFile.h"
+#include "files/FileReasons.h"
 #include "files/AnswerText.h"
 #include "files/UnicodeLetters.h"
 #include "files/AvoidList.h"
 #include "files/MakerTexts.h"
+#include "files/MakerWordList.h"
 #include "files/TextFile.h"
 
 namespace glimmerset::cli {
@@ -22,10 +24,10 @@ namespace glimmerset::cli {
 namespace {
 
 std::vector<std::string> WordsOfFile(const QString& fileName) {
-  if (!QFileInfo(fileName).isFile()) throw CommandError("Cannot open file " + fileName.toStdString());
+  if (!QFileInfo(fileName).isFile()) throw CommandError("Cannot open file " + fileName.toStdString(), OpenFailureReason(fileName));
   const std::vector<std::string> lines = ReadFileLines(fileName, kWordListLimit);
   CheckLetters(lines, fileName);
-  return AnswerWords(lines);
+  return MakerAnswers(lines);
 }
 
 }  // namespace
@@ -103,7 +105,7 @@ MakerSetup ReadMakerOptions(const QCommandLineParser& parser, const SizeAnswer& 
   setup.Avoided = ShippedBlockList();
   if (parser.isSet(QStringLiteral("avoid"))) {
     const QString file = parser.value(QStringLiteral("avoid"));
-    if (!QFileInfo(file).isFile()) throw CommandError("Cannot open file " + file.toStdString());
+    if (!QFileInfo(file).isFile()) throw CommandError("Cannot open file " + file.toStdString(), OpenFailureReason(file));
     const std::vector<std::string> own = ReadAvoidList(file);
     setup.Avoided.insert(setup.Avoided.end(), own.begin(), own.end());
   }
@@ -111,7 +113,7 @@ MakerSetup ReadMakerOptions(const QCommandLineParser& parser, const SizeAnswer& 
 }
 
 void PrintListNotes(const QString& listName, const std::vector<std::string>& lines, const MakerRequest& request) {
-  for (const CleanedLine& line : CleanedLines(lines)) PrintError(listName + QStringLiteral(": ") + CleanedLineText(line));
+  for (const CleanedLine& line : MakerCleanedLines(lines)) PrintError(listName + QStringLiteral(": ") + CleanedLineText(line));
   for (const MakerNote& note : PuzzleMaker::NotesOn(request)) PrintError(listName + QStringLiteral(": ") + MakerNoteText(note));
 }
 

@@ -7,24 +7,26 @@
 #include "CliTexts.h"
 #include "OptionMessages.h"
 #include "core/CommandError.h"
+#include "files/FileReasons.h"
 #include "files/PairFile.h"
 
 namespace glimmerset::cli {
 
 namespace {
 
-UsageError ExistsAlready(const QString& file) {
-  return UsageError{Cli::tr("%1 exists already: give --force to replace it, or another --out").arg(file)};
+UsageError ExistsAlready(const QString& file, const QString& option = QStringLiteral("out")) {
+  return UsageError{Cli::tr("%1 exists already: give --force to replace it, or another %2").arg(file, OptionName(option))};
 }
 
 }  // namespace
 
-void CheckOutputFile(const QString& file, bool force) {
+void CheckOutputFile(const QString& file, bool force, const QString& option) {
   const QFileInfo info(file);
-  if (!QFileInfo(info.absolutePath()).isDir()) throw CommandError("Cannot create file " + file.toStdString());
+  const auto cannotCreate = [&file] { return CommandError("Cannot create file " + file.toStdString(), CreateFailureReason(file)); };
+  if (!QFileInfo(info.absolutePath()).isDir()) throw cannotCreate();
   if (!info.exists() && !info.isSymLink()) return;
-  if (!info.isFile()) throw CommandError("Cannot create file " + file.toStdString());
-  if (!force) throw ExistsAlready(file);
+  if (!info.isFile()) throw cannotCreate();
+  if (!force) throw ExistsAlready(file, option);
 }
 
 void CheckPairOutput(const QString& stem, bool force) {

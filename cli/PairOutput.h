@@ -16,8 +16,9 @@
 namespace glimmerset::cli {
 
 // The folder must be there, the name may hold nothing but a regular file, and it may not exist
-// without force. Throws as CheckPairOutput.
-void CheckOutputFile(const QString& file, bool force);
+// without force. Throws as CheckPairOutput; the refusal of an existing file names option (without
+// dashes) as the way to another name.
+void CheckOutputFile(const QString& file, bool force, const QString& option = QStringLiteral("out"));
 
 // The folder must be there, each name of the pair may hold nothing but a regular file, and none
 // may exist without force. Throws CommandError "Cannot create file %s" or the UsageError "%1

@@ -12,6 +12,7 @@
 
 #include "CliSupport.h"
 #include "Commands.h"
+#include "DocumentOutput.h"
 #include "PrintOptions.h"
 #include "core/CommandError.h"
 #include "files/HiddenExtras.h"
@@ -91,8 +92,7 @@ QString Counted(qsizetype count, const QString& one, const QString& many) { retu
 
 // Reads every pair, with what the maker hid beside it (which also says whether it is printed in
 // small letters), and lays out its key when keys are printed.
-std::vector<page::BookPuzzle> ReadPairs(const PrintRequest& request) {
-  const std::vector<PairFiles> pairs = PairsNamed(request.Pairs);
+std::vector<page::BookPuzzle> ReadPairs(const PrintRequest& request, const std::vector<PairFiles>& pairs) {
   std::vector<page::BookPuzzle> printed;
   Progress progress(Cli::tr("Reading"), static_cast<int>(pairs.size()), !request.Quiet);
   for (const PairFiles& pair : pairs) {
@@ -145,7 +145,11 @@ QString Destination(const PrintRequest& request) {
 int RunPrint(const QStringList& arguments) {
   const std::optional<PrintRequest> request = ReadPrintRequest(arguments);
   if (!request) return kDone;
-  const std::vector<page::BookPuzzle> printed = ReadPairs(*request);
+  const std::vector<PairFiles> pairs = PairsNamed(request->Pairs);
+  if (request->To != PrintRequest::Output::Printer)
+    CheckDocumentOutput(request->Target, request->To == PrintRequest::Output::Book ? QStringLiteral("book") : QStringLiteral("pdf"),
+                        pairs, request->Force);
+  const std::vector<page::BookPuzzle> printed = ReadPairs(*request, pairs);
   if (request->Style.Large) WarnOfSmallerCells(printed, request->Paper);
 
   QStringList names;

@@ -118,6 +118,7 @@ std::optional<PrintRequest> ReadPrintRequest(const QStringList& arguments) {
                "the next page.")},
       {QStringLiteral("font"), Cli::tr("Sets the grid and the list in this typeface, for example OpenDyslexic."),
        QStringLiteral("NAME")},
+      {QStringLiteral("force"), Cli::tr("Replaces a PDF file that exists already.")},
       {QStringLiteral("quiet"), Cli::tr("Shows no progress bar and no summary; errors still show.")},
   });
   AddPaperOption(parser);
@@ -133,6 +134,7 @@ std::optional<PrintRequest> ReadPrintRequest(const QStringList& arguments) {
   request.Paper = PaperOf(parser);
   request.Keys = parser.isSet(QStringLiteral("key")) || request.To == PrintRequest::Output::Book;
   request.Quiet = parser.isSet(QStringLiteral("quiet"));
+  request.Force = parser.isSet(QStringLiteral("force"));
   return request;
 }
 

@@ -24,6 +24,7 @@ struct PrintRequest {
   QString BookTitle;
   int KeysPerPage = 4;
   bool Quiet = false;
+  bool Force = false;  // an existing PDF file may be replaced
   bool ToStandardOutput() const { return To != Output::Printer && Target == QStringLiteral("-"); }
 };
 

@@ -4,9 +4,12 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <set>
 
 #include "CliTexts.h"
+#include "core/ContainedAnswers.h"
 #include "core/Construction.h"
+#include "core/LetterCodes.h"
 #include "core/Letters.h"
 
 namespace glimmerset::cli {
@@ -53,7 +56,48 @@ NoSeedCan WhyNoSeedCan(const std::vector<std::string>& answers, int rows, int co
                           .arg(rows)
                           .arg(cols);
     hopeless.Unplaced = answers;
+    return hopeless;
   }
+  // Letters cannot fit: every cell shared by as many answers as lines cross it in the allowed
+  // directions (across, down and the two diagonals) is the best overlap any list can have; an
+  // answer inside another takes no cell of its own.
+  LetterCodes codes;
+  std::vector<std::string> coded;
+  coded.reserve(answers.size());
+  for (const std::string& answer : answers) coded.push_back(codes.AddAll(answer));
+  const std::vector<Containment> contained = FindContainedAnswers(coded);
+  long long letters = 0;
+  for (std::size_t i = 0; i < answers.size(); ++i)
+    if (contained[i].Container < 0) letters += CharacterCount(answers[i]);
+  std::set<int> lines;
+  for (const int index : directions) lines.insert(index % 4);
+  const long long room = static_cast<long long>(rows) * cols * static_cast<long long>(lines.size());
+  if (letters > room) {
+    hopeless.Reason = Cli::tr("the answers hold %1 letters, but a %2 by %3 grid has room for %4 even with every cell shared "
+                              "by %5 answers: %6 letters too many")
+                          .arg(letters)
+                          .arg(rows)
+                          .arg(cols)
+                          .arg(room)
+                          .arg(lines.size())
+                          .arg(letters - room);
+    hopeless.Unplaced = answers;
+    return hopeless;
+  }
+  return hopeless;
+}
+
+NoSeedCan WhyNoDirectionCan(const MakerRequest& request) {
+  NoSeedCan hopeless;
+  hopeless.Unplaced = PuzzleMaker::AnswersReadOnlyBackwards(request);
+  if (hopeless.Unplaced.empty()) return hopeless;
+  for (const MakerNote& note : PuzzleMaker::NotesOn(request))
+    if (note.What == MakerNote::InsideBackwards && note.Word == hopeless.Unplaced.front() && !note.Others.empty()) {
+      hopeless.Reason = Cli::tr("%1 lies backwards inside %2, and no direction of this puzzle reads it there (allow a "
+                                "direction and its opposite, such as --directions right,left, or leave one of the two out)")
+                            .arg(QString::fromStdString(note.Word), QString::fromStdString(note.Others.front()));
+      break;
+    }
   return hopeless;
 }
 

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "core/PuzzleMaker.h"
+
 namespace glimmerset::cli {
 
 inline constexpr int kMostTries = 100;
@@ -49,6 +51,9 @@ PuzzleOutcome TrySeeds(const std::function<TryOutcome(std::uint32_t seed)>& atte
 // for, or more answers than the grid has places for (two answers never share both their first
 // cell and their direction).
 NoSeedCan WhyNoSeedCan(const std::vector<std::string>& answers, int rows, int cols, const std::vector<int>& directions);
+// An answer that lies backwards inside another while no allowed direction has its opposite
+// allowed: it cannot be read in the puzzle's directions there, nor placed anywhere else.
+NoSeedCan WhyNoDirectionCan(const MakerRequest& request);
 
 // "A, B, C", at most `most` names, then "and N more".
 QString FirstNames(const std::vector<std::string>& names, int most = 20);

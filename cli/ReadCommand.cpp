@@ -52,6 +52,14 @@ void PrintReport(const picture::PuzzleReading& reading) {
     }
 }
 
+// What the picture holds, for a look without writing a pair: the grid's rows and the list.
+void PrintReading(const picture::PuzzleReading& reading) {
+  for (const std::string& line : reading.GridLines()) PrintOut(QString::fromStdString(line));
+  QStringList listed;
+  for (const std::string& answer : reading.Answers) listed << QString::fromStdString(answer);
+  PrintOut(Cli::tr("List: %1").arg(listed.join(QStringLiteral(", "))));
+}
+
 QJsonObject JsonReport(const QString& picture, const picture::PuzzleReading& reading) {
   QJsonArray grid, answers, uncertain, repairs;
   for (const std::string& line : reading.GridLines()) grid.append(QString::fromStdString(line));
@@ -103,7 +111,8 @@ int RunRead(const QStringList& arguments) {
   parser.addPositionalArgument(QStringLiteral("PICTURE"), Cli::tr("A picture (PNG, JPEG, TIFF, BMP, WebP, GIF) or a PDF file."));
   parser.addOptions({
       {QStringLiteral("page"), Cli::tr("The page of a PDF file to read (from 1; the first by default)."), QStringLiteral("N")},
-      {QStringLiteral("out"), Cli::tr("Writes NAME.glm and NAME.ans."), QStringLiteral("NAME")},
+      {QStringLiteral("out"), Cli::tr("Writes NAME.glm and NAME.ans; without it the grid and the list are shown and nothing is written."),
+       QStringLiteral("NAME")},
       {QStringLiteral("solve"), Cli::tr("Also writes the picture with every answer found ringed on it (PNG, JPEG, BMP, TIFF or WebP, by the name's ending)."),
        QStringLiteral("PICTURE")},
       {QStringLiteral("force"), Cli::tr("Replaces a pair or picture that exists already.")},
@@ -120,10 +129,10 @@ int RunRead(const QStringList& arguments) {
                       "and no cell is uncertain, 1 otherwise.")))
     return kDone;
   if (parser.positionalArguments().size() != 1) throw UsageError{Cli::tr("read takes one picture (see --help)")};
-  if (!parser.isSet(QStringLiteral("out"))) throw UsageError{Cli::tr("read needs --out NAME for the pair it writes")};
   const QString file = parser.positionalArguments().front();
   const int page = IntOption(parser, QStringLiteral("page"), 1, 100000).value_or(1);
-  const QString out = OutStem(parser.value(QStringLiteral("out")), QStringLiteral("out"));
+  const bool writes = parser.isSet(QStringLiteral("out"));
+  const QString out = writes ? OutStem(parser.value(QStringLiteral("out")), QStringLiteral("out")) : QString();
   const QString language = parser.value(QStringLiteral("language"));
   if (parser.isSet(QStringLiteral("language")) && !picture::FindReadingLanguage(language))
     throw UsageError{picture::UnknownLanguage(language).Text};
@@ -137,7 +146,7 @@ int RunRead(const QStringList& arguments) {
       throw UsageError{Cli::tr("--solve needs a picture name ending in .png, .jpg, .bmp, .tif or .webp")};
     CheckOutputFile(solved, force);
   }
-  CheckPairOutput(out, force);
+  if (writes) CheckPairOutput(out, force);
 
   picture::PuzzleReading reading;
   {
@@ -150,12 +159,16 @@ int RunRead(const QStringList& arguments) {
     };
     reading = picture::ReadPuzzlePicture(file, page, control);
   }
-  WriteOutputPair(reading.Grid(), reading.Answers, {}, out, force, true);
+  if (writes) WriteOutputPair(reading.Grid(), reading.Answers, {}, out, force, true);
   if (parser.isSet(QStringLiteral("solve"))) WriteAnswerPicture(reading, solved);
   if (parser.isSet(QStringLiteral("json")))
     PrintJson(JsonReport(file, reading));
-  else
+  else if (writes)
     PrintReport(reading);
+  else {
+    PrintReading(reading);
+    PrintReport(reading);
+  }
   const bool complete = reading.FoundCount() == static_cast<int>(reading.Answers.size()) && reading.UncertainCount() == 0;
   return complete ? kDone : kIncomplete;
 }

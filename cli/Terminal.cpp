@@ -56,7 +56,7 @@ int TerminalWidth() {
   return ok && columns > 0 ? columns : 80;
 }
 
-QString ProgressLine(const QString& label, int done, int total, int width) {
+QString ProgressLine(const QString& label, int done, int total, int width, double part) {
   const int room = std::max(1, width - 1);
   const QString count = QStringLiteral("%1/%2").arg(done).arg(total);
   // "LABEL [" + bar + "] " + count
@@ -65,7 +65,8 @@ QString ProgressLine(const QString& label, int done, int total, int width) {
   constexpr int kLargestBar = 50;
   if (barRoom >= kSmallestBar) {
     const int bar = std::min(barRoom, kLargestBar);
-    const int filled = total > 0 ? static_cast<int>(static_cast<long long>(std::clamp(done, 0, total)) * bar / total) : bar;
+    const double reached = std::clamp(static_cast<double>(done) + std::clamp(part, 0.0, 1.0), 0.0, static_cast<double>(total));
+    const int filled = total > 0 ? static_cast<int>(reached * bar / total) : bar;
     return label + QStringLiteral(" [") + QString(filled, QLatin1Char('#')) + QString(bar - filled, QLatin1Char('.')) +
            QStringLiteral("] ") + count;
   }
@@ -75,8 +76,8 @@ QString ProgressLine(const QString& label, int done, int total, int width) {
   return count.left(room);
 }
 
-Progress::Progress(const QString& label, int total, bool shown)
-    : label_(label), total_(total), shown_(shown && total > 1 && isatty(STDERR_FILENO) && !shownBar) {
+Progress::Progress(const QString& label, int total, bool shown, bool byTries)
+    : label_(label), total_(total), shown_(shown && total > (byTries ? 0 : 1) && isatty(STDERR_FILENO) && !shownBar) {
   if (!shown_) return;
   shownBar = this;
   Draw(true);
@@ -90,7 +91,13 @@ Progress::~Progress() {
 
 void Progress::Step() {
   ++done_;
+  part_ = 0;
   Draw(done_ >= total_);
+}
+
+void Progress::Trying(int tries, int most) {
+  part_ = most > 0 ? static_cast<double>(tries) / most : 0;
+  Draw(false);
 }
 
 void Progress::Clear() {
@@ -107,7 +114,7 @@ void Progress::Draw(bool now) {
   const auto time = std::chrono::steady_clock::now();
   if (!now && onScreen_ && time - lastDraw_ < kRedrawPause) return;
   const int width = TerminalWidth();
-  const QString line = ProgressLine(label_, done_, total_, width);
+  const QString line = ProgressLine(label_, done_, total_, width, part_);
   if (onScreen_ && line == drawn_) return;
   // The whole line is written each time, so a shorter text leaves nothing of a longer one behind.
   WriteError((QLatin1Char('\r') + line.leftJustified(std::max(1, width - 1))).toLocal8Bit());

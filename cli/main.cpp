@@ -8,6 +8,7 @@
 #include "Commands.h"
 #include "core/CommandError.h"
 #include "files/CoreTexts.h"
+#include "files/FileReasons.h"
 #include "files/FileNames.h"
 #include "files/SafeFile.h"
 #include "files/Translations.h"
@@ -23,18 +24,23 @@ const char* const kUsage = QT_TRANSLATE_NOOP(
     "\n"
     "Commands:\n"
     "  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]\n"
-    "       [--case lower] [--force] [--quiet]\n"
-    "                 make puzzles from a word list (- for standard input) and save them as NAME.glm and NAME.ans\n"
+    "       [--shape NAME|FILE] [--message TEXT] [--bonus LIST] [--avoid FILE] [--accents keep|strip]\n"
+    "       [--case upper|lower] [--force] [--quiet]\n"
+    "                 make puzzles from a word list, one answer a line (- for standard input), and save them as\n"
+    "                 NAME.glm and NAME.ans\n"
     "  solve PAIR [--json]\n"
     "                 solve a puzzle and name every place of every answer\n"
-    "  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key [answers-only]] [--large] [--font NAME] [--quiet]\n"
+    "  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key [answers-only]] [--large] [--font NAME]\n"
+    "       [--paper a4|letter] [--force] [--quiet]\n"
     "                 print puzzle pages, with their answer keys after them (--pdf - writes to standard output)\n"
-    "  print PAIR... --book OUT.pdf [--title TEXT] [--keys-per-page 4|6] [--paper a4|letter]\n"
+    "  print PAIR... --book OUT.pdf [--title TEXT] [--keys-per-page 4|6] [--key answers-only] [--large]\n"
+    "       [--font NAME] [--paper a4|letter] [--force] [--quiet]\n"
     "                 print puzzles as a book: keys at the back, page numbers, a title page and contents\n"
-    "  export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]\n"
+    "  export PAIR... --html OUT.html [--no-answers] [--font NAME] [--force] [--quiet]\n"
     "                 write puzzles as one web page to play in any browser\n"
-    "  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json] [--verbose]\n"
+    "  read PICTURE [--out NAME] [--page N] [--language CODE] [--solve SOLVED.png] [--force] [--json] [--verbose]\n"
     "                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans\n"
+    "                 (without --out, show what it holds)\n"
     "\n"
     "A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).\n"
     "Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.\n");
@@ -83,14 +89,9 @@ int main(int argc, char** argv) {
   } catch (const UsageError& error) {
     PrintError(error.Text);
     return kBadInput;
-  } catch (const glimmerset::FileWriteError& error) {
-    // The reason the system gave says what to do about it ("No space left on device").
-    QString text = glimmerset::TranslateCoreText(std::string(error.what()));
-    if (!error.Reason().empty()) text += QStringLiteral(": ") + glimmerset::TranslateCoreText(error.Reason());
-    PrintError(text);
-    return kBadInput;
   } catch (const glimmerset::CommandError& error) {
-    PrintError(glimmerset::TranslateCoreText(std::string(error.what())));
+    // The reason the system gave says what to do about it ("No space left on device").
+    PrintError(glimmerset::CommandErrorText(error));
     return kBadInput;
   } catch (const std::bad_alloc&) {
     PrintError(Cli::tr("Out of memory"));

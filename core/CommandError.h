@@ -7,12 +7,20 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace glimmerset {
 
 class CommandError : public std::runtime_error {
  public:
   explicit CommandError(const std::string& text) : std::runtime_error(text) {}
+  // The text with why it happened, in words of its own ("No such file or directory"), which is
+  // shown after the text.
+  CommandError(const std::string& text, std::string why) : std::runtime_error(text), why_(std::move(why)) {}
+  const std::string& Why() const { return why_; }
+
+ private:
+  std::string why_;
 };
 
 }  // namespace glimmerset

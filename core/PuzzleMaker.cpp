@@ -12,6 +12,27 @@ namespace glimmerset {
 
 namespace {
 
+int Opposite(int direction) { return (direction + 4) % 8; }
+
+bool Allows(const std::vector<int>& directions, int direction) {
+  return std::find(directions.begin(), directions.end(), direction) != directions.end();
+}
+
+// The directions asked for, each once in order; all eight when none is.
+std::vector<int> AllowedDirections(std::vector<int> directions) {
+  std::erase_if(directions, [](int d) { return d < 0 || d >= static_cast<int>(Directions.size()); });
+  std::sort(directions.begin(), directions.end());
+  directions.erase(std::unique(directions.begin(), directions.end()), directions.end());
+  if (directions.empty()) directions = {0, 1, 2, 3, 4, 5, 6, 7};
+  return directions;
+}
+
+// Some allowed direction has its opposite allowed too.
+bool HasOppositePair(const std::vector<int>& directions) {
+  return std::any_of(directions.begin(), directions.end(), [&](int d) { return Allows(directions, Opposite(d)); });
+}
+
+
 // The range of first cells along one axis for a word of length cells with this step: the word's
 // last letter must lie in the grid too.
 struct Span {
@@ -75,6 +96,19 @@ void PuzzleMaker::Prepare(const MakerRequest& request) {
   contained_ = FindContainedAnswers(words_);
   const std::size_t listed = request.Answers.size();
 
+  directions_ = AllowedDirections(request.Directions);
+  // A word that lies backwards inside its container reads there against the container's
+  // direction: the container goes only where that reading is allowed too, and where no direction
+  // allows it the word is stranded.
+  const bool bothWays = HasOppositePair(directions_);
+  std::vector<bool> holdsBackwards(words_.size(), false);
+  stranded_.assign(words_.size(), false);
+  for (std::size_t i = 0; i < words_.size(); ++i)
+    if (contained_[i].Container >= 0 && contained_[i].Reversed) {
+      holdsBackwards[static_cast<std::size_t>(contained_[i].Container)] = true;
+      stranded_[i] = !bothWays;
+    }
+
   order_.clear();
   for (std::size_t i = 0; i < words_.size(); ++i) {
     // A word with a letter left without a code (past 128 letters outside A to Z) finds no place.
@@ -82,7 +116,7 @@ void PuzzleMaker::Prepare(const MakerRequest& request) {
       continue;
     bool carriesListed = i < listed;
     for (std::size_t j = 0; j < listed && !carriesListed; ++j) carriesListed = contained_[j].Container == static_cast<int>(i);
-    order_.push_back({static_cast<int>(i), carriesListed, words_[i]});
+    order_.push_back({static_cast<int>(i), carriesListed, bothWays && holdsBackwards[i], words_[i]});
   }
   // The list first, the longest words first; the list itself keeps its order.
   std::stable_sort(order_.begin(), order_.end(), [](const Word& a, const Word& b) {
@@ -90,11 +124,6 @@ void PuzzleMaker::Prepare(const MakerRequest& request) {
     return a.Text.size() > b.Text.size();
   });
 
-  directions_ = request.Directions;
-  std::erase_if(directions_, [](int d) { return d < 0 || d >= static_cast<int>(Directions.size()); });
-  std::sort(directions_.begin(), directions_.end());
-  directions_.erase(std::unique(directions_.begin(), directions_.end()), directions_.end());
-  if (directions_.empty()) directions_ = {0, 1, 2, 3, 4, 5, 6, 7};
 
   // A word to avoid with a letter the grid never holds can never be spelled.
   std::vector<std::string> avoided;
@@ -149,9 +178,13 @@ bool PuzzleMaker::Attempt(MadePuzzle& made) {
   made.AnswerPlaces.clear();
   made.BonusPlaces.clear();
   for (std::size_t i = 0; i < words_.size(); ++i) {
-    const Segment* place = board_.PlacementOf(static_cast<int>(i));
+    // A stranded word rides in its container on the board, against the puzzle's directions: it is
+    // not placed.
+    const Segment* place = stranded_[i] ? nullptr : board_.PlacementOf(static_cast<int>(i));
+    if (stranded_[i] && i < listed) placedAll = false;
     (i < listed ? made.AnswerPlaces : made.BonusPlaces).push_back(place ? std::optional<Segment>(*place) : std::nullopt);
   }
+  if (!placedAll) made.Shortfall = MakerShortfall::AnswersNotPlaced;
   if (placedAll && hidden && made.Unresolved > 0) made.Shortfall = MakerShortfall::SecondReadings;
   made.Completed = placedAll && hidden && made.Unresolved == 0;
   return made.Completed;
@@ -173,6 +206,7 @@ bool PuzzleMaker::PlaceWord(const Word& word) {
       diagonals <= straights && 10 * static_cast<int>(word.Text.size()) <= 7 * std::min(board_.Rows(), board_.Cols());
   tryOrder_.clear();
   for (int d : directions_) {
+    if (word.BothWays && !Allows(directions_, Opposite(d))) continue;
     const Direction& step = Directions[static_cast<std::size_t>(d)];
     const bool diagonal = step.ColStep != 0 && step.RowStep != 0;
     tryOrder_.push_back({d, used_[static_cast<std::size_t>(d)], diagonal && diagonalsFirst, Random(1 << 30)});
@@ -291,7 +325,8 @@ std::vector<MakerNote> PuzzleMaker::NotesOn(const MakerRequest& request) {
       for (int other : entry.OtherContainers) note.Others.push_back(words[static_cast<std::size_t>(other)]);
       notes.push_back(std::move(note));
     } else if (outer != words[i]) {
-      notes.push_back({MakerNote::Inside, words[i], {outer}});
+      notes.push_back({entry.Reversed && !HasOppositePair(AllowedDirections(request.Directions)) ? MakerNote::InsideBackwards : MakerNote::Inside,
+                       words[i], {outer}});
     }
   }
   const std::set<std::string> avoided(request.Avoided.begin(), request.Avoided.end());
@@ -299,6 +334,15 @@ std::vector<MakerNote> PuzzleMaker::NotesOn(const MakerRequest& request) {
   for (const std::string& word : words)
     if (avoided.count(word) && avoidedNoted.insert(word).second) notes.push_back({MakerNote::AvoidedAnswer, word, {}});
   return notes;
+}
+
+std::vector<std::string> PuzzleMaker::AnswersReadOnlyBackwards(const MakerRequest& request) {
+  std::vector<std::string> stranded;
+  for (const MakerNote& note : NotesOn(request))
+    if (note.What == MakerNote::InsideBackwards &&
+        std::find(request.Answers.begin(), request.Answers.end(), note.Word) != request.Answers.end())
+      stranded.push_back(note.Word);
+  return stranded;
 }
 
 std::vector<MakerNote> PuzzleMaker::NotesOn(const MakerRequest& request, const MadePuzzle& made) {

@@ -74,6 +74,8 @@ struct MakerNote {
   enum Kind {
     Repeated,          // Word is listed more than once (also as a bonus word): placed once
     Inside,            // Word lies inside Others[0]: placed only there
+    InsideBackwards,   // Word lies backwards inside Others[0], and no allowed direction reads it
+                       // there: it is not placed, as anywhere else it would be read twice
     InsideSeveral,     // Word lies inside Others, or more than once in one: it reads more than once
     AvoidedAnswer,     // Word is itself a word to avoid: placed all the same
     BonusNotPlaced,    // the bonus word Word found no place and is left out
@@ -93,6 +95,10 @@ class PuzzleMaker {
   // What the maker notes about the request's words: repeats, words inside others, answers that
   // are words to avoid. Bonus words left out are noted by Make's result (BonusNotPlaced).
   static std::vector<MakerNote> NotesOn(const MakerRequest& request);
+  // The answers of the list that lie backwards inside another while no allowed direction has its
+  // opposite allowed too: inside it they would read against the puzzle's directions, anywhere
+  // else they would be read twice, so no puzzle can hold them (InsideBackwards notes).
+  static std::vector<std::string> AnswersReadOnlyBackwards(const MakerRequest& request);
   static std::vector<MakerNote> NotesOn(const MakerRequest& request, const MadePuzzle& made);
 
   // A square size for the request: room for its letters (and message) in the shape's share of
@@ -104,6 +110,7 @@ class PuzzleMaker {
   struct Word {
     int Index;          // in the board: list answers first, then bonus words
     bool Listed;        // carries a list answer (itself or one inside it)
+    bool BothWays;      // holds a word read backwards: placed only where that reading is allowed too
     std::string Text;  // in codes
   };
   // One attempt on an empty grid; false when a list answer found no place, or the message could
@@ -138,6 +145,7 @@ class PuzzleMaker {
   };
   std::vector<Candidate> candidates_;  // scratch of PlaceInDirection
   std::vector<int> directions_;        // the directions allowed
+  std::vector<bool> stranded_;         // per word: lies backwards inside another, with no direction to read it
   std::array<int, 8> used_{};          // answers placed in each direction in this attempt
   struct Try {
     int Direction, Used;

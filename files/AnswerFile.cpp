@@ -99,12 +99,6 @@ void ReadAnswerFile(Session& session, ProgramSettings& settings, const QString& 
   settings.AnswerFileName = fileName;
 }
 
-std::vector<std::string> ReadWordList(const QString& fileName) {
-  const std::vector<std::string> lines = ReadFileLines(fileName, kWordListLimit);
-  CheckLetters(lines, fileName);
-  return AnswerWords(lines);
-}
-
 void ReadAnswerLines(Session& session, const std::vector<std::string>& lines, const QString& name) {
   FillAnswerList(session, lines, name);
   CountAnswers(session);

@@ -32,10 +32,6 @@ void ReadAnswerFile(Session& session, ProgramSettings& settings, const QString& 
 // remembered answer file stays as it is.
 void ReadAnswerLines(Session& session, const std::vector<std::string>& lines, const QString& name);
 
-// The words of a word list file as ReadAnswerFile takes them, with the same refusals, read aside:
-// the puzzle and the remembered files stay as they are.
-std::vector<std::string> ReadWordList(const QString& fileName);
-
 // Puts the words in the answer list as the reader does after reading a file: the list and
 // AnswersList replaced and shown, the word box and list laid out, AnswerCount and status panel 4.
 void SetAnswerWords(Session& session, std::vector<std::string> words);

@@ -25,6 +25,7 @@ struct CleanedLine {
   int Number;                       // from 1
   std::string Text;                 // the line without its blanks and control characters at both ends
   std::vector<std::string> Words;   // what it gives
+  bool Joined = false;              // its words were joined into one answer (MakerWordList.h)
 };
 std::vector<CleanedLine> CleanedLines(const std::vector<std::string>& lines);
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Demos.h"
 
+#include <QFileInfo>
+
 #include "AnswerFile.h"
 #include "FileNames.h"
 #include "GridFile.h"
@@ -28,6 +30,16 @@ const DemoPair* FindDemoPair(int tag) {
 }
 
 QString DemoFile(const QString& name) { return ResolveFileCase(DemoFolder() + name); }
+
+QString DemoAnswerFileOf(const QString& gridFile) {
+  const QFileInfo grid(gridFile);
+  for (const DemoPair& pair : DemoPairs()) {
+    const QFileInfo demo(DemoFile(QString::fromLatin1(pair.GridFile)));
+    if (grid.exists() && demo.exists() && grid.canonicalFilePath() == demo.canonicalFilePath())
+      return DemoFile(QString::fromLatin1(pair.AnswerFile));
+  }
+  return {};
+}
 
 namespace {
 void EnableLoadedPair(Session& session, bool editGrid) {

@@ -28,6 +28,10 @@ const DemoPair* FindDemoPair(int tag);
 // A file of the Demo folder, found whatever the letter case of its name.
 QString DemoFile(const QString& name);
 
+// The answer file of a demo's grid file (Citys.glm goes with CityAns.ans); empty for a grid file
+// that is no demo's.
+QString DemoAnswerFileOf(const QString& gridFile);
+
 // Loads "cityans.ans" and "citys.glm" from the Demo folder and puts the remembered names back;
 // enables Play and Solve. A missing file gives "Unable to load Demo Answers" or
 // "Unable to load Demo Glimmerset "; a faulty one throws its CommandError.

@@ -219,4 +219,20 @@ QString FileNameOfUrl(const QUrl& url) {
   return FileNameFromBytes(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 }
 
+QString FileNameOfTitle(const QString& title, const QString& fallback) {
+  constexpr qsizetype kLongest = 100;
+  QString name;
+  for (const QChar ch : title.simplified()) {
+    const bool refused = ch.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(ch);
+    name += refused ? QLatin1Char('-') : ch;
+  }
+  if (name.size() > kLongest) {
+    const qsizetype blank = name.lastIndexOf(QLatin1Char(' '), kLongest);
+    name.truncate(blank > kLongest / 2 ? blank : kLongest);
+  }
+  while (name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char('-'))) name.remove(0, 1);
+  name = name.trimmed();
+  return name.isEmpty() ? fallback : name;
+}
+
 }  // namespace glimmerset

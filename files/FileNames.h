@@ -31,6 +31,11 @@ QString ShownFileName(const QString& name);
 // the name as it is names no file but the one with its \x bytes does; otherwise the text itself.
 QString FileNameFromShown(const QString& shown);
 
+// A file name made of a title ("Animals 1/2" gives "Animals 1-2"): the characters a file name
+// cannot hold, or that trouble other systems, become a hyphen; at most 100 characters, cut at a
+// word where it can be; fallback when nothing is left.
+QString FileNameOfTitle(const QString& title, const QString& fallback);
+
 // What lies at a name, links followed.
 enum class FileKind { Missing, Regular, Folder, Other };
 FileKind KindOf(const QString& name);

@@ -52,6 +52,23 @@ GridText ParseGridLines(const std::vector<std::string>& lines) {
   return grid;
 }
 
+std::string GridLinesFault(const std::vector<std::string>& lines, const std::string& name) {
+  const std::size_t total = lines.size();
+  if (total < 2) return name + " ends after line " + std::to_string(total) + ", before the counts of rows and columns that begin a grid file";
+  const char* what[] = {"rows", "columns"};
+  int counts[2] = {1, 1};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const auto value = ParseWholeNumber(lines[i]);
+    if (!value) return "line " + std::to_string(i + 1) + " of " + name + " is to hold the grid's count of " + what[i];
+    if (*value < 1)
+      return "line " + std::to_string(i + 1) + " of " + name + " gives a count of " + std::to_string(*value) +
+             ": a grid has at least 1 row and 1 column";
+    counts[i] = *value;
+  }
+  return name + " ends after line " + std::to_string(total) + ", before the last cells of its " + std::to_string(counts[0]) +
+         " by " + std::to_string(counts[1]) + " grid";
+}
+
 std::vector<std::string> GridFileLines(const LetterGrid& grid) {
   const int rows = grid.RowCount();
   const int cols = grid.ColCount();

@@ -25,6 +25,10 @@ struct GridText {
 // lines included) when the text ends early.
 GridText ParseGridLines(const std::vector<std::string>& lines);
 
+// Why ParseGridLines refuses the lines of the file named (as it is shown): which line, and what
+// it should have held ("a.glm ends after line 5, before the last cells of its 3 by 3 grid").
+std::string GridLinesFault(const std::vector<std::string>& lines, const std::string& name);
+
 // The lines that a grid file of this grid holds: counts, cell texts, empty outside lines.
 std::vector<std::string> GridFileLines(const LetterGrid& grid);
 

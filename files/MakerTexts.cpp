@@ -20,6 +20,12 @@ QString MakerNoteText(const MakerNote& note) {
     case MakerNote::Inside:
       return QCoreApplication::translate("MakerTexts", "%1 lies inside %2: it is placed only there, so it is read once")
           .arg(word, Quoted(note.Others.empty() ? std::string() : note.Others.front()));
+    case MakerNote::InsideBackwards:
+      return QCoreApplication::translate("MakerTexts",
+                                         "%1 lies backwards inside %2, and no direction of this puzzle reads it there; anywhere "
+                                         "else it would be read twice, so it is not placed: allow a direction and its opposite "
+                                         "(such as right and left), or leave one of the two out")
+          .arg(word, Quoted(note.Others.empty() ? std::string() : note.Others.front()));
     case MakerNote::InsideSeveral: {
       if (note.Others.size() <= 1)
         return QCoreApplication::translate("MakerTexts", "%1 lies more than once inside %2: it can be read in more than one place")
@@ -42,6 +48,10 @@ QString CleanedLineText(const CleanedLine& line) {
   if (line.Words.empty()) return QCoreApplication::translate("MakerTexts", "line %1: \"%2\" gives no answer").arg(line.Number).arg(text);
   QStringList words;
   for (const std::string& word : line.Words) words << QString::fromStdString(word);
+  if (line.Joined)
+    return QCoreApplication::translate("MakerTexts", "line %1: \"%2\" is read as one answer with its words joined: %3")
+        .arg(line.Number)
+        .arg(text, words.join(QStringLiteral(", ")));
   return QCoreApplication::translate("MakerTexts", "line %1: \"%2\" is read as %3").arg(line.Number).arg(text, words.join(QStringLiteral(", ")));
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "FileNames.h"
+#include "FileReasons.h"
 #include "SafeFile.h"
 #include "TextLines.h"
 #include "core/CommandError.h"
@@ -19,7 +20,7 @@ std::string SizeRefusal(const QString& fileName, const FileLimit& limit) {
 }
 
 std::string ReadFileBytes(const QString& fileName, const FileLimit& limit) {
-  const auto cannotOpen = [&fileName] { return CommandError("Cannot open file " + DisplayName(fileName)); };
+  const auto cannotOpen = [&fileName] { return CommandError("Cannot open file " + DisplayName(fileName), OpenFailureReason(fileName)); };
   // A pipe would wait for ever and a device never end: only regular files are read.
   QFile file;
   if (!OpenRegularFile(file, fileName)) throw cannotOpen();

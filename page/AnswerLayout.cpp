@@ -75,7 +75,9 @@ class Setter {
     // The answers end above the footer's writing, on any paper.
     const double bottom = frame.FooterTopMm() + kCreatedTop - 0.5;
     firstTop_ = setting.TopMm.value_or(kGridBandTop + kAnswersTop);
-    firstHeight_ = setting.TopMm ? std::max(0.0, bottom - firstTop_) : std::min(kAnswersHeight, bottom - firstTop_);
+    // Below the grid the list keeps out of the footer's band, so on a shorter paper (US Letter) it
+    // stands clear of the footer as it does on A4.
+    firstHeight_ = setting.TopMm ? std::max(0.0, bottom - firstTop_) : std::min(kAnswersHeight, frame.FooterTopMm() - firstTop_);
     nextHeight_ = bottom - kContinuationTop;
   }
 

@@ -222,12 +222,15 @@ std::vector<PagePainting> KeyPages(const std::vector<BookKey>& keys, int keysPer
     onPage.clear();
   };
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (const auto layout = LayoutKeySlot(keys[i].Key, boxes.front().width(), boxes.front().height(), device, style)) {
+    // In large print every key takes a large-print page of its own: several to a page would set
+    // its letters at the small size large print is meant to spare its readers.
+    if (const auto layout = style.Large ? std::nullopt
+                                        : LayoutKeySlot(keys[i].Key, boxes.front().width(), boxes.front().height(), device, style)) {
       onPage.push_back({i, *layout});
       if (onPage.size() == boxes.size()) closePage();
       continue;
     }
-    // Too large for a slot: the key's own page, headed by its puzzle.
+    // Too large for a slot, or in large print: the key's own page, headed by its puzzle.
     closePage();
     AnswerKeyText own = keys[i].Key;
     own.Title = keys[i].Heading;

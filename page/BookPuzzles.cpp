@@ -8,6 +8,8 @@
 #include "core/QuietPort.h"
 #include "core/Session.h"
 #include "files/AnswerFile.h"
+#include "files/Demos.h"
+#include "files/FileReasons.h"
 #include "files/GridFile.h"
 #include "files/HiddenExtras.h"
 #include "files/SettingsStore.h"
@@ -22,10 +24,12 @@ BookPuzzle BookPuzzleOf(const QString& title, const PuzzleModel& model, const Hi
 BookPuzzle ReadBookPuzzle(const QString& gridFile) {
   const QFileInfo grid(gridFile);
   const QString stem = grid.path() + QLatin1Char('/') + grid.completeBaseName();
-  const QString answerFile = stem + QStringLiteral(".ans");
+  // A demo's grid file goes with its own answer file, whatever its name.
+  const QString demoAnswers = DemoAnswerFileOf(gridFile);
+  const QString answerFile = demoAnswers.isEmpty() ? stem + QStringLiteral(".ans") : demoAnswers;
   // The window passes over a list that is not there; a book that names the pair reports it.
   for (const QString& file : {answerFile, gridFile})
-    if (!QFileInfo(file).isFile()) throw CommandError("Cannot open file " + DisplayName(file));
+    if (!QFileInfo(file).isFile()) throw CommandError("Cannot open file " + DisplayName(file), OpenFailureReason(file));
   QuietPort port;
   Session session(port);
   ProgramSettings settings = DefaultProgramSettings();

@@ -53,13 +53,19 @@ double CellTextPoints(const std::vector<std::vector<std::string>>& texts, const 
   return widestMm > room ? points * room / widestMm : points;
 }
 
+void DrawOnRowBaseline(QPainter& painter, const QRectF& box, const QString& text) {
+  const QFontMetricsF metrics(painter.font(), painter.device());
+  const double baseline = box.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+  const double left = box.center().x() - metrics.horizontalAdvance(text) / 2;
+  painter.drawText(QPointF(left, baseline), text);
+}
+
 void PaintCellTexts(QPainter& painter, const PageFrame& frame, const GridCells& cells,
                     const std::vector<std::vector<std::string>>& texts, const QFont& font, double points) {
   painter.setFont(frame.Font(font, points));
   for (std::size_t row = 0; row < texts.size(); ++row)
     for (std::size_t col = 0; col < texts[row].size(); ++col)
-      painter.drawText(cells.Cell(static_cast<int>(col), static_cast<int>(row)), Qt::AlignCenter | Qt::TextDontClip,
-                       QString::fromStdString(texts[row][col]));
+      DrawOnRowBaseline(painter, cells.Cell(static_cast<int>(col), static_cast<int>(row)), QString::fromStdString(texts[row][col]));
 }
 
 }  // namespace glimmerset::page

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,11 @@ class GridCells {
 // letters stand apart as the page's own monospaced ones do.
 double CellTextPoints(const std::vector<std::vector<std::string>>& texts, const QFont& face, double points, const GridCells& cells,
                       const QPaintDevice& device);
+
+// Draws the text in the middle of the box, on the baseline that the painter's own font puts
+// there: a letter that comes from another face (ẞ, which many monospaced faces lack) stands on the
+// same line as its neighbours, so every row of a grid keeps one pitch.
+void DrawOnRowBaseline(QPainter& painter, const QRectF& box, const QString& text);
 
 // Draws each cell's text in the middle of its cell, in the font as the frame scales it.
 void PaintCellTexts(QPainter& painter, const PageFrame& frame, const GridCells& cells,

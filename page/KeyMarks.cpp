@@ -93,8 +93,7 @@ void PaintKeyGrid(QPainter& painter, const PageFrame& frame, const GridCells& ce
       const bool word = shown.count({static_cast<int>(col), static_cast<int>(row)}) > 0;
       if (!word && letters == KeyLetters::AnswersOnly) continue;
       painter.setPen(word ? QColor(Qt::black) : kFillerGrey);
-      painter.drawText(cells.Cell(static_cast<int>(col), static_cast<int>(row)), Qt::AlignCenter | Qt::TextDontClip,
-                       QString::fromStdString(texts[row][col]));
+      DrawOnRowBaseline(painter, cells.Cell(static_cast<int>(col), static_cast<int>(row)), QString::fromStdString(texts[row][col]));
     }
 }
 

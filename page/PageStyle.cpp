@@ -31,8 +31,15 @@ QFont ListFace(const PageStyle& style) { return style.Typeface.isEmpty() ? Answe
 QString InstalledTypeface(const QString& name) {
   const QString wanted = name.trimmed();
   if (wanted.isEmpty()) return {};
-  for (const QString& family : QFontDatabase::families())
+  const QStringList families = QFontDatabase::families();
+  for (const QString& family : families)
     if (family.compare(wanted, Qt::CaseInsensitive) == 0) return family;
+  // Qt adds the foundry to a family that several foundries make ("Nimbus Sans [urw]"); fontconfig
+  // and the user name the family alone.
+  for (const QString& family : families)
+    if (const qsizetype foundry = family.lastIndexOf(QStringLiteral(" [")); foundry > 0 && family.endsWith(QLatin1Char(']')) &&
+                                                                             family.left(foundry).compare(wanted, Qt::CaseInsensitive) == 0)
+      return family;
   return {};
 }
 

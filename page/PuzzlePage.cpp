@@ -24,7 +24,7 @@ void PaintGridLines(QPainter& painter, const PageFrame& frame, const std::vector
   painter.setPen(Qt::black);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const QRectF line = frame.Box(block.LeftMm, top + block.LineHeightMm * static_cast<double>(i), block.WidthMm, block.LineHeightMm);
-    painter.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, QString::fromStdString(lines[i]));
+    DrawOnRowBaseline(painter, line, QString::fromStdString(lines[i]));
   }
 }
 

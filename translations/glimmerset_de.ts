@@ -485,6 +485,42 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>the name of its folder is not UTF-8</source>
         <translation>der Name seines Ordners ist kein UTF-8</translation>
     </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>sie ließ sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>sie ließ sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 ends after line %2, before the counts of rows and columns that begin a grid file</source>
+        <translation>%1 endet nach Zeile %2, vor der Zeilen- und Spaltenzahl, mit der eine Gitterdatei beginnt</translation>
+    </message>
+    <message>
+        <source>line 1 of %1 is to hold the grid&apos;s count of rows</source>
+        <translation>Zeile 1 von %1 soll die Zahl der Zeilen des Gitters enthalten</translation>
+    </message>
+    <message>
+        <source>line 2 of %1 is to hold the grid&apos;s count of columns</source>
+        <translation>Zeile 2 von %1 soll die Zahl der Spalten des Gitters enthalten</translation>
+    </message>
+    <message>
+        <source>line %1 of %2 gives a count of %3: a grid has at least 1 row and 1 column</source>
+        <translation>Zeile %1 von %2 nennt die Zahl %3: ein Gitter hat mindestens 1 Zeile und 1 Spalte</translation>
+    </message>
+    <message>
+        <source>%1 ends after line %2, before the last cells of its %3 by %4 grid</source>
+        <translation>%1 endet nach Zeile %2, vor den letzten Feldern seines Gitters von %3 mal %4</translation>
+    </message>
 </context>
 <context>
     <name>GridViewAccessible</name>
@@ -776,6 +812,14 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>Some letters could not be chosen without spelling an answer a second time or a word to avoid</source>
         <translation>Einige Buchstaben ließen sich nicht wählen, ohne eine Antwort ein zweites Mal oder ein zu vermeidendes Wort zu bilden</translation>
+    </message>
+    <message>
+        <source>%1 lies backwards inside %2, and no direction of this puzzle reads it there; anywhere else it would be read twice, so it is not placed: allow a direction and its opposite (such as right and left), or leave one of the two out</source>
+        <translation>%1 steht rückwärts in %2, und keine Richtung dieses Rätsels liest es dort; anderswo wäre es zweimal zu lesen, darum wird es nicht gesetzt: Erlauben Sie eine Richtung und ihre Gegenrichtung (etwa rechts und links), oder lassen Sie eines der beiden weg</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is read as one answer with its words joined: %3</source>
+        <translation>Zeile %1: „%2“ wird als eine Antwort gelesen, ihre Wörter zusammengezogen: %3</translation>
     </message>
 </context>
 <context>
@@ -1556,10 +1600,6 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
         <translation>Erstellt K Rätsel, NAME-001 bis NAME-K.</translation>
     </message>
     <message>
-        <source>Writes NAME.glm and NAME.ans.</source>
-        <translation>Schreibt NAME.glm und NAME.ans.</translation>
-    </message>
-    <message>
         <source>make takes one word list (see --help)</source>
         <translation>make braucht genau eine Wortliste (siehe --help)</translation>
     </message>
@@ -1628,10 +1668,6 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
         <translation>read braucht genau ein Bild (siehe --help)</translation>
     </message>
     <message>
-        <source>read needs --out NAME for the pair it writes</source>
-        <translation>read braucht --out NAME für das Paar, das es schreibt</translation>
-    </message>
-    <message>
         <source>Reading</source>
         <translation>Lesen</translation>
     </message>
@@ -1672,10 +1708,6 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
         <translation>Unbekannter Befehl %1.</translation>
     </message>
     <message>
-        <source>An answer file (.ans) or any word list (.txt); - reads it from standard input.</source>
-        <translation>Eine Antwortdatei (.ans) oder eine beliebige Wortliste (.txt); - liest sie von der Standardeingabe.</translation>
-    </message>
-    <message>
         <source>The grid&apos;s columns (2 to 40), with --rows.</source>
         <translation>Die Spalten des Gitters (2 bis 40), mit --rows.</translation>
     </message>
@@ -1694,10 +1726,6 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
     <message>
         <source>Replaces pairs that exist already.</source>
         <translation>Ersetzt bereits vorhandene Paare.</translation>
-    </message>
-    <message>
-        <source>%1 exists already: give --force to replace it, or another --out</source>
-        <translation>%1 ist bereits vorhanden: Geben Sie --force an, um es zu ersetzen, oder ein anderes --out</translation>
     </message>
     <message>
         <source>made none of %1 puzzles</source>
@@ -1932,48 +1960,6 @@ Prüfen Sie den Drucker und versuchen Sie es erneut, oder wählen Sie Datei &gt;
         <translation>Setzt Gitter und Liste in diese Schriftart, zum Beispiel OpenDyslexic; die Seite trägt sie in sich, so dass sie auch dort erscheint, wo sie nicht installiert ist.</translation>
     </message>
     <message>
-        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
-
-Commands:
-  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-       [--case lower] [--force] [--quiet]
-                 make puzzles from a word list (- for standard input) and save them as NAME.glm and NAME.ans
-  solve PAIR [--json]
-                 solve a puzzle and name every place of every answer
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key [answers-only]] [--large] [--font NAME] [--quiet]
-                 print puzzle pages, with their answer keys after them (--pdf - writes to standard output)
-  print PAIR... --book OUT.pdf [--title TEXT] [--keys-per-page 4|6] [--paper a4|letter]
-                 print puzzles as a book: keys at the back, page numbers, a title page and contents
-  export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]
-                 write puzzles as one web page to play in any browser
-  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json] [--verbose]
-                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
-
-A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
-Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
-</source>
-        <translation>Aufruf: glimmerset-cli BEFEHL [OPTIONEN]
-
-Befehle:
-  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-       [--case lower] [--force] [--quiet]
-                 Rätsel aus einer Wortliste erstellen (- für die Standardeingabe) und als NAME.glm und NAME.ans speichern
-  solve PAIR [--json]
-                 ein Rätsel lösen und jede Stelle jeder Antwort nennen
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key [answers-only]] [--large] [--font NAME] [--quiet]
-                 Rätselseiten drucken, mit ihren Lösungsschlüsseln danach (--pdf - schreibt auf die Standardausgabe)
-  print PAIR... --book OUT.pdf [--title TEXT] [--keys-per-page 4|6] [--paper a4|letter]
-                 Rätsel als Buch drucken: Lösungen hinten, Seitenzahlen, eine Titelseite und ein Inhaltsverzeichnis
-  export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]
-                 Rätsel als eine Webseite schreiben, die sich in jedem Browser spielen lässt
-  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json] [--verbose]
-                 ein Rätsel aus einem Foto, Scan, Bildschirmfoto oder einer PDF-Seite lesen und als NAME.glm und NAME.ans speichern
-
-Ein PAIR ist NAME, NAME.glm oder NAME.ans, oder eine Gitterdatei, gefolgt von ihrer Antwortdatei (Citys.glm CityAns.ans).
-Jeder Befehl antwortet auf --help. Rückgabewert: 0 erledigt, 1 einige Antworten nicht gesetzt oder fehlend, 2 fehlerhafte Eingabe.
-</translation>
-    </message>
-    <message>
         <source>Shows what the picture libraries (Leptonica, libpng, libtiff, Qt PDF) say on standard error.</source>
         <translation>Zeigt auf der Standardfehlerausgabe, was die Bildbibliotheken (Leptonica, libpng, libtiff, Qt PDF) melden.</translation>
     </message>
@@ -2032,6 +2018,98 @@ Jeder Befehl antwortet auf --help. Rückgabewert: 0 erledigt, 1 einige Antworten
     <message>
         <source>The puzzle&apos;s language: %1 (guessed from the word list when not given).</source>
         <translation>Die Sprache des Rätsels: %1 (ohne Angabe aus der Wortliste erraten).</translation>
+    </message>
+    <message>
+        <source>%1 %2 names a puzzle file (.glm, .ans or .hidden) and would write over it: give %1 a file of its own, such as %1 %3</source>
+        <translation>%1 %2 nennt eine Rätseldatei (.glm, .ans oder .hidden) und würde sie überschreiben: Geben Sie %1 eine eigene Datei, etwa %1 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is a file of a puzzle it is given and would write over it: give %1 a file of its own, such as %1 %3</source>
+        <translation>%1 %2 ist eine Datei eines übergebenen Rätsels und würde sie überschreiben: Geben Sie %1 eine eigene Datei, etwa %1 %3</translation>
+    </message>
+    <message>
+        <source>Replaces a web page that exists already.</source>
+        <translation>Ersetzt eine schon vorhandene Webseite.</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
+
+Commands:
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+       [--shape NAME|FILE] [--message TEXT] [--bonus LIST] [--avoid FILE] [--accents keep|strip]
+       [--case upper|lower] [--force] [--quiet]
+                 make puzzles from a word list, one answer a line (- for standard input), and save them as
+                 NAME.glm and NAME.ans
+  solve PAIR [--json]
+                 solve a puzzle and name every place of every answer
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key [answers-only]] [--large] [--font NAME]
+       [--paper a4|letter] [--force] [--quiet]
+                 print puzzle pages, with their answer keys after them (--pdf - writes to standard output)
+  print PAIR... --book OUT.pdf [--title TEXT] [--keys-per-page 4|6] [--key answers-only] [--large]
+       [--font NAME] [--paper a4|letter] [--force] [--quiet]
+                 print puzzles as a book: keys at the back, page numbers, a title page and contents
+  export PAIR... --html OUT.html [--no-answers] [--font NAME] [--force] [--quiet]
+                 write puzzles as one web page to play in any browser
+  read PICTURE [--out NAME] [--page N] [--language CODE] [--solve SOLVED.png] [--force] [--json] [--verbose]
+                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
+                 (without --out, show what it holds)
+
+A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
+Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
+</source>
+        <translation>Aufruf: glimmerset-cli BEFEHL [OPTIONEN]
+
+Befehle:
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+       [--shape NAME|FILE] [--message TEXT] [--bonus LIST] [--avoid FILE] [--accents keep|strip]
+       [--case upper|lower] [--force] [--quiet]
+                 Rätsel aus einer Wortliste erstellen, eine Antwort je Zeile (- für die Standardeingabe), und als
+                 NAME.glm und NAME.ans speichern
+  solve PAIR [--json]
+                 ein Rätsel lösen und jede Stelle jeder Antwort nennen
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key [answers-only]] [--large] [--font NAME]
+       [--paper a4|letter] [--force] [--quiet]
+                 Rätselseiten drucken, mit ihren Lösungsschlüsseln danach (--pdf - schreibt auf die Standardausgabe)
+  print PAIR... --book OUT.pdf [--title TEXT] [--keys-per-page 4|6] [--key answers-only] [--large]
+       [--font NAME] [--paper a4|letter] [--force] [--quiet]
+                 Rätsel als Buch drucken: Lösungen hinten, Seitenzahlen, eine Titelseite und ein Inhaltsverzeichnis
+  export PAIR... --html OUT.html [--no-answers] [--font NAME] [--force] [--quiet]
+                 Rätsel als eine Webseite schreiben, die sich in jedem Browser spielen lässt
+  read PICTURE [--out NAME] [--page N] [--language CODE] [--solve SOLVED.png] [--force] [--json] [--verbose]
+                 ein Rätsel aus einem Foto, Scan, Bildschirmfoto oder einer PDF-Seite lesen und als NAME.glm und NAME.ans
+                 speichern (ohne --out nur zeigen, was es enthält)
+
+Ein PAIR ist NAME, NAME.glm oder NAME.ans, oder eine Gitterdatei, gefolgt von ihrer Antwortdatei (Citys.glm CityAns.ans).
+Jeder Befehl antwortet auf --help. Rückgabewert: 0 erledigt, 1 einige Antworten nicht gesetzt oder fehlend, 2 fehlerhafte Eingabe.
+</translation>
+    </message>
+    <message>
+        <source>A word list (.txt) or answer file (.ans), one answer a line (NEW YORK is hidden as NEWYORK); - reads it from standard input.</source>
+        <translation>Eine Wortliste (.txt) oder Antwortdatei (.ans), eine Antwort je Zeile (NEW YORK wird als NEWYORK versteckt); - liest sie von der Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>%1 exists already: give --force to replace it, or another %2</source>
+        <translation>%1 ist bereits vorhanden: Geben Sie --force an, um es zu ersetzen, oder ein anderes %2</translation>
+    </message>
+    <message>
+        <source>Replaces a PDF file that exists already.</source>
+        <translation>Ersetzt eine schon vorhandene PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>the answers hold %1 letters, but a %2 by %3 grid has room for %4 even with every cell shared by %5 answers: %6 letters too many</source>
+        <translation>die Antworten haben %1 Buchstaben, doch ein Gitter von %2 mal %3 hat Platz für %4, selbst wenn jedes Feld von %5 Antworten geteilt wird: %6 Buchstaben zu viel</translation>
+    </message>
+    <message>
+        <source>%1 lies backwards inside %2, and no direction of this puzzle reads it there (allow a direction and its opposite, such as --directions right,left, or leave one of the two out)</source>
+        <translation>%1 steht rückwärts in %2, und keine Richtung dieses Rätsels liest es dort (erlauben Sie eine Richtung und ihre Gegenrichtung, etwa --directions right,left, oder lassen Sie eines der beiden weg)</translation>
+    </message>
+    <message>
+        <source>List: %1</source>
+        <translation>Liste: %1</translation>
+    </message>
+    <message>
+        <source>Writes NAME.glm and NAME.ans; without it the grid and the list are shown and nothing is written.</source>
+        <translation>Schreibt NAME.glm und NAME.ans; ohne diese Option werden Gitter und Liste gezeigt und nichts geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -2231,6 +2309,14 @@ Jeder Befehl antwortet auf --help. Rückgabewert: 0 erledigt, 1 einige Antworten
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 (on screen)</source>
+        <translation>%1 (auf dem Bildschirm)</translation>
+    </message>
+    <message>
+        <source>The puzzle on screen, as it stands</source>
+        <translation>Das Rätsel auf dem Bildschirm, so wie es ist</translation>
     </message>
 </context>
 <context>

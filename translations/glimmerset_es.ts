@@ -485,6 +485,42 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>the name of its folder is not UTF-8</source>
         <translation>el nombre de su carpeta no está en UTF-8</translation>
     </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>no se pudo leer</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>no se pudo escribir</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>la carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 ends after line %2, before the counts of rows and columns that begin a grid file</source>
+        <translation>%1 termina tras la línea %2, antes de los números de filas y columnas con que empieza un archivo de cuadrícula</translation>
+    </message>
+    <message>
+        <source>line 1 of %1 is to hold the grid&apos;s count of rows</source>
+        <translation>la línea 1 de %1 debe contener el número de filas de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>line 2 of %1 is to hold the grid&apos;s count of columns</source>
+        <translation>la línea 2 de %1 debe contener el número de columnas de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>line %1 of %2 gives a count of %3: a grid has at least 1 row and 1 column</source>
+        <translation>la línea %1 de %2 da el número %3: una cuadrícula tiene al menos 1 fila y 1 columna</translation>
+    </message>
+    <message>
+        <source>%1 ends after line %2, before the last cells of its %3 by %4 grid</source>
+        <translation>%1 termina tras la línea %2, antes de las últimas casillas de su cuadrícula de %3 por %4</translation>
+    </message>
 </context>
 <context>
     <name>GridViewAccessible</name>
@@ -776,6 +812,14 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>Some letters could not be chosen without spelling an answer a second time or a word to avoid</source>
         <translation>Algunas letras no se pudieron elegir sin formar una respuesta por segunda vez o una palabra que evitar</translation>
+    </message>
+    <message>
+        <source>%1 lies backwards inside %2, and no direction of this puzzle reads it there; anywhere else it would be read twice, so it is not placed: allow a direction and its opposite (such as right and left), or leave one of the two out</source>
+        <translation>%1 está al revés dentro de %2, y ninguna dirección de esta sopa de letras lo lee allí; en otro lugar se leería dos veces, así que no se coloca: permita una dirección y su opuesta (como derecha e izquierda), o quite una de las dos</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is read as one answer with its words joined: %3</source>
+        <translation>línea %1: «%2» se lee como una sola respuesta, con sus palabras unidas: %3</translation>
     </message>
 </context>
 <context>
@@ -1556,10 +1600,6 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
         <translation>Crea K sopas de letras, de NOMBRE-001 a NOMBRE-K.</translation>
     </message>
     <message>
-        <source>Writes NAME.glm and NAME.ans.</source>
-        <translation>Escribe NOMBRE.glm y NOMBRE.ans.</translation>
-    </message>
-    <message>
         <source>make takes one word list (see --help)</source>
         <translation>make necesita una lista de palabras (vea --help)</translation>
     </message>
@@ -1628,10 +1668,6 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
         <translation>read necesita una imagen (vea --help)</translation>
     </message>
     <message>
-        <source>read needs --out NAME for the pair it writes</source>
-        <translation>read necesita --out NOMBRE para el par que escribe</translation>
-    </message>
-    <message>
         <source>Reading</source>
         <translation>Leyendo</translation>
     </message>
@@ -1672,10 +1708,6 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
         <translation>Orden desconocida %1.</translation>
     </message>
     <message>
-        <source>An answer file (.ans) or any word list (.txt); - reads it from standard input.</source>
-        <translation>Un archivo de respuestas (.ans) o cualquier lista de palabras (.txt); - la lee de la entrada estándar.</translation>
-    </message>
-    <message>
         <source>The grid&apos;s columns (2 to 40), with --rows.</source>
         <translation>Las columnas de la cuadrícula (2 a 40), con --rows.</translation>
     </message>
@@ -1694,10 +1726,6 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
     <message>
         <source>Replaces pairs that exist already.</source>
         <translation>Sustituye los pares que ya existen.</translation>
-    </message>
-    <message>
-        <source>%1 exists already: give --force to replace it, or another --out</source>
-        <translation>%1 ya existe: indique --force para sustituirlo, u otro --out</translation>
     </message>
     <message>
         <source>made none of %1 puzzles</source>
@@ -1932,48 +1960,6 @@ Revise la impresora y vuelva a intentarlo, o elija Archivo &gt; Configurar impre
         <translation>Compone la cuadrícula y la lista con este tipo de letra, por ejemplo OpenDyslexic; la página lo lleva consigo, así que se ve donde no está instalado.</translation>
     </message>
     <message>
-        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
-
-Commands:
-  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-       [--case lower] [--force] [--quiet]
-                 make puzzles from a word list (- for standard input) and save them as NAME.glm and NAME.ans
-  solve PAIR [--json]
-                 solve a puzzle and name every place of every answer
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key [answers-only]] [--large] [--font NAME] [--quiet]
-                 print puzzle pages, with their answer keys after them (--pdf - writes to standard output)
-  print PAIR... --book OUT.pdf [--title TEXT] [--keys-per-page 4|6] [--paper a4|letter]
-                 print puzzles as a book: keys at the back, page numbers, a title page and contents
-  export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]
-                 write puzzles as one web page to play in any browser
-  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json] [--verbose]
-                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
-
-A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
-Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
-</source>
-        <translation>Uso: glimmerset-cli ORDEN [OPCIONES]
-
-Órdenes:
-  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-       [--case lower] [--force] [--quiet]
-                 crear sopas de letras a partir de una lista de palabras (- para la entrada estándar) y guardarlas como NAME.glm y NAME.ans
-  solve PAIR [--json]
-                 resolver una sopa de letras y nombrar cada lugar de cada respuesta
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key [answers-only]] [--large] [--font NAME] [--quiet]
-                 imprimir páginas de sopas de letras, con sus soluciones detrás (--pdf - escribe en la salida estándar)
-  print PAIR... --book OUT.pdf [--title TEXT] [--keys-per-page 4|6] [--paper a4|letter]
-                 imprimir sopas de letras como un libro: soluciones al final, números de página, portada e índice
-  export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]
-                 escribir sopas de letras en una página web para jugar en cualquier navegador
-  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json] [--verbose]
-                 leer una sopa de letras de una foto, un escaneo, una captura de pantalla o una página PDF y guardarla como NAME.glm y NAME.ans
-
-Un PAIR es NAME, NAME.glm o NAME.ans, o un archivo de cuadrícula seguido de su archivo de respuestas (Citys.glm CityAns.ans).
-Cada orden responde a --help. Estado de salida: 0 hecho, 1 algunas respuestas sin colocar o ausentes, 2 entrada incorrecta.
-</translation>
-    </message>
-    <message>
         <source>Shows what the picture libraries (Leptonica, libpng, libtiff, Qt PDF) say on standard error.</source>
         <translation>Muestra en la salida de errores lo que dicen las bibliotecas de imágenes (Leptonica, libpng, libtiff, Qt PDF).</translation>
     </message>
@@ -2032,6 +2018,98 @@ Cada orden responde a --help. Estado de salida: 0 hecho, 1 algunas respuestas si
     <message>
         <source>The puzzle&apos;s language: %1 (guessed from the word list when not given).</source>
         <translation>El idioma de la sopa de letras: %1 (se adivina a partir de la lista de palabras si no se indica).</translation>
+    </message>
+    <message>
+        <source>%1 %2 names a puzzle file (.glm, .ans or .hidden) and would write over it: give %1 a file of its own, such as %1 %3</source>
+        <translation>%1 %2 nombra un archivo de sopa de letras (.glm, .ans o .hidden) y lo sobrescribiría: dé a %1 un archivo propio, como %1 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is a file of a puzzle it is given and would write over it: give %1 a file of its own, such as %1 %3</source>
+        <translation>%1 %2 es un archivo de una sopa de letras dada y lo sobrescribiría: dé a %1 un archivo propio, como %1 %3</translation>
+    </message>
+    <message>
+        <source>Replaces a web page that exists already.</source>
+        <translation>Sustituye una página web que ya existe.</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
+
+Commands:
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+       [--shape NAME|FILE] [--message TEXT] [--bonus LIST] [--avoid FILE] [--accents keep|strip]
+       [--case upper|lower] [--force] [--quiet]
+                 make puzzles from a word list, one answer a line (- for standard input), and save them as
+                 NAME.glm and NAME.ans
+  solve PAIR [--json]
+                 solve a puzzle and name every place of every answer
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key [answers-only]] [--large] [--font NAME]
+       [--paper a4|letter] [--force] [--quiet]
+                 print puzzle pages, with their answer keys after them (--pdf - writes to standard output)
+  print PAIR... --book OUT.pdf [--title TEXT] [--keys-per-page 4|6] [--key answers-only] [--large]
+       [--font NAME] [--paper a4|letter] [--force] [--quiet]
+                 print puzzles as a book: keys at the back, page numbers, a title page and contents
+  export PAIR... --html OUT.html [--no-answers] [--font NAME] [--force] [--quiet]
+                 write puzzles as one web page to play in any browser
+  read PICTURE [--out NAME] [--page N] [--language CODE] [--solve SOLVED.png] [--force] [--json] [--verbose]
+                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
+                 (without --out, show what it holds)
+
+A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
+Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
+</source>
+        <translation>Uso: glimmerset-cli ORDEN [OPCIONES]
+
+Órdenes:
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+       [--shape NAME|FILE] [--message TEXT] [--bonus LIST] [--avoid FILE] [--accents keep|strip]
+       [--case upper|lower] [--force] [--quiet]
+                 crear sopas de letras a partir de una lista de palabras, una respuesta por línea (- para la entrada
+                 estándar), y guardarlas como NAME.glm y NAME.ans
+  solve PAIR [--json]
+                 resolver una sopa de letras y nombrar cada lugar de cada respuesta
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key [answers-only]] [--large] [--font NAME]
+       [--paper a4|letter] [--force] [--quiet]
+                 imprimir páginas de sopas de letras, con sus soluciones detrás (--pdf - escribe en la salida estándar)
+  print PAIR... --book OUT.pdf [--title TEXT] [--keys-per-page 4|6] [--key answers-only] [--large]
+       [--font NAME] [--paper a4|letter] [--force] [--quiet]
+                 imprimir sopas de letras como un libro: soluciones al final, números de página, portada e índice
+  export PAIR... --html OUT.html [--no-answers] [--font NAME] [--force] [--quiet]
+                 escribir sopas de letras en una página web para jugar en cualquier navegador
+  read PICTURE [--out NAME] [--page N] [--language CODE] [--solve SOLVED.png] [--force] [--json] [--verbose]
+                 leer una sopa de letras de una foto, un escaneo, una captura de pantalla o una página PDF y guardarla
+                 como NAME.glm y NAME.ans (sin --out, mostrar lo que contiene)
+
+Un PAIR es NAME, NAME.glm o NAME.ans, o un archivo de cuadrícula seguido de su archivo de respuestas (Citys.glm CityAns.ans).
+Cada orden responde a --help. Estado de salida: 0 hecho, 1 algunas respuestas sin colocar o ausentes, 2 entrada incorrecta.
+</translation>
+    </message>
+    <message>
+        <source>A word list (.txt) or answer file (.ans), one answer a line (NEW YORK is hidden as NEWYORK); - reads it from standard input.</source>
+        <translation>Una lista de palabras (.txt) o un archivo de respuestas (.ans), una respuesta por línea (NEW YORK se esconde como NEWYORK); - la lee de la entrada estándar.</translation>
+    </message>
+    <message>
+        <source>%1 exists already: give --force to replace it, or another %2</source>
+        <translation>%1 ya existe: indique --force para sustituirlo, u otro %2</translation>
+    </message>
+    <message>
+        <source>Replaces a PDF file that exists already.</source>
+        <translation>Sustituye un archivo PDF que ya existe.</translation>
+    </message>
+    <message>
+        <source>the answers hold %1 letters, but a %2 by %3 grid has room for %4 even with every cell shared by %5 answers: %6 letters too many</source>
+        <translation>las respuestas tienen %1 letras, pero una cuadrícula de %2 por %3 tiene sitio para %4 aun con cada casilla compartida por %5 respuestas: sobran %6 letras</translation>
+    </message>
+    <message>
+        <source>%1 lies backwards inside %2, and no direction of this puzzle reads it there (allow a direction and its opposite, such as --directions right,left, or leave one of the two out)</source>
+        <translation>%1 está al revés dentro de %2, y ninguna dirección de esta sopa de letras lo lee allí (permita una dirección y su opuesta, como --directions right,left, o quite una de las dos)</translation>
+    </message>
+    <message>
+        <source>List: %1</source>
+        <translation>Lista: %1</translation>
+    </message>
+    <message>
+        <source>Writes NAME.glm and NAME.ans; without it the grid and the list are shown and nothing is written.</source>
+        <translation>Escribe NAME.glm y NAME.ans; sin ella se muestran la cuadrícula y la lista y no se escribe nada.</translation>
     </message>
 </context>
 <context>
@@ -2231,6 +2309,14 @@ Cada orden responde a --help. Estado de salida: 0 hecho, 1 algunas respuestas si
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 (on screen)</source>
+        <translation>%1 (en pantalla)</translation>
+    </message>
+    <message>
+        <source>The puzzle on screen, as it stands</source>
+        <translation>La sopa de letras en pantalla, tal como está</translation>
     </message>
 </context>
 <context>

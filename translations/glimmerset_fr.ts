@@ -485,6 +485,42 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>the name of its folder is not UTF-8</source>
         <translation>le nom de son dossier n’est pas en UTF-8</translation>
     </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>il n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>il n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 ends after line %2, before the counts of rows and columns that begin a grid file</source>
+        <translation>%1 s&apos;arrête après la ligne %2, avant les nombres de lignes et de colonnes qui ouvrent un fichier de grille</translation>
+    </message>
+    <message>
+        <source>line 1 of %1 is to hold the grid&apos;s count of rows</source>
+        <translation>la ligne 1 de %1 doit contenir le nombre de lignes de la grille</translation>
+    </message>
+    <message>
+        <source>line 2 of %1 is to hold the grid&apos;s count of columns</source>
+        <translation>la ligne 2 de %1 doit contenir le nombre de colonnes de la grille</translation>
+    </message>
+    <message>
+        <source>line %1 of %2 gives a count of %3: a grid has at least 1 row and 1 column</source>
+        <translation>la ligne %1 de %2 donne le nombre %3 : une grille a au moins 1 ligne et 1 colonne</translation>
+    </message>
+    <message>
+        <source>%1 ends after line %2, before the last cells of its %3 by %4 grid</source>
+        <translation>%1 s&apos;arrête après la ligne %2, avant les dernières cases de sa grille de %3 sur %4</translation>
+    </message>
 </context>
 <context>
     <name>GridViewAccessible</name>
@@ -776,6 +812,14 @@ City&apos;s, The glimmerset will then be solved</source>
     <message>
         <source>Some letters could not be chosen without spelling an answer a second time or a word to avoid</source>
         <translation>Certaines lettres n&apos;ont pas pu être choisies sans écrire une réponse une seconde fois ou un mot à éviter</translation>
+    </message>
+    <message>
+        <source>%1 lies backwards inside %2, and no direction of this puzzle reads it there; anywhere else it would be read twice, so it is not placed: allow a direction and its opposite (such as right and left), or leave one of the two out</source>
+        <translation>%1 se lit à l&apos;envers dans %2, et aucune direction de cette grille ne le lit là ; ailleurs il se lirait deux fois, il n&apos;est donc pas placé : autorisez une direction et son opposée (par exemple droite et gauche), ou retirez l&apos;un des deux</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is read as one answer with its words joined: %3</source>
+        <translation>ligne %1 : « %2 » est lue comme une seule réponse, ses mots joints : %3</translation>
     </message>
 </context>
 <context>
@@ -1556,10 +1600,6 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
         <translation>Crée K grilles, NOM-001 à NOM-K.</translation>
     </message>
     <message>
-        <source>Writes NAME.glm and NAME.ans.</source>
-        <translation>Écrit NOM.glm et NOM.ans.</translation>
-    </message>
-    <message>
         <source>make takes one word list (see --help)</source>
         <translation>make attend une liste de mots (voir --help)</translation>
     </message>
@@ -1628,10 +1668,6 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
         <translation>read attend une image (voir --help)</translation>
     </message>
     <message>
-        <source>read needs --out NAME for the pair it writes</source>
-        <translation>read a besoin de --out NOM pour la paire qu&apos;il écrit</translation>
-    </message>
-    <message>
         <source>Reading</source>
         <translation>Lecture</translation>
     </message>
@@ -1672,10 +1708,6 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
         <translation>Commande inconnue %1.</translation>
     </message>
     <message>
-        <source>An answer file (.ans) or any word list (.txt); - reads it from standard input.</source>
-        <translation>Un fichier de réponses (.ans) ou n&apos;importe quelle liste de mots (.txt) ; - la lit sur l&apos;entrée standard.</translation>
-    </message>
-    <message>
         <source>The grid&apos;s columns (2 to 40), with --rows.</source>
         <translation>Les colonnes de la grille (2 à 40), avec --rows.</translation>
     </message>
@@ -1694,10 +1726,6 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
     <message>
         <source>Replaces pairs that exist already.</source>
         <translation>Remplace les paires qui existent déjà.</translation>
-    </message>
-    <message>
-        <source>%1 exists already: give --force to replace it, or another --out</source>
-        <translation>%1 existe déjà : donnez --force pour le remplacer, ou un autre --out</translation>
     </message>
     <message>
         <source>made none of %1 puzzles</source>
@@ -1932,48 +1960,6 @@ Vérifiez l&apos;imprimante et réessayez, ou choisissez Fichier &gt; Configurat
         <translation>Compose la grille et la liste dans cette police, par exemple OpenDyslexic ; la page l&apos;emporte avec elle, elle s&apos;affiche donc là où elle n&apos;est pas installée.</translation>
     </message>
     <message>
-        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
-
-Commands:
-  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-       [--case lower] [--force] [--quiet]
-                 make puzzles from a word list (- for standard input) and save them as NAME.glm and NAME.ans
-  solve PAIR [--json]
-                 solve a puzzle and name every place of every answer
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key [answers-only]] [--large] [--font NAME] [--quiet]
-                 print puzzle pages, with their answer keys after them (--pdf - writes to standard output)
-  print PAIR... --book OUT.pdf [--title TEXT] [--keys-per-page 4|6] [--paper a4|letter]
-                 print puzzles as a book: keys at the back, page numbers, a title page and contents
-  export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]
-                 write puzzles as one web page to play in any browser
-  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json] [--verbose]
-                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
-
-A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
-Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
-</source>
-        <translation>Utilisation : glimmerset-cli COMMANDE [OPTIONS]
-
-Commandes :
-  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
-       [--case lower] [--force] [--quiet]
-                 créer des grilles à partir d&apos;une liste de mots (- pour l&apos;entrée standard) et les enregistrer sous NAME.glm et NAME.ans
-  solve PAIR [--json]
-                 résoudre une grille et nommer chaque emplacement de chaque réponse
-  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key [answers-only]] [--large] [--font NAME] [--quiet]
-                 imprimer des pages de grilles, suivies de leurs corrigés (--pdf - écrit sur la sortie standard)
-  print PAIR... --book OUT.pdf [--title TEXT] [--keys-per-page 4|6] [--paper a4|letter]
-                 imprimer des grilles sous forme de livre : solutions à la fin, numéros de page, page de titre et sommaire
-  export PAIR... --html OUT.html [--no-answers] [--font NAME] [--quiet]
-                 écrire des grilles dans une page web à jouer dans n&apos;importe quel navigateur
-  read PICTURE --out NAME [--page N] [--solve SOLVED.png] [--force] [--json] [--verbose]
-                 lire une grille sur une photo, un scan, une capture d&apos;écran ou une page PDF et l&apos;enregistrer sous NAME.glm et NAME.ans
-
-Une PAIR est NAME, NAME.glm ou NAME.ans, ou un fichier de grille suivi de son fichier de réponses (Citys.glm CityAns.ans).
-Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses non placées ou manquantes, 2 entrée incorrecte.
-</translation>
-    </message>
-    <message>
         <source>Shows what the picture libraries (Leptonica, libpng, libtiff, Qt PDF) say on standard error.</source>
         <translation>Affiche sur la sortie d’erreur ce que disent les bibliothèques d’images (Leptonica, libpng, libtiff, Qt PDF).</translation>
     </message>
@@ -2032,6 +2018,98 @@ Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses 
     <message>
         <source>The puzzle&apos;s language: %1 (guessed from the word list when not given).</source>
         <translation>La langue de la grille : %1 (devinée d&apos;après la liste de mots si elle n&apos;est pas donnée).</translation>
+    </message>
+    <message>
+        <source>%1 %2 names a puzzle file (.glm, .ans or .hidden) and would write over it: give %1 a file of its own, such as %1 %3</source>
+        <translation>%1 %2 désigne un fichier de grille (.glm, .ans ou .hidden) et l&apos;écraserait : donnez à %1 un fichier à lui, par exemple %1 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is a file of a puzzle it is given and would write over it: give %1 a file of its own, such as %1 %3</source>
+        <translation>%1 %2 est un fichier d&apos;une grille donnée et l&apos;écraserait : donnez à %1 un fichier à lui, par exemple %1 %3</translation>
+    </message>
+    <message>
+        <source>Replaces a web page that exists already.</source>
+        <translation>Remplace une page web qui existe déjà.</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerset-cli COMMAND [OPTIONS]
+
+Commands:
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+       [--shape NAME|FILE] [--message TEXT] [--bonus LIST] [--avoid FILE] [--accents keep|strip]
+       [--case upper|lower] [--force] [--quiet]
+                 make puzzles from a word list, one answer a line (- for standard input), and save them as
+                 NAME.glm and NAME.ans
+  solve PAIR [--json]
+                 solve a puzzle and name every place of every answer
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key [answers-only]] [--large] [--font NAME]
+       [--paper a4|letter] [--force] [--quiet]
+                 print puzzle pages, with their answer keys after them (--pdf - writes to standard output)
+  print PAIR... --book OUT.pdf [--title TEXT] [--keys-per-page 4|6] [--key answers-only] [--large]
+       [--font NAME] [--paper a4|letter] [--force] [--quiet]
+                 print puzzles as a book: keys at the back, page numbers, a title page and contents
+  export PAIR... --html OUT.html [--no-answers] [--font NAME] [--force] [--quiet]
+                 write puzzles as one web page to play in any browser
+  read PICTURE [--out NAME] [--page N] [--language CODE] [--solve SOLVED.png] [--force] [--json] [--verbose]
+                 read a puzzle from a photo, scan, screenshot or PDF page and save it as NAME.glm and NAME.ans
+                 (without --out, show what it holds)
+
+A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).
+Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.
+</source>
+        <translation>Utilisation : glimmerset-cli COMMANDE [OPTIONS]
+
+Commandes :
+  make WORDLIST --out NAME [--size N | --rows R --cols C] [--seed S] [--count K] [--directions LIST]
+       [--shape NAME|FILE] [--message TEXT] [--bonus LIST] [--avoid FILE] [--accents keep|strip]
+       [--case upper|lower] [--force] [--quiet]
+                 créer des grilles à partir d&apos;une liste de mots, une réponse par ligne (- pour l&apos;entrée standard), et
+                 les enregistrer sous NAME.glm et NAME.ans
+  solve PAIR [--json]
+                 résoudre une grille et nommer chaque emplacement de chaque réponse
+  print PAIR... (--pdf OUT.pdf | --printer QUEUE) [--key [answers-only]] [--large] [--font NAME]
+       [--paper a4|letter] [--force] [--quiet]
+                 imprimer des pages de grilles, suivies de leurs corrigés (--pdf - écrit sur la sortie standard)
+  print PAIR... --book OUT.pdf [--title TEXT] [--keys-per-page 4|6] [--key answers-only] [--large]
+       [--font NAME] [--paper a4|letter] [--force] [--quiet]
+                 imprimer des grilles sous forme de livre : solutions à la fin, numéros de page, page de titre et sommaire
+  export PAIR... --html OUT.html [--no-answers] [--font NAME] [--force] [--quiet]
+                 écrire des grilles dans une page web à jouer dans n&apos;importe quel navigateur
+  read PICTURE [--out NAME] [--page N] [--language CODE] [--solve SOLVED.png] [--force] [--json] [--verbose]
+                 lire une grille sur une photo, un scan, une capture d&apos;écran ou une page PDF et l&apos;enregistrer sous
+                 NAME.glm et NAME.ans (sans --out, montrer ce qu&apos;elle contient)
+
+Une PAIR est NAME, NAME.glm ou NAME.ans, ou un fichier de grille suivi de son fichier de réponses (Citys.glm CityAns.ans).
+Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses non placées ou manquantes, 2 entrée incorrecte.
+</translation>
+    </message>
+    <message>
+        <source>A word list (.txt) or answer file (.ans), one answer a line (NEW YORK is hidden as NEWYORK); - reads it from standard input.</source>
+        <translation>Une liste de mots (.txt) ou un fichier de réponses (.ans), une réponse par ligne (NEW YORK est caché sous la forme NEWYORK) ; - la lit sur l&apos;entrée standard.</translation>
+    </message>
+    <message>
+        <source>%1 exists already: give --force to replace it, or another %2</source>
+        <translation>%1 existe déjà : indiquez --force pour le remplacer, ou un autre %2</translation>
+    </message>
+    <message>
+        <source>Replaces a PDF file that exists already.</source>
+        <translation>Remplace un fichier PDF qui existe déjà.</translation>
+    </message>
+    <message>
+        <source>the answers hold %1 letters, but a %2 by %3 grid has room for %4 even with every cell shared by %5 answers: %6 letters too many</source>
+        <translation>les réponses comptent %1 lettres, mais une grille de %2 sur %3 a de la place pour %4 même si chaque case est partagée par %5 réponses : %6 lettres de trop</translation>
+    </message>
+    <message>
+        <source>%1 lies backwards inside %2, and no direction of this puzzle reads it there (allow a direction and its opposite, such as --directions right,left, or leave one of the two out)</source>
+        <translation>%1 se lit à l&apos;envers dans %2, et aucune direction de cette grille ne le lit là (autorisez une direction et son opposée, par exemple --directions right,left, ou retirez l&apos;un des deux)</translation>
+    </message>
+    <message>
+        <source>List: %1</source>
+        <translation>Liste : %1</translation>
+    </message>
+    <message>
+        <source>Writes NAME.glm and NAME.ans; without it the grid and the list are shown and nothing is written.</source>
+        <translation>Écrit NAME.glm et NAME.ans ; sans elle, la grille et la liste sont affichées et rien n&apos;est écrit.</translation>
     </message>
 </context>
 <context>
@@ -2231,6 +2309,14 @@ Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses 
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 (on screen)</source>
+        <translation>%1 (à l&apos;écran)</translation>
+    </message>
+    <message>
+        <source>The puzzle on screen, as it stands</source>
+        <translation>La grille à l&apos;écran, telle qu&apos;elle est</translation>
     </message>
 </context>
 <context>

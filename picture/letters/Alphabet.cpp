@@ -36,7 +36,8 @@ std::string GridLettersOf(std::string_view utf8) {
   QString letters;
   for (const uint code : text.toUcs4())
     if (QChar::isLetter(code)) {
-      const char32_t upper = QChar::toUpper(code);
+      // ß has no capital in the simple case mapping; its capital is ẞ, one letter as in the lists.
+      const char32_t upper = code == 0x00DF ? char32_t(0x1E9E) : QChar::toUpper(code);
       if (IsGridLetter(upper)) letters += LetterText(upper);
     }
   return letters.toStdString();

@@ -39,9 +39,9 @@ TEST_F(CliEscape, EscapesFromFilesComeOutEscaped) {
     QString error;  // standard error as it is to read
   };
   const Case cases[] = {
-      {{"solve", "titled"}, "'\\x1b]0;owned\\x07' is not a valid integer value\n"},
+      {{"solve", "titled"}, "'\\x1b]0;owned\\x07' is not a valid integer value: line 1 of titled.glm is to hold the grid's count of rows\n"},
       {{"make", "coloured.txt", "--out", "coloured", "--quiet"}, "coloured.txt: line 1: \"R\\x1b[31mED\" is read as RMED\n"},
-      {{"solve", cleared + ".glm"}, "Cannot open file c\\x1b[2J.ans\n"},
+      {{"solve", cleared + ".glm"}, "Cannot open file c\\x1b[2J.ans: No such file or directory\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());

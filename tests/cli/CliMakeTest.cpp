@@ -26,7 +26,7 @@ class CliMake : public ::testing::Test, protected CliFolder {
   using CliFolder::Run;  // not testing::Test::Run
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    Write(QStringLiteral("words.txt"), "CAT DOG SUN\nHAT BED CUP\nPEN BOX EGG MAP\n");
+    Write(QStringLiteral("words.txt"), "CAT\nDOG\nSUN\nHAT\nBED\nCUP\nPEN\nBOX\nEGG\nMAP\n");
   }
   // Every file and folder below the test's folder with its content, to see that nothing changed.
   std::map<QString, QByteArray> Tree() const {
@@ -205,17 +205,59 @@ TEST_F(CliMake, ASummaryEndsASuccessfulRunUnlessQuiet) {
   EXPECT_TRUE(QFile::exists(Path(QStringLiteral("q-003.ans"))));
 }
 
+// A line of the list is one answer, its words joined; standard input gives the same puzzle and the
+// same notes as a file.
 TEST_F(CliMake, TheWordListComesFromStandardInputAsDash) {
-  const CliResult made = Run({"make", "-", "--seed", "2", "--out", "piped"}, "Cat, dog; SUN\nhat bed\n");
+  const QByteArray list = "New York\nParis\nRIO\nice-cream\nNorth Carolina State University\n";
+  const CliResult made = Run({"make", "-", "--seed", "2", "--out", "piped"}, list);
   ASSERT_EQ(made.Status, 0) << made.Err.toStdString();
-  EXPECT_EQ(Read(QStringLiteral("piped.ans")), QByteArray("CAT\r\nDOG\r\nSUN\r\nHAT\r\nBED\r\n"));
-  Write(QStringLiteral("listed.txt"), "Cat, dog; SUN\nhat bed\n");
-  ASSERT_EQ(Run({"make", "listed.txt", "--seed", "2", "--out", "listed"}).Status, 0);
+  EXPECT_EQ(Read(QStringLiteral("piped.ans")), QByteArray("NEWYORK\r\nPARIS\r\nRIO\r\nICECREAM\r\nNORTHCAROLINASTATEUNIVERSITY\r\n"));
+  EXPECT_TRUE(made.Err.contains(QStringLiteral("standard input: line 1: \"New York\" is read as one answer with its words joined: NEWYORK\n")))
+      << made.Err.toStdString();
+  EXPECT_TRUE(made.Err.contains(QStringLiteral("standard input: line 4: \"ice-cream\" is read as ICECREAM\n"))) << made.Err.toStdString();
+  Write(QStringLiteral("listed.txt"), list);
+  const CliResult listed = Run({"make", "listed.txt", "--seed", "2", "--out", "listed"});
+  ASSERT_EQ(listed.Status, 0) << listed.Err.toStdString();
   EXPECT_EQ(Read(QStringLiteral("listed.glm")), Read(QStringLiteral("piped.glm")));
+  EXPECT_EQ(QString(listed.Err).replace(QStringLiteral("listed.txt:"), QStringLiteral("standard input:")).replace(QStringLiteral("listed"), QStringLiteral("piped")),
+            made.Err);
 
-  const CliResult few = Run({"make", "-", "--out", "few"}, "CAT DOG\n");
+  const CliResult few = Run({"make", "-", "--out", "few"}, "CAT\nDOG\n");
   EXPECT_EQ(few.Status, 2);
   EXPECT_TRUE(few.Err.contains(QStringLiteral("The word list on standard input holds 2 words"))) << few.Err.toStdString();
+}
+
+// A list whose letters cannot fit the grid even with every cell shared by as many answers as
+// lines cross it is refused before any try, saying by how much; an answer inside another counts
+// no letters of its own.
+TEST_F(CliMake, AListWhoseLettersCannotFitIsRefusedBeforeAnyTry) {
+  std::mt19937 random(7);
+  QByteArray list;
+  for (int i = 0; i < 40; ++i) {
+    for (int k = 0; k < 10; ++k) list += static_cast<char>('A' + random() % 26);
+    list += '\n';
+  }
+  list += "ABC\nCBA\n";  // inside a word of the list, or not: ABC lies inside no other, so it counts
+  Write(QStringLiteral("long.txt"), list);
+  const struct {
+    QStringList options;
+    const char* reason;
+  } cases[] = {
+      // 40 answers of 10 letters and ABC (CBA lies inside it, backwards): 403 letters
+      {{"--size", "10"}, "the answers hold 403 letters, but a 10 by 10 grid has room for 400 even with every cell shared by 4 "
+                         "answers: 3 letters too many"},
+      {{"--size", "14", "--directions", "easy"},
+       "the answers hold 403 letters, but a 14 by 14 grid has room for 392 even with every cell shared by 2 answers: 11 letters "
+       "too many"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.join(QLatin1Char(' ')).toStdString());
+    const CliResult made = Run(QStringList{"make", "long.txt", "--out", "long", "--seed", "1"} + c.options);
+    EXPECT_EQ(made.Status, 1);
+    EXPECT_TRUE(made.Err.startsWith(QStringLiteral("long: not made, as ") + QString::fromLatin1(c.reason))) << made.Err.toStdString();
+    EXPECT_FALSE(made.Err.contains(QStringLiteral("tries"))) << made.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("long.glm"))));
+  }
 }
 
 // Half a million words (about as many as the largest list read holds) cannot go into any grid:

@@ -83,6 +83,32 @@ TEST_F(CliMaker, NotesOnTheListGoToStandardError) {
   }
 }
 
+// TAC lies backwards in CATS: a puzzle whose answers run only right and down cannot hold it, and
+// make says so at once, writing nothing; with right and left allowed it reads right to left there.
+TEST_F(CliMaker, AWordBackwardsInsideAnotherNeedsItsDirectionAllowed) {
+  Write(QStringLiteral("words.txt"), "CATS\nTAC\nHORSE\nEAGLE\n");
+  for (const char* directions : {"easy", "medium"}) {
+    SCOPED_TRACE(directions);
+    const CliResult refused = Run({"make", "words.txt", "--directions", directions, "--seed", "1", "--out", "e", "--quiet"});
+    EXPECT_EQ(refused.Status, 1);
+    EXPECT_TRUE(refused.Err.contains(QStringLiteral("TAC lies backwards inside CATS, and no direction of this puzzle reads it there")))
+        << refused.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("e.glm"))));
+  }
+  for (int seed = 1; seed <= 5; ++seed) {
+    const CliResult made = Run({"make", "words.txt", "--directions", "right,left", "--seed", QString::number(seed), "--out", "r",
+                                "--quiet", "--force"});
+    ASSERT_EQ(made.Status, 0) << made.Err.toStdString();
+    const auto rows = GridRows(QStringLiteral("r.glm"));
+    EXPECT_EQ(PlacesOf(rows, "TAC"), 1) << seed;
+    // along a row, one way or the other: the two directions allowed
+    bool alongARow = false;
+    for (const std::string& row : rows)
+      alongARow = alongARow || row.find("TAC") != std::string::npos || std::string(row.rbegin(), row.rend()).find("TAC") != std::string::npos;
+    EXPECT_TRUE(alongARow) << seed;
+  }
+}
+
 // A seeded batch from short words, which the filler spells by chance more than any: no word of
 // the program's block list and no answer a second time, counted by a counter of the test's own.
 TEST_F(CliMaker, ABatchSpellsNoBlockedWordAndEveryAnswerOnce) {

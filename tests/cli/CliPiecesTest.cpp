@@ -178,6 +178,25 @@ TEST(ProgressLineTest, FitsTheTerminalAndShrinksInOrder) {
   EXPECT_EQ(ProgressLine(QStringLiteral("Making"), 0, 10, 30), QStringLiteral("Making [...............] 0/10"));
 }
 
+// The tries of the puzzle in hand fill the bar on the way to the next one; the count stays.
+TEST(ProgressLineTest, TriesFillTheBarOfTheItemInHand) {
+  const struct {
+    int done, total;
+    double part;
+    const char* line;
+  } cases[] = {
+      {0, 1, 0.0, "Making [................] 0/1"},
+      {0, 1, 0.5, "Making [########........] 0/1"},
+      {0, 1, 0.99, "Making [###############.] 0/1"},
+      {1, 2, 0.25, "Making [##########......] 1/2"},
+      {2, 2, 0.9, "Making [################] 2/2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(ProgressLine(QStringLiteral("Making"), c.done, c.total, 30, c.part), QString::fromLatin1(c.line));
+  }
+}
+
 TEST(PuzzleTriesTest, EachTryTakesTheNextSeedUpToAHundred) {
   // Completes with seed 7 only: a puzzle started at 3 takes 3 to 7, the next one starts at 8.
   std::vector<std::uint32_t> tried;

@@ -100,9 +100,10 @@ TEST_F(CliPrintChoices, SmallLettersInOtherAlphabetsKeepTheirOwnLetters) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Make(QString::fromLatin1(c.name), QByteArray(c.words), {"--case", "lower"});
-    const CliResult printed = Run({"print", QString::fromLatin1(c.name), "--pdf", "letters.pdf"});
+    const QString pdf = QString::fromLatin1(c.name) + QStringLiteral(".pdf");
+    const CliResult printed = Run({"print", QString::fromLatin1(c.name), "--pdf", pdf});
     ASSERT_EQ(printed.Status, 0) << printed.Err.toStdString();
-    const QString page = PdfPageText(Path(QStringLiteral("letters.pdf")), 1);
+    const QString page = PdfPageText(Path(pdf), 1);
     EXPECT_TRUE(page.contains(QString::fromUtf8(c.shown))) << page.toStdString();
     // The grid's letters, filler among them, are small letters of the list's own alphabet.
     std::set<QChar> listLetters;

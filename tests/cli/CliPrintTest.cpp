@@ -73,7 +73,7 @@ TEST_F(CliPrint, EachPairNamedInAnyFormIsPrintedOnceInTheOrderFirstNamed) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pairs.join(QLatin1Char(' ')).toStdString());
-    const CliResult printed = Run(QStringList{"print"} + c.pairs + QStringList{"--pdf", "forms.pdf", "--quiet"});
+    const CliResult printed = Run(QStringList{"print"} + c.pairs + QStringList{"--pdf", "forms.pdf", "--quiet", "--force"});
     ASSERT_EQ(printed.Status, 0) << printed.Err.toStdString();
     EXPECT_EQ(Puzzles(dir.filePath(QStringLiteral("forms.pdf"))), QString::fromLatin1(c.pages));
   }
@@ -107,11 +107,12 @@ TEST_F(CliPrint, BadInputLeavesAnExistingPdfWhole) {
     const char* message;
   };
   const Case cases[] = {
-      {{"print", "Citys", "Nowhere", "--pdf", "out.pdf"}, "Cannot open file Nowhere.ans"},
+      {{"print", "Citys", "Nowhere", "--pdf", "out.pdf", "--force"}, "Cannot open file Nowhere.ans"},
       {{"print", "--pdf", "out.pdf"}, "at least one puzzle pair"},
       {{"print", "Citys"}, "one of --pdf OUT.pdf, --printer QUEUE and --book OUT.pdf"},
       {{"print", "Citys", "--pdf", "out.pdf", "--printer", "q"}, "one of --pdf OUT.pdf, --printer QUEUE and --book OUT.pdf"},
       {{"print", "Citys", "--pdf", "no-such-folder/out.pdf"}, "Cannot create file no-such-folder/out.pdf"},
+      {{"print", "Citys", "--pdf", "out.pdf"}, "out.pdf exists already: give --force to replace it, or another --pdf"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());

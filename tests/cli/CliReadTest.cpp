@@ -63,6 +63,18 @@ TEST_F(CliRead, ReadsAPictureIntoAPairAndReportsIt) {
   EXPECT_EQ(report.value("grid").toArray().first().toString().toStdString(), puzzle.Grid.front());
   EXPECT_EQ(report.value("answers").toArray().at(4).toObject().value("printed").toString(), "Curling Iron");
   EXPECT_EQ(json.Status, report.value("uncertain").toArray().isEmpty() ? 0 : 1);
+
+  // Without --out the reading is shown, grid and list, and nothing is written.
+  const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+  const CliResult look = RunCli({"read", "zoo.png"}, dir.path());
+  EXPECT_TRUE(look.Status == 0 || look.Status == 1) << look.Err.toStdString();
+  const QStringList lines = look.Out.split(QLatin1Char('\n'));
+  ASSERT_GT(lines.size(), 13) << look.Out.toStdString();
+  EXPECT_EQ(lines[0].toStdString(), puzzle.Grid.front());
+  EXPECT_EQ(lines[11].toStdString(), puzzle.Grid.back());
+  EXPECT_EQ(lines[12], QStringLiteral("List: LION, TIGER, ZEBRA, OTTER, CURLINGIRON"));
+  EXPECT_EQ(lines[13], QStringLiteral("Grid: 12 rows, 12 columns"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), before);
 }
 
 // The report for people counts rows and columns from 1, the JSON from 0: each uncertain or
@@ -135,9 +147,11 @@ TEST_F(CliRead, BadInputIsRefusedWithItsMessageAndWritesNothing) {
     EXPECT_FALSE(QFile::exists(Path("out.glm")));
     EXPECT_FALSE(QFile::exists(Path("out.ans")));
   }
+  // Without --out a picture that holds no puzzle is refused all the same, and nothing is written.
   const CliResult noOut = RunCli({"read", "blank.png"}, dir.path());
   EXPECT_EQ(noOut.Status, 2);
-  EXPECT_EQ(noOut.Err.trimmed(), "read needs --out NAME for the pair it writes");
+  EXPECT_FALSE(noOut.Err.contains(QStringLiteral("--out"))) << noOut.Err.toStdString();
+  EXPECT_TRUE(noOut.Out.isEmpty());
 }
 
 TEST_F(CliRead, SolveWritesThePictureWithTheAnswersRingedOnIt) {

@@ -24,7 +24,7 @@ class Cli : public ::testing::Test, protected CliFolder {
   using CliFolder::Run;  // not testing::Test::Run
   void SetUp() override { ASSERT_TRUE(dir.isValid()); }
   // The grid's rows, read back from a grid file the way it is laid out: counts, then cells.
-  const QByteArray animals = "Cat, dog; SUN\nhat bed\r\ncup pen box\negg map\n";
+  const QByteArray animals = "Cat,\ndog;\nSUN\nhat\r\nbed\ncup\npen\nbox\negg\nmap\n";
 };
 
 TEST_F(Cli, UsageHelpAndVersion) {
@@ -57,12 +57,38 @@ TEST_F(Cli, UsageHelpAndVersion) {
   }
 }
 
+// Every option a command's --help lists is named in the program's own --help and on the help
+// page of the companion, cli.html.
+TEST_F(Cli, EveryOptionIsListedInTheUsageAndOnTheHelpPage) {
+  QFile page(QStringLiteral(GLIMMERSET_PROGRAM_DIR "/Program Files/Help/cli.html"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QString help = QString::fromUtf8(page.readAll());
+  const QString usage = Run({"--help"}).Out;
+  static const QRegularExpression option(QStringLiteral("^\\s+(?:-\\w, )?(--[a-z-]+)"), QRegularExpression::MultilineOption);
+  for (const char* command : {"make", "solve", "print", "export", "read"}) {
+    const QString text = Run({QString::fromLatin1(command), "--help"}).Out;
+    int options = 0;
+    for (auto it = option.globalMatch(text); it.hasNext();) {
+      const QString name = it.next().captured(1);
+      if (name == QLatin1String("--help")) continue;
+      ++options;
+      // in the usage: on the command's own lines
+      const qsizetype from = usage.indexOf(QStringLiteral("  ") + QLatin1String(command) + QLatin1Char(' '));
+      const qsizetype to = usage.indexOf(QRegularExpression(QStringLiteral("\\n  (?!%1 )[a-z]").arg(QLatin1String(command))), from + 1);
+      EXPECT_TRUE(usage.mid(from, to < 0 ? -1 : to - from).contains(name)) << command << " " << name.toStdString();
+      EXPECT_TRUE(help.contains(name)) << command << " " << name.toStdString() << " is not on cli.html";
+    }
+    EXPECT_GT(options, 0) << command;
+  }
+}
+
 TEST_F(Cli, MakeThenSolveFindsEveryAnswerAndASeedRepeatsThePuzzle) {
   Write(QStringLiteral("words.txt"), animals);
   const CliResult made = Run({"make", "words.txt", "--seed", "7", "--out", "puzzle"});
   ASSERT_EQ(made.Status, 0) << made.Err.toStdString();
-  // The note on the punctuation that cleaning took out of the first line, then the summary.
-  EXPECT_EQ(made.Err, QStringLiteral("words.txt: line 1: \"Cat, dog; SUN\" is read as CAT, DOG, SUN\nmade 1 puzzle: puzzle\n"));
+  // The notes on the punctuation that cleaning took out of the first lines, then the summary.
+  EXPECT_EQ(made.Err, QStringLiteral("words.txt: line 1: \"Cat,\" is read as CAT\nwords.txt: line 2: \"dog;\" is read as DOG\n"
+                                     "made 1 puzzle: puzzle\n"));
   EXPECT_TRUE(made.Out.isEmpty()) << made.Out.toStdString();
   // The answer file holds the cleaned words, as Save Glimmerset writes them.
   EXPECT_EQ(Read(QStringLiteral("puzzle.ans")), QByteArray("CAT\r\nDOG\r\nSUN\r\nHAT\r\nBED\r\nCUP\r\nPEN\r\nBOX\r\nEGG\r\nMAP\r\n"));

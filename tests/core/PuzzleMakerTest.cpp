@@ -319,6 +319,59 @@ TEST(PuzzleMakerTest, WordsInsideOthersAreReadOnce) {
   }
 }
 
+// A word that lies backwards inside another (TAC in CATS, ROW in HOUSEWORK) reads there against
+// the other's direction: it is placed inside only where that reading is allowed too, and where no
+// allowed direction has its opposite allowed it is not placed at all, and the notes say why.
+TEST(PuzzleMakerTest, AWordInsideAnotherReadsOnlyInAnAllowedDirection) {
+  const auto directionOf = [](const Segment& cells) {
+    for (std::size_t d = 0; d < Directions.size(); ++d)
+      if (Directions[d].ColStep == cells.ColStep && Directions[d].RowStep == cells.RowStep) return static_cast<int>(d);
+    return -1;
+  };
+  const struct {
+    const char* name;
+    std::vector<int> directions;
+    bool backwardsPlaced;
+  } cases[] = {
+      {"easy", {0, 2}, false},
+      {"medium", {0, 1, 2, 7}, false},
+      {"right and left", {0, 4}, true},
+      {"down, up and right", {0, 2, 6}, true},
+      {"hard", {0, 1, 2, 3, 4, 5, 6, 7}, true},
+  };
+  MakerRequest request;
+  // TAC lies backwards in CATS, ROW in HOUSEWORK; SUN lies forwards in SUNFLOWER.
+  request.Answers = {"CATS", "TAC", "HOUSEWORK", "ROW", "SUNFLOWER", "SUN", "HORSE"};
+  request.Rows = request.Cols = 12;
+  PuzzleMaker maker;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    request.Directions = c.directions;
+    const std::vector<MakerNote> notes = PuzzleMaker::NotesOn(request);
+    const bool noted = std::count(notes.begin(), notes.end(), MakerNote{MakerNote::InsideBackwards, "TAC", {"CATS"}}) == 1 &&
+                       std::count(notes.begin(), notes.end(), MakerNote{MakerNote::InsideBackwards, "ROW", {"HOUSEWORK"}}) == 1;
+    EXPECT_EQ(noted, !c.backwardsPlaced);
+    EXPECT_EQ(PuzzleMaker::AnswersReadOnlyBackwards(request).size(), c.backwardsPlaced ? 0u : 2u);
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+      request.Seed = seed;
+      const MadePuzzle made = maker.Make(request);
+      EXPECT_EQ(made.Completed, c.backwardsPlaced) << seed;
+      for (std::size_t i = 0; i < request.Answers.size(); ++i) {
+        const bool backwards = request.Answers[i] == "TAC" || request.Answers[i] == "ROW";
+        if (backwards && !c.backwardsPlaced) {
+          EXPECT_FALSE(made.AnswerPlaces[i].has_value()) << seed << " " << request.Answers[i];
+          continue;
+        }
+        ASSERT_TRUE(made.AnswerPlaces[i].has_value()) << seed << " " << request.Answers[i];
+        const int direction = directionOf(*made.AnswerPlaces[i]);
+        EXPECT_NE(std::find(c.directions.begin(), c.directions.end(), direction), c.directions.end())
+            << seed << " " << request.Answers[i] << " runs in direction " << direction;
+      }
+      if (!c.backwardsPlaced) EXPECT_EQ(made.Shortfall, MakerShortfall::AnswersNotPlaced) << seed;
+    }
+  }
+}
+
 TEST(PuzzleMakerTest, NotesNameRepeatsWordsInsideOthersAndAnswersToAvoid) {
   MakerRequest request;
   request.Answers = {"SUN", "SUNFLOWER", "SUNDAY", "DOG", "CATS", "TAC", "DOG", "BANANA", "ANA", "RAT"};

@@ -75,7 +75,7 @@ TEST_F(AlphabetFilesTest, OldWindows1252FilesReadAsTheirLetters) {
   const QString grid = WriteBytes("old.glm", "1\r\n2\r\n\xC9\r\n\xDF\r\n\r\n\r\n\r\n\r\n");
   ReadGridFile(session, settings, grid);
   EXPECT_EQ(session.Model.Grid.Text(0, 0), "É");
-  EXPECT_EQ(session.Model.Grid.Text(1, 0), "ß");  // a grid file's cells are taken as they stand
+  EXPECT_EQ(session.Model.Grid.Text(1, 0), "ẞ");  // a grid file's cells are taken in capitals, ß as ẞ
 }
 
 TEST_F(AlphabetFilesTest, AsciiFilesAreWrittenByteForByteAsBefore) {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "FileTestSupport.h"
+#include "core/CommandError.h"
 #include "files/GridFile.h"
 
 namespace glimmerset {
@@ -57,10 +58,13 @@ TEST_F(GridFileTest, LoadFillsTheModelAndShowsTheGrid) {
 
 TEST_F(GridFileTest, CellLinesAreTakenWholeWhateverTheLineEnds) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-      {"1\r2\rab\r7\r\r\r\r\r", {"ab7"}},
-      {"1\n2\nx \n\n\n\n\n\n", {"x "}},
+      {"1\r2\rab\r7\r\r\r\r\r", {"AB7"}},  // small letters in capitals, as answers are
+      {"1\n3\nc\na\nt\n\n\n\n\n\n", {"CAT"}},
+      {"1\n2\nß\né\n\n\n\n\n", {"ẞÉ"}},
+      {"1\n3\nΉ\nά\n?\n\n\n\n\n\n", {"ΉΑ?"}},  // capitals stand as they are
+      {"1\n2\nx \n\n\n\n\n\n", {"X "}},
       {"0\n0\nQ\n\n\n\n", {"Q"}},                         // counts below 1 read as 1
-      {"1\n1\n\xE9\n\n\n\nlater lines\nignored\n", {"é"}},  // a byte that is no UTF-8: Windows-1252
+      {"1\n1\n\xE9\n\n\n\nlater lines\nignored\n", {"É"}},  // a byte that is no UTF-8: Windows-1252
   };
   for (const auto& [text, rows] : cases) {
     ReadGridFile(session, settings, WriteBytes("c.glm", text));
@@ -120,6 +124,49 @@ TEST_F(GridFileTest, FailedLoadsChangeNothing) {
     EXPECT_FALSE(session.Model.Commands.WordBoxEnabled);
     EXPECT_EQ(session.Model.Status[SizePanel], "before");
     EXPECT_TRUE(port.changes.empty());
+  }
+}
+
+// A faulty file's report keeps its own text and says why: which line of which file, and what it
+// should have held.
+TEST_F(GridFileTest, FaultsSayWhichLineOfWhichFile) {
+  const QString name = Path("bad.glm");
+  const std::string shown = name.toStdString();
+  const struct {
+    std::string text;
+    std::string error;
+    std::string why;
+  } cases[] = {
+      {"", "List index out of bounds (0)", shown + " ends after line 0, before the counts of rows and columns that begin a grid file"},
+      {"2\n", "List index out of bounds (1)", shown + " ends after line 1, before the counts of rows and columns that begin a grid file"},
+      {"3\n3\nA\nB\nC\n", "List index out of bounds (5)", shown + " ends after line 5, before the last cells of its 3 by 3 grid"},
+      {"-3\n2\nA\n", "List index out of bounds (3)", "line 1 of " + shown + " gives a count of -3: a grid has at least 1 row and 1 column"},
+      {"2\n0\n", "List index out of bounds (2)", "line 2 of " + shown + " gives a count of 0: a grid has at least 1 row and 1 column"},
+      {"two\n3\n", "'two' is not a valid integer value", "line 1 of " + shown + " is to hold the grid's count of rows"},
+      {"2\nx\n", "'x' is not a valid integer value", "line 2 of " + shown + " is to hold the grid's count of columns"},
+  };
+  for (const auto& c : cases) {
+    WriteBytes("bad.glm", c.text);
+    try {
+      ReadGridFile(session, settings, name);
+      ADD_FAILURE() << "read: " << c.text;
+    } catch (const CommandError& error) {
+      EXPECT_EQ(std::string(error.what()), c.error);
+      EXPECT_EQ(error.Why(), c.why);
+    }
+  }
+  // A file that cannot be opened says why with the system's words.
+  const struct {
+    QString file;
+    std::string why;
+  } unopened[] = {{Path("nothing.glm"), "No such file or directory"}, {Path(""), "it is a folder"}};
+  for (const auto& c : unopened) {
+    try {
+      ReadGridFile(session, settings, c.file);
+      ADD_FAILURE() << "read: " << c.file.toStdString();
+    } catch (const CommandError& error) {
+      EXPECT_EQ(error.Why(), c.why) << c.file.toStdString();
+    }
   }
 }
 

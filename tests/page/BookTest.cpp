@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QPdfWriter>
+#include <algorithm>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "page/AnswerKeyPage.h"
 #include "page/Book.h"
 #include "page/BookKeys.h"
+#include "page/PageStyle.h"
 #include "page/PdfExport.h"
 #include "tests/page/PageTestSupport.h"
 #include "tests/page/PdfProbe.h"
@@ -98,6 +101,77 @@ TEST_F(BookTest, TitleContentsPuzzlesThenKeysEveryPageNumbered) {
     EXPECT_TRUE(text.contains(QStringLiteral("CAT r1 c1"))) << page;
   }
   EXPECT_EQ(keyed, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+}
+
+// A title of any length stays on its page: a long one is set smaller, a word longer than a line
+// is broken, and one too long even at the smallest size ends in an ellipsis. The title and
+// contents pages carry no note on finding words; the puzzles' pages do.
+TEST_F(BookTest, ALongTitleStaysOnItsPageAndTheFrontPagesHaveNoPuzzleNote) {
+  const QString longWord = QString(70, QLatin1Char('W'));
+  const struct {
+    const char* name;
+    QString title;
+    bool whole;  // every word of it is printed
+  } cases[] = {
+      {"short", QStringLiteral("Animals"), true},
+      {"long", QStringLiteral("Animals of the forest, the field and the river, for the long winter evenings of the year 2026"), true},
+      {"a long word", QStringLiteral("Animals ") + longWord, false},
+      {"five hundred characters", QStringLiteral("Puzzles ").repeated(62), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = Write(Puzzles(11), {c.title, 4, {}});
+    const QSizeF size = PdfPageSize(path);
+    QString printed;
+    for (const PdfWord& word : PdfWords(path)) {
+      if (word.Page != 1) continue;
+      EXPECT_GE(word.Left, 0) << word.Text.toStdString();
+      EXPECT_LE(word.Right, size.width()) << word.Text.toStdString();
+      printed += word.Text;
+    }
+    if (c.whole) {
+      EXPECT_TRUE(printed.contains(QString(c.title).remove(QLatin1Char(' ')))) << printed.toStdString();
+    } else {
+      EXPECT_TRUE(printed.contains(QStringLiteral("…")) || printed.contains(QString(c.title).remove(QLatin1Char(' '))))
+          << printed.toStdString();
+    }
+    const QString note = QStringLiteral("Find every word hidden in the grid");
+    EXPECT_FALSE(PdfPageText(path, 1).contains(note));
+    EXPECT_FALSE(PdfPageText(path, 2).contains(note));
+    EXPECT_TRUE(PdfPageText(path, 3).contains(note));
+  }
+}
+
+// A large-print book prints its keys in large print too, one to a page, as print --key --large
+// prints a key; a book in the page's own print keeps several small keys to a page.
+TEST_F(BookTest, ALargePrintBookHasLargePrintKeys) {
+  const auto letterHeight = [](const std::vector<PdfWord>& words, int page) {
+    double tallest = 0;
+    for (const PdfWord& word : words)
+      if (word.Page == page && word.Text.size() == 1 && word.Text.at(0).isUpper()) tallest = std::max(tallest, word.Bottom - word.Top);
+    return tallest;
+  };
+  PageStyle large;
+  large.Large = true;
+  // The key of one puzzle as a large-print key page of its own.
+  const BookPuzzle one = Puzzle(QStringLiteral("p-01"));
+  const QString alone = dir.filePath(QStringLiteral("alone.pdf"));
+  WritePdf(alone, {AnswerKeyPageSet(one.Key, QStringLiteral("today"), large)});
+  const double largeKeyLetters = letterHeight(PdfWords(alone), 1);
+
+  const QString path = Write(Puzzles(3), {QString(), 4, large});
+  const std::vector<PdfWord> words = PdfWords(path);
+  int keyPages = 0;
+  for (int page = 1; page <= PdfPageCount(path); ++page) {
+    const QString text = PdfPageText(path, page);
+    if (!text.contains(QStringLiteral("CAT r1 c1"))) continue;
+    ++keyPages;
+    EXPECT_EQ(Headings(text).size(), 1u) << page;
+    EXPECT_NEAR(letterHeight(words, page), largeKeyLetters, 0.5) << page;
+  }
+  EXPECT_EQ(keyPages, 3);
+  const QString normal = Write(Puzzles(3), {QString(), 4, {}});
+  EXPECT_LT(letterHeight(PdfWords(normal), PdfPageCount(normal)) * 1.5, largeKeyLetters);
 }
 
 TEST_F(BookTest, TenPuzzlesWithoutTitleHaveNoContentsAndSixKeysFitAPage) {

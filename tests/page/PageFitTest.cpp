@@ -145,11 +145,12 @@ TEST_F(PageFit, LetterPaperCentresThePageAndKeepsTheFooterInside) {
   const auto onLetter = PdfWords(letter), onA4 = PdfWords(a4);
   const PdfWord c = WordsReading(onLetter, QStringLiteral("C")).front(), t = WordsReading(onLetter, QStringLiteral("T")).front();
   EXPECT_NEAR((c.Left + t.Right) / 2, 306, 1.5);
-  // The same layout, moved across by half the wider band: (215.9 - 210) / 2 mm.
+  // The same layout, moved across by half the wider band: (215.9 - 210) / 2 mm; on the shorter
+  // sheet the list keeps clear of the footer, so its last line stands no lower than on A4.
   const PdfWord a4Word = WordsReading(onA4, QString::fromStdString(LongAnswers(41, 8)[40].Text)).front();
   const PdfWord letterWord = WordsReading(onLetter, QString::fromStdString(LongAnswers(41, 8)[40].Text)).front();
   EXPECT_NEAR(letterWord.Left - a4Word.Left, MmToPoints(2.95), 0.5);
-  EXPECT_NEAR(letterWord.Top, a4Word.Top, 0.5);
+  EXPECT_LE(letterWord.Top, a4Word.Top + 0.5);
   const PdfWord created = WordsReading(onLetter, QStringLiteral("Created")).front();
   EXPECT_NEAR(created.Top, MmToPoints(279.4 - layout::kMarginBottom - layout::kFooterHeight + layout::kCreatedTop), 1.5);
   EXPECT_LT(created.Bottom, 792 - MmToPoints(layout::kMarginBottom));

@@ -6,6 +6,8 @@
 // page it always was.
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -126,6 +128,28 @@ TEST_F(PageStyleTest, AChosenTypefaceIsTheGridsAndTheLists) {
   EXPECT_EQ(fullRows, 3);
   const QString plain = RunTool(QStringLiteral("pdffonts"), {Write({PuzzlePageSet(text, QStringLiteral("today"))})});
   EXPECT_FALSE(plain.contains(QStringLiteral("OpenDyslexic"))) << "the page's own faces without the choice";
+}
+
+// A typeface is found by the family name fontconfig lists (fc-list : family), also where Qt adds
+// its foundry to it ("Nimbus Sans [urw]"), in any letter case.
+TEST_F(PageStyleTest, ATypefaceIsFoundByTheNameFontconfigLists) {
+  const QStringList listed = RunTool(QStringLiteral("fc-list"), {QStringLiteral(":"), QStringLiteral("family")})
+                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  int checked = 0;
+  for (const QString& family : QFontDatabase::families()) {
+    const qsizetype foundry = family.lastIndexOf(QStringLiteral(" ["));
+    if (foundry <= 0 || !family.endsWith(QLatin1Char(']'))) continue;
+    const QString plain = family.left(foundry);
+    if (!listed.contains(plain)) continue;
+    SCOPED_TRACE(plain.toStdString());
+    for (const QString& asked : {plain, plain.toLower(), plain.toUpper()}) {
+      const QString found = InstalledTypeface(asked);
+      EXPECT_TRUE(found.startsWith(plain + QStringLiteral(" ["))) << asked.toStdString() << " gave " << found.toStdString();
+    }
+    ++checked;
+  }
+  if (checked == 0) GTEST_SKIP() << "no family here is made by several foundries";
+  EXPECT_TRUE(InstalledTypeface(QStringLiteral("Nimbus")).isEmpty()) << "a family is named whole";
 }
 
 TEST_F(PageStyleTest, AnAnswersOnlyKeyLeavesTheFillerCellsBlank) {

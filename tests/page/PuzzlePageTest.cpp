@@ -13,6 +13,7 @@
 #include "tests/page/PageTestSupport.h"
 #include "page/PageLayout.h"
 #include "page/PuzzlePage.h"
+#include "page/PdfExport.h"
 #include "tests/page/PdfProbe.h"
 
 using namespace glimmerset;
@@ -230,6 +231,25 @@ TEST_F(PuzzlePage, AHugeListPrintsAFewReadablePagesAndANoteOfTheRest) {
   ASSERT_FALSE(first.empty());
   ASSERT_FALSE(second.empty());
   EXPECT_GE(second[0].Top - first[0].Top, Pt(layout::kAnswersHeight / 11 * 0.8) - 0.2);
+}
+
+// The list stands clear of the footer on either paper: its last line ends above the footer's
+// band, as on A4, also on the shorter US Letter.
+TEST_F(PuzzlePage, TheListStandsClearOfTheFooterOnEveryPaper) {
+  for (const QPageSize& paper : {QPageSize(QPageSize::A4), QPageSize(QPageSize::Letter)}) {
+    SCOPED_TRACE(paper.name().toStdString());
+    for (int count : {30, 33, 36}) {
+      SCOPED_TRACE(count);
+      const QString path = dir.filePath(QStringLiteral("paper%1.pdf").arg(++written));
+      WritePdf(path, {PuzzlePageSet(FillPrintPage(AlphabetGrid(15), Numbered(count)), QStringLiteral("date"))}, paper);
+      const std::vector<PdfWord> words = PdfWords(path);
+      double listBottom = 0;
+      for (const PdfWord& word : words)
+        if (word.Text.startsWith(QStringLiteral("WORD"))) listBottom = std::max(listBottom, word.Bottom);
+      const PdfWord created = Only(words, QStringLiteral("Created"));
+      EXPECT_GE(created.Top - listBottom, Pt(4)) << "the list ends " << created.Top - listBottom << " pt above the footer";
+    }
+  }
 }
 
 TEST_F(PuzzlePage, LandscapePrintsTheWholePageScaledOntoTheTurnedSheet) {

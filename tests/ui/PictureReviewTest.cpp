@@ -65,13 +65,17 @@ TEST(PictureReview, TypingIntoTheLettersCorrectsTheSelectedCell) {
       {0, 2, Qt::Key_O, Qt::ShiftModifier, "O", {"CAO", "OWD", "OGE"}},  // a letter the grid holds elsewhere
       {2, 0, Qt::Key_7, Qt::NoModifier, "7", {"CAO", "OWD", "OGE"}},     // no letter: nothing changes
       {2, 0, Qt::Key_A, Qt::ControlModifier, "a", {"CAO", "OWD", "OGE"}},  // a shortcut, not a letter
+      // ß is one letter with its capital ẞ, as ä is with Ä
+      {0, 0, Qt::Key_ssharp, Qt::NoModifier, "ß", {"ẞAO", "OWD", "OGE"}},
+      {0, 1, Qt::Key_Adiaeresis, Qt::NoModifier, "ä", {"ẞÄO", "OWD", "OGE"}},
+      {2, 2, static_cast<Qt::Key>(0x1E9E), Qt::ShiftModifier, "ẞ", {"ẞÄO", "OWD", "OGẞ"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
     review.Picture()->SetSelected(-1, -1);
     table->setCurrentCell(c.row, c.col);
     table->setFocus();
-    QTest::keyClick(table, c.key, c.modifiers);
+    QTest::sendKeyEvent(QTest::Click, table, c.key, c.text, c.modifiers);
     EXPECT_EQ(review.GridRows(), c.grid);
     // The selection stays on the cell typed into, on both sides.
     EXPECT_EQ(table->currentRow(), c.row);

@@ -75,6 +75,24 @@ TEST_F(WordsDropTest, AWordListOpensThePuzzleMakerWithItsWords) {
   EXPECT_EQ(dialogs->messages, QStringList{"You need to enter at least 3 answers before a new game can be constructed"});
 }
 
+// A line of a dropped list is one answer, its words joined, and the maker's notes say so.
+TEST_F(WordsDropTest, ALineOfADroppedListIsOneAnswerWithANote) {
+  Open();
+  const QString list = WriteList(QStringLiteral("cities.txt"), "New York\nParis\nRio de Janeiro\nice-cream\n");
+  QStringList shown, notes;
+  dialogs->dialogScripts.push_back([&](QDialog& dialog) {
+    auto& maker = dynamic_cast<TMakerForm&>(dialog);
+    for (int i = 0; i < maker.AnswerList->count(); ++i) shown << maker.AnswerList->item(i)->text();
+    for (int i = 0; i < maker.Notes->count(); ++i) notes << maker.Notes->item(i)->text();
+    maker.CancelButton->click();
+  });
+  Drop(list);
+  EXPECT_EQ(shown, (QStringList{"NEWYORK", "PARIS", "RIODEJANEIRO", "ICECREAM"}));
+  EXPECT_TRUE(notes.contains(QStringLiteral("line 1: \"New York\" is read as one answer with its words joined: NEWYORK")))
+      << notes.join(QStringLiteral(" | ")).toStdString();
+  EXPECT_TRUE(notes.contains(QStringLiteral("line 4: \"ice-cream\" is read as ICECREAM"))) << notes.join(QStringLiteral(" | ")).toStdString();
+}
+
 TEST_F(WordsDropTest, APictureOpensTheReview) {
   Open();
   QImage picture(200, 100, QImage::Format_RGB32);

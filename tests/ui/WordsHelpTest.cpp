@@ -83,6 +83,7 @@ TEST_F(WordsHelpTest, EveryHelpPageIsReachableFromTheContents) {
       {"export.html", "Export PDF and Export Web Page", true},
       {"keyboard.html", "Playing with the keyboard, and hints", true},
       {"key.html", "The answer key", true},
+      {"book.html", "Books and print choices", true},
       {"cli.html", "glimmerset-cli", false},
       {"languages.html", "Languages and alphabets", false},
   };

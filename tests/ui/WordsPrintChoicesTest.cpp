@@ -136,7 +136,8 @@ TEST_F(WordsPrintChoicesTest, BookGathersPairsInTheOrderChosenIntoOnePdf) {
   dialogs->files.push_back(second);
   dialogs->dialogScripts.push_back([](QDialog& dialog) {
     auto& book = dynamic_cast<TBookForm&>(dialog);
-    EXPECT_EQ(book.PuzzleList->count(), 1) << "the window's puzzle to begin with";
+    ASSERT_EQ(book.PuzzleList->count(), 1) << "the window's puzzle to begin with";
+    EXPECT_EQ(book.PuzzleList->item(0)->text(), QStringLiteral("first (on screen)"));
     book.AddButton->click();  // third
     book.AddButton->click();  // second
     book.UpButton->click();   // second before third
@@ -163,16 +164,78 @@ TEST_F(WordsPrintChoicesTest, BookGathersPairsInTheOrderChosenIntoOnePdf) {
   for (const char* heading : {"Puzzle 1: first", "Puzzle 2: second", "Puzzle 3: third", "MOON r3 c1"})
     EXPECT_TRUE(keys.contains(QLatin1String(heading))) << heading;
 
-  // A pair whose answer file is gone is named, and nothing is written.
-  ASSERT_TRUE(QFile::remove(QDir(folder.path()).filePath(QStringLiteral("first.ans"))));
+  // A pair whose answer file is gone is named, with why, and nothing is written.
+  ASSERT_TRUE(QFile::remove(QDir(folder.path()).filePath(QStringLiteral("third.ans"))));
   ASSERT_TRUE(QFile::remove(out));
-  dialogs->dialogScripts.push_back([](QDialog& dialog) { dynamic_cast<TBookForm&>(dialog).MakeButton->click(); });
+  dialogs->files.push_back(third);
+  dialogs->dialogScripts.push_back([](QDialog& dialog) {
+    auto& book = dynamic_cast<TBookForm&>(dialog);
+    book.AddButton->click();
+    book.MakeButton->click();
+  });
   dialogs->files.push_back(out);
   form.BookAction->trigger();
   ASSERT_EQ(dialogs->messages.size(), 1);
   EXPECT_TRUE(dialogs->messages[0].startsWith(QStringLiteral("Cannot open file "))) << dialogs->messages[0].toStdString();
-  EXPECT_TRUE(dialogs->messages[0].endsWith(QStringLiteral("first.ans")));
+  EXPECT_TRUE(dialogs->messages[0].endsWith(QStringLiteral("third.ans: No such file or directory"))) << dialogs->messages[0].toStdString();
   EXPECT_FALSE(QFile::exists(out));
+}
+
+// The book starts with the puzzle on screen as it stands, not the last grid file named: a puzzle
+// made or read and never saved goes in as it is. A demo's grid file goes with its own answer
+// file. Cancel in the save dialog, or an error, brings the dialog back with its list and title.
+TEST_F(WordsPrintChoicesTest, BookStartsWithThePuzzleOnScreenAndKeepsItsListWhenNotWritten) {
+  const QString old = WritePair(QStringLiteral("old"), {{"CATX", "DOGX", "XXXX"}, {"CAT", "DOG"}});
+  QDir(folder.path()).mkpath(QStringLiteral("Demo"));
+  const QString demoGrid = QDir(folder.path()).filePath(QStringLiteral("Demo/Citys.glm"));
+  for (const char* name : {"Citys.glm", "CityAns.ans"})
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GLIMMERSET_PROGRAM_DIR "/Demo/") + QLatin1String(name),
+                            QDir(folder.path()).filePath(QStringLiteral("Demo/") + QLatin1String(name))));
+  TWordForm& form = Open(old);
+  // A puzzle made since, not saved: the window still names the old grid file.
+  LoadPuzzle({{"MOONXX", "XSUNXX", "STARXX"}, {"MOON", "SUN", "STAR"}});
+  form.Model().Name = "made";
+  ASSERT_EQ(form.Settings().GridFileName, old);
+
+  const QString out = QDir(folder.path()).filePath(QStringLiteral("book.pdf"));
+  int shown = 0;
+  // First the save dialog is cancelled, then the folder is missing, then the book is written.
+  dialogs->files.push_back(demoGrid);
+  dialogs->dialogScripts.push_back([&shown](QDialog& dialog) {
+    auto& book = dynamic_cast<TBookForm&>(dialog);
+    ++shown;
+    ASSERT_EQ(book.PuzzleList->count(), 1);
+    EXPECT_EQ(book.PuzzleList->item(0)->text(), QStringLiteral("made (on screen)"));
+    book.AddButton->click();
+    book.TitleEdit->setText(QStringLiteral("Sky 1/2"));
+    book.MakeButton->click();
+  });
+  dialogs->files.push_back(std::nullopt);
+  const auto again = [&shown](QDialog& dialog) {
+    auto& book = dynamic_cast<TBookForm&>(dialog);
+    ++shown;
+    EXPECT_EQ(book.PuzzleList->count(), 2);
+    EXPECT_EQ(book.TitleEdit->text(), QStringLiteral("Sky 1/2"));
+    book.MakeButton->click();
+  };
+  dialogs->dialogScripts.push_back(again);
+  dialogs->files.push_back(QDir(folder.path()).filePath(QStringLiteral("nowhere/book.pdf")));
+  dialogs->dialogScripts.push_back(again);
+  dialogs->files.push_back(out);
+  form.BookAction->trigger();
+  EXPECT_EQ(shown, 3);
+  ASSERT_EQ(dialogs->messages.size(), 1);
+  EXPECT_TRUE(dialogs->messages[0].startsWith(QStringLiteral("Cannot create file "))) << dialogs->messages[0].toStdString();
+  // The suggested name holds no folder separator.
+  EXPECT_EQ(dialogs->requests.back().FileName, QStringLiteral("Sky 1-2.pdf"));
+
+  // A title page, the made puzzle, the capitals demo, and their keys.
+  ASSERT_EQ(PdfPageCount(out), 4);
+  const QString made = PdfPageText(out, 2);
+  EXPECT_TRUE(made.contains(QStringLiteral("Puzzle 1: made"))) << made.toStdString();
+  EXPECT_TRUE(made.contains(QStringLiteral("STAR"))) << made.toStdString();
+  EXPECT_FALSE(made.contains(QStringLiteral("DOG"))) << "not the old grid file";
+  EXPECT_TRUE(PdfPageText(out, 3).contains(QStringLiteral("PARIS"))) << PdfPageText(out, 3).toStdString();
 }
 
 TEST_F(WordsPrintChoicesTest, APuzzleMadeInSmallLettersIsShownAndPrintedInThem) {

@@ -45,11 +45,11 @@ TEST_F(WordsWebExportTest, WritesThePuzzleWithItsAnswersAndLeavesTheGameAlone) {
   EXPECT_EQ(form.Model().CurrentLetter, letter);
   EXPECT_EQ(form.Model().Tracking, tracking);
 
-  // A file that cannot be made: the message of the puzzle files.
+  // A file that cannot be made: the message of the puzzle files, with why.
   dialogs->files.push_back(folder.path());
   form.ExportWebAction->trigger();
   ASSERT_EQ(dialogs->messages.size(), 1);
-  EXPECT_EQ(dialogs->messages[0], QStringLiteral("Cannot create file ") + folder.path());
+  EXPECT_EQ(dialogs->messages[0], QStringLiteral("Cannot create file ") + folder.path() + QStringLiteral(": it is a folder")) << dialogs->messages[0].toStdString();
 }
 
 }  // namespace

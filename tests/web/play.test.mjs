@@ -219,6 +219,23 @@ test("the page fits a phone's width and shows its answers on request", async () 
   await page.close();
 });
 
+// On a monitor of 1280 by 800 the whole board shows without scrolling: the grid, the score, the
+// message and both buttons, for a small puzzle, a large one and a page with a chooser.
+test("the buttons show without scrolling at 1280 by 800", async () => {
+  for (const file of [smallPage, moviesPage, twoPage, heartPage]) {
+    const { page, errors } = await open(file, { width: 1280, height: 800 });
+    for (const id of ["show-answers", "again", "message", "score"]) {
+      const box = await (await page.$("#" + id)).boundingBox();
+      assert.ok(box && box.y + box.height <= 800, `${file}: #${id} ends at ${box && box.y + box.height}, below the fold`);
+    }
+    const cell = await (await page.$("#cell-0-0-0")).boundingBox();
+    assert.ok(cell.height >= 20, `${file}: the cells stay large enough to read: ${cell.height}`);
+    assert.deepEqual(errors, []);
+    await page.screenshot({ path: join(outDir, `web-page-1280x800-${file.split("/").pop()}.png`) });
+    await page.close();
+  }
+});
+
 // The Movies demo on a phone: every answer stays inside the list, the list's columns keep apart,
 // and nothing scrolls sideways.
 test("long answers stay in the list on a phone", async () => {

@@ -312,9 +312,15 @@ void TMakerForm::UpdatePreview() {
   }
 }
 
+void TMakerForm::SetListNotes(const QStringList& notes) {
+  listNotes_ = notes;
+  Notes->insertItems(0, notes);
+}
+
 void TMakerForm::ShowNotes(const MakerRequest& request, const MadePuzzle* made, const QString& trouble) {
   Notes->clear();
   if (!trouble.isEmpty()) Notes->addItem(trouble);
+  Notes->addItems(listNotes_);
   std::vector<std::string> typed;
   for (const QString& line : Bonus->toPlainText().split(QLatin1Char('\n'))) typed.push_back(line.toStdString());
   for (const CleanedLine& line : CleanedLines(typed)) Notes->addItem(tr("Bonus words, %1").arg(CleanedLineText(line)));

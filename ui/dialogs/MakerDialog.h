@@ -45,6 +45,9 @@ class TMakerForm : public QDialog {
   const HiddenExtras& Hidden() const { return hidden_; }
   // The answers as the puzzle holds them (without accents when they were taken off).
   const std::vector<std::string>& MadeAnswers() const { return madeAnswers_; }
+  // Notes on the lines of the word list the answers come from ("line 2: "New York" is read as
+  // one answer with its words joined: NEWYORK"), shown with the maker's own.
+  void SetListNotes(const QStringList& notes);
 
   QListWidget* AnswerList;
   QCheckBox* AutoSize;
@@ -81,6 +84,7 @@ class TMakerForm : public QDialog {
   MakerSetup Setup() const;
 
   std::vector<std::string> answers_;
+  QStringList listNotes_;
   std::function<std::optional<QString>()> chooseShapeFile_;
   QString shapeFile_;
   mutable std::optional<ShapeSource> shapeSource_;  // shapeFile_ as read

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "PictureView.h"
+#include "files/UnicodeLetters.h"
 #include "picture/letters/Alphabet.h"
 #include "picture/AnswerRings.h"
 #include "picture/PictureError.h"
@@ -345,7 +346,8 @@ void PictureReviewDialog::ShowCellNote(int row, int col) {
 bool PictureReviewDialog::CorrectSelectedCell(const QString& typed) {
   QTableWidgetItem* item = letters_->currentItem();
   if (pages_->currentIndex() != 1 || !item || typed.size() != 1 || !typed.at(0).isLetter()) return false;
-  const char32_t letter = picture::ToGridLetter(typed.toStdString());
+  // Typed letters are taken in capitals as the lists take them: ß as ẞ.
+  const char32_t letter = picture::ToGridLetter(UpperLetters(typed).toStdString());
   if (!letter) return false;
   const int row = item->row(), col = item->column();
   item->setText(picture::LetterText(letter));

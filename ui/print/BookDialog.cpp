@@ -93,6 +93,15 @@ TBookForm::TBookForm(const QStringList& puzzles, const QPageSize& paper, std::fu
   UpdateButtons();
 }
 
+void TBookForm::StartWithPuzzleOnScreen(const QString& name) {
+  auto* item = new QListWidgetItem(tr("%1 (on screen)").arg(name));
+  item->setData(kFileRole, OnScreen);
+  item->setToolTip(tr("The puzzle on screen, as it stands"));
+  PuzzleList->insertItem(0, item);
+  PuzzleList->setCurrentRow(0);
+  UpdateButtons();
+}
+
 void TBookForm::AddPuzzles(const QStringList& files) {
   for (const QString& file : files) {
     auto* item = new QListWidgetItem(QFileInfo(file).completeBaseName(), PuzzleList);

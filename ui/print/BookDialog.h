@@ -28,7 +28,12 @@ class TBookForm : public QDialog {
   TBookForm(const QStringList& puzzles, const QPageSize& paper, std::function<QStringList()> choosePuzzles,
             QWidget* parent = nullptr);
 
-  // The grid files in the book's order.
+  // Puts the puzzle on screen first in the book, under its name: it goes into the book as it
+  // stands, saved or not. Its entry in Puzzles() is OnScreen.
+  void StartWithPuzzleOnScreen(const QString& name);
+  static inline const QString OnScreen = QString();
+
+  // The grid files in the book's order (OnScreen for the puzzle on screen).
   QStringList Puzzles() const;
   QString Title() const;
   int KeysPerPage() const;

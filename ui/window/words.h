@@ -20,6 +20,7 @@
 #include "ui/print/PrintOp.h"
 #include "ui/window/SoundEffects.h"
 #include "ui/window/WindowDialogs.h"
+#include "core/CommandError.h"
 #include "core/EnterGrid.h"
 #include "core/PuzzleCore.h"
 #include "core/UiPort.h"
@@ -39,6 +40,7 @@ class TMarlockAboutBox;
 class TOvalButton;
 
 namespace glimmerset::ui {
+class TBookForm;
 class AnswerListView;
 class EventPump;
 class GridPanel;
@@ -95,6 +97,11 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
 
   // UiPort
   void ShowMessage(const std::string& text) override;
+  // A command's error report, with its reason when it has one.
+  void ShowCommandError(const glimmerset::CommandError& error);
+  // Writes the book the dialog describes where the user chooses; false when the user cancels or
+  // it cannot be written (the error shown).
+  bool WriteBook(const glimmerset::ui::TBookForm& form);
   bool AskOkAbort(const std::string& text) override;
   void PlaySound(glimmerset::SoundEffect sound) override;
   void PumpEvents() override;
@@ -235,7 +242,7 @@ class TWordForm : public QMainWindow, public glimmerset::UiPort {
   // typed since the last load.
   QString PuzzleName() const;
   // The Puzzle Maker for the words of a list, or of the answer list without one.
-  void OpenPuzzleMaker(std::optional<std::vector<std::string>> list);
+  void OpenPuzzleMaker(std::optional<std::vector<std::string>> list, const QStringList& listNotes = {});
   // Opens a dialog that works on the grid beside it, inside the screen.
   void PlaceBesideGrid(QDialog& dialog);
   void CollectSettings();

@@ -23,6 +23,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "files/FileReasons.h"
 #include "ui/dialogs/ConstructPort.h"
 #include "ui/window/EventPump.h"
 #include "ui/window/GridView.h"
@@ -52,6 +53,16 @@ void TWordForm::ShowMessage(const std::string& text) {
     return;
   }
   dialogs_->ShowMessage(this, TranslateCoreText(text));
+}
+
+void TWordForm::ShowCommandError(const CommandError& error) {
+  FlushPendingViews();
+  const QString text = CommandErrorText(error);
+  if (shuttingDown_) {
+    std::fprintf(stderr, "glimmerset: %s\n", text.toLocal8Bit().constData());
+    return;
+  }
+  dialogs_->ShowMessage(this, text);
 }
 
 bool TWordForm::AskOkAbort(const std::string& text) {
@@ -86,7 +97,7 @@ void TWordForm::RunCommand(const std::function<void()>& command, bool changesMod
   } catch (const OperationStopped&) {
     // The user stopped it; the model is as the operation left it, and it said so.
   } catch (const CommandError& error) {
-    ShowMessage(error.what());
+    ShowCommandError(error);
   } catch (const std::bad_alloc&) {
     ReportOutOfMemory();
   } catch (const std::length_error&) {

@@ -17,6 +17,9 @@
 #include "core/MadeGrid.h"
 #include "files/AnswerFile.h"
 #include "files/MakerSettings.h"
+#include "files/MakerWordList.h"
+#include "files/TextFile.h"
+#include "files/MakerTexts.h"
 #include "files/UnicodeLetters.h"
 #include "ui/dialogs/AnswerEntry.h"
 #include "ui/dialogs/MakerDialog.h"
@@ -76,10 +79,17 @@ void TWordForm::MakeBtnClick() {
 void TWordForm::PuzzleMakerClick() { RunCommand([this] { OpenPuzzleMaker(std::nullopt); }); }
 
 void TWordForm::MakePuzzleFromList(const QString& fileName) {
-  RunCommand([this, fileName] { OpenPuzzleMaker(ReadWordList(fileName)); });
+  RunCommand([this, fileName] {
+    // Each line of the list is one answer; the notes say which lines were joined or cleaned.
+    const std::vector<std::string> lines = ReadFileLines(fileName, kWordListLimit);
+    CheckLetters(lines, fileName);
+    QStringList notes;
+    for (const CleanedLine& line : MakerCleanedLines(lines)) notes << CleanedLineText(line);
+    OpenPuzzleMaker(MakerAnswers(lines), notes);
+  });
 }
 
-void TWordForm::OpenPuzzleMaker(std::optional<std::vector<std::string>> list) {
+void TWordForm::OpenPuzzleMaker(std::optional<std::vector<std::string>> list, const QStringList& listNotes) {
   PuzzleModel& model = Model();
   std::vector<std::string> answers;
   if (list)
@@ -99,6 +109,7 @@ void TWordForm::OpenPuzzleMaker(std::optional<std::vector<std::string>> list) {
     return dialogs_->OpenFile(this, request);
   };
   ui::TMakerForm maker(answers, LoadMakerSettings(*store), chooseShape, this);
+  maker.SetListNotes(listNotes);
   if (RunDialog(maker) != QDialog::Accepted || !maker.Made()) return;
   SaveMakerSettings(*store, maker.Settings());
   if (list) {

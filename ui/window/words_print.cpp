@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 
 #include "page/AnswerKeyPage.h"
+#include "files/FileNames.h"
 #include "page/Book.h"
 #include "page/BookPuzzles.h"
 #include "page/PdfExport.h"
@@ -49,7 +50,6 @@ void TWordForm::BookClick() {
   RunCommand(
       [this] {
         const QString current = settings_.GridFileName;
-        const QStringList start = QFileInfo(current).isFile() ? QStringList{current} : QStringList{};
         const auto choosePuzzles = [this, current] {
           FileRequest request;
           request.Title = tr("Add Puzzles");
@@ -58,29 +58,43 @@ void TWordForm::BookClick() {
           request.Filter = tr("Grid files (*.glm);;All files (*)");
           return dialogs_->OpenFiles(this, request);
         };
-        TBookForm form(start, QRForm->Choice().Paper, choosePuzzles, this);
-        if (RunDialog(form) != QDialog::Accepted || form.Puzzles().isEmpty()) return;
-
-        FileRequest request;
-        request.Title = tr("Make Book");
-        request.Folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        request.Filter = tr("PDF files (*.pdf);;All files (*)");
-        request.DefaultSuffix = QStringLiteral("pdf");
-        request.FileName = (form.Title().isEmpty() ? tr("Book") : form.Title()) + QStringLiteral(".pdf");
-        request.ConfirmOverwrite = true;
-        const std::optional<QString> file = dialogs_->SaveFile(this, request);
-        if (!file) return;
-        std::vector<page::BookPuzzle> puzzles;
-        QStringList names;
-        for (const QString& grid : form.Puzzles()) {
-          puzzles.push_back(page::ReadBookPuzzle(grid));
-          names << puzzles.back().Title;
-        }
-        const page::BookOptions options{form.Title(), form.KeysPerPage(), QRForm->Style()};
-        page::WritePdf(*file, {page::BookPageSet(std::move(puzzles), options, page::PrintDateText(QDateTime::currentDateTime()))},
-                       form.Paper(), form.Title().isEmpty() ? page::PrintJobName(names) : form.Title());
+        // The book starts with the puzzle on screen as it stands: loaded, made or read, saved or not.
+        TBookForm form({}, QRForm->Choice().Paper, choosePuzzles, this);
+        if (Model().GridPresent) form.StartWithPuzzleOnScreen(PuzzleName());
+        // The dialog keeps its list and title when the book is not written: after Cancel in the
+        // save dialog, or an error, it comes back as the user left it.
+        while (RunDialog(form) == QDialog::Accepted && !form.Puzzles().isEmpty())
+          if (WriteBook(form)) return;
       },
       false);
+}
+
+bool TWordForm::WriteBook(const TBookForm& form) {
+  FileRequest request;
+  request.Title = tr("Make Book");
+  request.Folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  request.Filter = tr("PDF files (*.pdf);;All files (*)");
+  request.DefaultSuffix = QStringLiteral("pdf");
+  request.FileName = FileNameOfTitle(form.Title(), tr("Book")) + QStringLiteral(".pdf");
+  request.ConfirmOverwrite = true;
+  const std::optional<QString> file = dialogs_->SaveFile(this, request);
+  if (!file) return false;
+  try {
+    std::vector<page::BookPuzzle> puzzles;
+    QStringList names;
+    for (const QString& grid : form.Puzzles()) {
+      puzzles.push_back(grid == TBookForm::OnScreen ? page::BookPuzzleOf(PuzzleName(), Model(), Model().HiddenInGrid())
+                                                    : page::ReadBookPuzzle(grid));
+      names << puzzles.back().Title;
+    }
+    const page::BookOptions options{form.Title(), form.KeysPerPage(), QRForm->Style()};
+    page::WritePdf(*file, {page::BookPageSet(std::move(puzzles), options, page::PrintDateText(QDateTime::currentDateTime()))},
+                   form.Paper(), form.Title().isEmpty() ? page::PrintJobName(names) : form.Title());
+  } catch (const CommandError& error) {
+    ShowCommandError(error);
+    return false;
+  }
+  return true;
 }
 
 void TWordForm::ExportPdfClick() {
