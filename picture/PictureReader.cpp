@@ -146,6 +146,21 @@ bool HoldsSureLettersBeyond(const LetterReading& letters, const QString& capital
   return beyond >= kLettersBeyond;
 }
 
+// The language whose own letters (beyond English's) the grid holds most of, read surely; none
+// when it holds fewer than a few.
+const ReadingLanguage* LanguageOfLetters(const LetterReading& letters) {
+  const ReadingLanguage* best = nullptr;
+  int most = kLettersBeyond - 1;
+  for (const ReadingLanguage& language : ReadingLanguages()) {
+    const int own = static_cast<int>(std::count_if(letters.Cells.begin(), letters.Cells.end(), [&](const CellReading& cell) {
+      const QString letter = LetterText(cell.Letter);
+      return cell.Letter && cell.Confidence >= kSurelyBeyond && language.Capitals.contains(letter) && !English().Capitals.contains(letter);
+    }));
+    if (own > most) most = own, best = &language;
+  }
+  return best;
+}
+
 // Whether an answer lies in the grid.
 std::function<bool(const std::string&)> InGrid(LetterGrid grid) {
   return [grid = std::move(grid)](const std::string& answer) { return SolvePuzzle(grid, {answer}).front().Present; };
@@ -254,6 +269,10 @@ PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownS
       ReadList(*engine, list, pageMarks, glyphs, letters, control.Cancelled);
     } else if (!HoldsSureLettersBeyond(letters, language.Capitals)) {
       letters = ReadCellLetters(likelihoods, glyphs, cols, kCellPixels, language.Capitals);
+    } else if (const ReadingLanguage* own = LanguageOfLetters(letters); own && !OcrEngine::Installed(*own)) {
+      // The grid is in a language whose data is missing: its list would lose its letters
+      // without a word, so the reading stops and says which package to install.
+      OcrEngine::OfThisThread(*own);
     }
   }
   Step(control, 90);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/list/OcrEngine.h"
 
+#include <QFileInfo>
+
 #include <dlfcn.h>
 #include <leptonica/allheaders.h>
 #include <tesseract/baseapi.h>
@@ -42,8 +44,21 @@ PictureError MissingData(const ReadingLanguage& language) {
                           .arg(ReadingLanguageName(language), language.Package));
 }
 
+// Whether the language's recognition data can be found where Tesseract looks (TESSDATA_PREFIX,
+// or Debian's folder), so that data that is missing is told by the program's own message and
+// Tesseract is never asked to load it (it would print its own complaints on the terminal).
+// True where neither folder is there to tell.
+bool DataFound(const ReadingLanguage& language) {
+  const QString file = language.Data + QStringLiteral(".traineddata");
+  const QString prefix = qEnvironmentVariable("TESSDATA_PREFIX");
+  if (!prefix.isEmpty()) return QFileInfo::exists(prefix + QLatin1Char('/') + file) || QFileInfo::exists(prefix + QStringLiteral("/tessdata/") + file);
+  const QString debian = QStringLiteral("/usr/share/tesseract-ocr/5/tessdata");
+  return !QFileInfo::exists(debian) || QFileInfo::exists(debian + QLatin1Char('/') + file);
+}
+
 // An engine for the language, or nullptr when its data is missing.
 tesseract::TessBaseAPI* StartEngine(const ReadingLanguage& language, bool dictionary) {
+  if (!DataFound(language)) return nullptr;
   auto* api = new tesseract::TessBaseAPI();
   // A line read with low confidence is not tried again turned over: the reader's pictures are
   // dark on light, and the second try doubles the time of a doubtful line.

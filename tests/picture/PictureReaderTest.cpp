@@ -10,6 +10,7 @@
 #include <QFile>
 #include <functional>
 #include <random>
+#include <thread>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
@@ -341,4 +342,31 @@ TEST(PictureReader, ReadsPagesInEveryFaceAlphabetAndCase) {
     EXPECT_EQ(reading.GridLines(), puzzle.Grid);
     EXPECT_EQ(reading.Answers, puzzle.Answers);
   }
+}
+
+// A German grid read without a language where only English recognition data is installed: the
+// reading stops and names the package to install, rather than reading the list without its
+// letters; Tesseract's own complaints stay off the terminal.
+TEST(PictureReader, NamesTheMissingDataOfTheLanguageItsGridIsIn) {
+  QTemporaryDir data;
+  ASSERT_TRUE(data.isValid());
+  ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/tesseract-ocr/5/tessdata/eng.traineddata"), data.filePath(QStringLiteral("eng.traineddata"))));
+  const TestPuzzle puzzle = MakeTestPuzzle(12, 12, {"ÄPFEL", "KÄSE", "MÖHRE", "BRÜCKE", "SCHLÜSSEL", "MÜHLE", "VÖGEL", "KÖNIG"}, 4,
+                                           "ABCDEFGHIKLMNOPRSTUVWZÄÖÜ");
+  const QImage picture = PaintPuzzle(puzzle, PictureLayout{});
+  const QByteArray before = qgetenv("TESSDATA_PREFIX");
+  qputenv("TESSDATA_PREFIX", data.path().toLocal8Bit());
+  QString message;
+  // A thread of its own, so that no engine started by another test is at hand.
+  std::thread reader([&] {
+    try {
+      ReadPuzzleImage(picture, QStringLiteral("german"));
+    } catch (const PictureError& error) {
+      message = error.Text;
+    }
+    ReleaseReadingEngines();
+  });
+  reader.join();
+  if (before.isNull()) qunsetenv("TESSDATA_PREFIX"); else qputenv("TESSDATA_PREFIX", before);
+  EXPECT_EQ(message, QStringLiteral("The German recognition data of Tesseract is missing: install tesseract-ocr-deu"));
 }
