@@ -36,9 +36,9 @@ int RunSolve(const QStringList& arguments) {
   LoadPair(puzzle, pairs.front().Grid, pairs.front().Answers);
   const PuzzleModel& model = puzzle.Puzzle.Model;
   // The grid is indexed once; each answer is then looked up and reported as it comes.
-  WordLengths lengths;
-  for (const AnswerLine& line : model.Answers) lengths.Add(line.Text);
-  const BatchSearch search(model.Grid, lengths);
+  SearchedWords searched;
+  for (const AnswerLine& line : model.Answers) searched.Add(line.Text);
+  const BatchSearch search(model.Grid, searched);
   StandardOutput out;
   SolveCounts counts;
   try {

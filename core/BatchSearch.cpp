@@ -45,34 +45,50 @@ int Room(int longest, int rows, int cols, int row, int col, const Step& step) {
 
 }  // namespace
 
-void WordLengths::Add(std::string_view word) {
-  const auto length = static_cast<std::size_t>(IsAscii(word) ? static_cast<int>(word.size()) : CharacterCount(word));
-  if (length >= wanted_.size()) wanted_.resize(length + 1, false);
-  wanted_[length] = true;
+void SearchedWords::Add(std::string_view word) {
+  const bool ascii = IsAscii(word);
+  const auto length = static_cast<std::size_t>(ascii ? static_cast<int>(word.size()) : CharacterCount(word));
+  if (length >= lengths_.size()) lengths_.resize(length + 1, false);
+  lengths_[length] = true;
+  if (word.empty()) return;
+  // An ASCII letter is its own code; any other letter has a code from 0x80 up. A word with letters
+  // outside ASCII may begin or end with one (an accent on an ASCII letter makes another letter).
+  const auto first = static_cast<unsigned char>(word.front());
+  const auto last = static_cast<unsigned char>(word.back());
+  if (first < 0x80) firsts_.set(first);
+  if (last < 0x80) lasts_.set(last);
+  if (!ascii)
+    for (std::size_t code = 0x80; code < 0x100; ++code) {
+      firsts_.set(code);
+      lasts_.set(code);
+    }
 }
 
-BatchSearch::BatchSearch(const LetterGrid& grid, const WordLengths& lengths, const std::function<void()>& pump)
+BatchSearch::BatchSearch(const LetterGrid& grid, const SearchedWords& words, const std::function<void()>& pump)
     : grid_(grid), rows_(grid.RowCount()), cols_(grid.ColCount()) {
   std::vector<Run> runs;
-  AddRuns(1, lengths, runs, pump);
-  AddRuns(2, lengths, runs, pump);
+  AddRuns(1, words, runs, pump);
+  AddRuns(2, words, runs, pump);
   Bucket(runs);
 }
 
-// Every run of the pass whose length is wanted, in the finder's order: by start cell, row after
-// row, then by step. Pass 1 reads the word from its first letter at the start cell, pass 2 from its
-// last. A run ends at a cell that holds no single letter, which the finder never matches. A word of
-// one letter reads the same way on the same cell in every direction: only the first is kept.
-void BatchSearch::AddRuns(int pass, const WordLengths& lengths, std::vector<Run>& runs,
+// Every run of the pass that one of the words could read, in the finder's order: by start cell,
+// row after row, then by step. Pass 1 reads the word from its first letter at the start cell, pass 2
+// from its last. A run ends at a cell that holds no single letter, which the finder never matches.
+// A word of one letter reads the same way on the same cell in every direction: only the first is
+// kept.
+void BatchSearch::AddRuns(int pass, const SearchedWords& words, std::vector<Run>& runs,
                           const std::function<void()>& pump) const {
   const char* const letters = grid_.Letters();
   for (int row = 0; row < rows_; ++row) {
     if (pump) pump();
     for (int col = 0; col < cols_; ++col) {
+      const char letter = letters[row * cols_ + col];
+      if (pass == 1 ? !words.MayBegin(letter) : !words.MayEnd(letter)) continue;
       const auto start = static_cast<std::uint32_t>(row * cols_ + col);
       for (int s = 0; s < static_cast<int>(kSteps.size()); ++s) {
         const Step& step = kSteps[static_cast<std::size_t>(s)];
-        const int room = Room(lengths.Longest(), rows_, cols_, row, col, step);
+        const int room = Room(words.Longest(), rows_, cols_, row, col, step);
         std::uint64_t hash = 0;
         std::uint64_t power = 1;
         for (int k = 0; k < room; ++k) {
@@ -86,7 +102,7 @@ void BatchSearch::AddRuns(int pass, const WordLengths& lengths, std::vector<Run>
           }
           const int length = k + 1;
           if (length == 1 && (pass != 1 || s != 0)) continue;
-          if (lengths.Has(length))
+          if (words.HasLength(length))
             runs.push_back(Run{hash, start, static_cast<std::uint16_t>(length), static_cast<std::uint8_t>((pass - 1) * 4 + s)});
         }
       }

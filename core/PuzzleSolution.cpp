@@ -7,9 +7,9 @@
 namespace glimmerset {
 
 std::vector<AnswerPlace> SolvePuzzle(const LetterGrid& grid, const std::vector<std::string>& answers) {
-  WordLengths lengths;
-  for (const std::string& answer : answers) lengths.Add(answer);
-  const BatchSearch search(grid, lengths);
+  SearchedWords searched;
+  for (const std::string& answer : answers) searched.Add(answer);
+  const BatchSearch search(grid, searched);
   std::vector<AnswerPlace> places;
   places.reserve(answers.size());
   for (const std::string& answer : answers) {

@@ -22,9 +22,9 @@ WebPuzzle MakeWebPuzzle(const PuzzleModel& model, std::string title, const std::
 
   // Solved as Solve solves it, with the batch search: each answer at the place Solve marks.
   const int count = std::min(model.AnswerCount, static_cast<int>(model.Answers.size()));
-  WordLengths lengths;
-  for (int i = 0; i < count; ++i) lengths.Add(model.Answers[static_cast<std::size_t>(i)].Text);
-  const BatchSearch search(model.Grid, lengths, pump);
+  SearchedWords searched;
+  for (int i = 0; i < count; ++i) searched.Add(model.Answers[static_cast<std::size_t>(i)].Text);
+  const BatchSearch search(model.Grid, searched, pump);
   for (int n = 1; n <= count; ++n) {
     if (pump) pump();
     WebAnswer answer;

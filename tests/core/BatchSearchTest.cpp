@@ -104,9 +104,9 @@ TEST(BatchSearch, FindsWhatTheOneWordSearchFindsWhereItFindsIt) {
     const LetterGrid grid = RandomGrid(random, alphabet);
     SCOPED_TRACE("round " + std::to_string(round) + ", grid\n" + Shown(grid));
     const std::vector<std::string> words = WordsFor(random, grid, alphabet);
-    WordLengths lengths;
-    for (const std::string& word : words) lengths.Add(word);
-    const BatchSearch search(grid, lengths);
+    SearchedWords searched;
+    for (const std::string& word : words) searched.Add(word);
+    const BatchSearch search(grid, searched);
     OneWordSearch finder(grid);
     const std::vector<AnswerPlace> solved = SolvePuzzle(grid, words);
     ASSERT_EQ(solved.size(), words.size());
@@ -172,24 +172,30 @@ TEST(BatchSearch, ListsEveryPlaceOnceInTheFindersOrder) {
         const char letter = c.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
         grid.SetText(col, row, letter == ' ' ? std::string() : std::string(1, letter));
       }
-    WordLengths lengths;
-    lengths.Add(c.word);
+    SearchedWords searched;
+    searched.Add(c.word);
     std::vector<std::vector<GridPos>> places;
-    for (const WordPlace& place : BatchSearch(grid, lengths).PlacesOf(c.word)) places.push_back(place.Cells);
+    for (const WordPlace& place : BatchSearch(grid, searched).PlacesOf(c.word)) places.push_back(place.Cells);
     EXPECT_EQ(places, c.places);
   }
 }
 
-// A word of a length the index was not built for is not found there, so callers give every
-// length they will ask for.
-TEST(BatchSearch, FindsOnlyWordsOfTheLengthsItWasBuiltFor) {
-  LetterGrid grid(1, 3);
-  for (int col = 0; col < 3; ++col) grid.SetText(col, 0, std::string(1, "CAT"[col]));
-  WordLengths lengths;
-  lengths.Add("DOG");
-  const BatchSearch search(grid, lengths);
+// The index holds only runs that a word like those it was built for could read: of their lengths,
+// beginning and ending with their letters (any letter outside ASCII, when a word holds one).
+TEST(BatchSearch, FindsOnlyWordsLikeThoseItWasBuiltFor) {
+  const std::string row = "CATBAT\xCE\xA9X";  // C A T B A T Omega X
+  LetterGrid grid(1, 8);
+  int col = 0;
+  for (const std::string& letter : Characters(row)) grid.SetText(col++, 0, letter);
+  SearchedWords searched;
+  searched.Add("CUT");
+  searched.Add("\xCE\xB1X");  // alpha X
+  const BatchSearch search(grid, searched);
   EXPECT_TRUE(search.FirstPlaceOf("CAT").has_value());
-  EXPECT_FALSE(search.FirstPlaceOf("CA").has_value());
+  EXPECT_TRUE(search.FirstPlaceOf("\xCE\xA9X").has_value());
+  EXPECT_FALSE(search.FirstPlaceOf("BAT").has_value());  // no word begins with B
+  EXPECT_FALSE(search.FirstPlaceOf("CATBA").has_value());  // no word has five letters
+  EXPECT_FALSE(search.FirstPlaceOf("CATB").has_value());
   EXPECT_TRUE(search.PlacesOf("CAT", 0).empty());
 }
 
