@@ -48,9 +48,15 @@ QByteArray JsonString(const QString& text) {
   return EscapedForTerminal(QString::fromUtf8(array.mid(1, array.size() - 2))).toUtf8();
 }
 
-QByteArray JsonString(const std::string& text) {
-  if (Plain(text, true)) return '"' + QByteArray::fromStdString(text) + '"';
-  return JsonString(QString::fromStdString(text));
+// The answer as a JSON string: a plain one as it is, between quotes.
+void WriteJsonString(const std::string& text, StandardOutput& out) {
+  if (Plain(text, true)) {
+    out.Write(std::string_view("\""));
+    out.Write(text);
+    out.Write(std::string_view("\""));
+  } else {
+    out.Write(JsonString(QString::fromStdString(text)));
+  }
 }
 
 QByteArray Indent(int level) { return QByteArray(4 * level, ' '); }
@@ -58,8 +64,15 @@ QByteArray Indent(int level) { return QByteArray(4 * level, ' '); }
 // One answer's object in the answers array, indented as Qt indents it at that depth.
 void WriteAnswerJson(const std::string& answer, const std::vector<WordPlace>& places, const std::array<QByteArray, 8>& directions,
                      StandardOutput& out) {
-  QByteArray text = Indent(2) + "{\n" + Indent(3) + "\"answer\": " + JsonString(answer) + ",\n" + Indent(3) + "\"found\": " +
-                    (places.empty() ? "false" : "true") + ",\n" + Indent(3) + "\"places\": [\n";
+  static const QByteArray start = Indent(2) + "{\n" + Indent(3) + "\"answer\": ";
+  static const QByteArray missing = ",\n" + Indent(3) + "\"found\": false,\n" + Indent(3) + "\"places\": [\n" + Indent(3) + "]\n" + Indent(2) + '}';
+  out.Write(start);
+  WriteJsonString(answer, out);
+  if (places.empty()) {
+    out.Write(missing);
+    return;
+  }
+  QByteArray text = ",\n" + Indent(3) + "\"found\": true,\n" + Indent(3) + "\"places\": [\n";
   for (std::size_t p = 0; p < places.size(); ++p) {
     text += Indent(4) + "{\n" + Indent(5) + "\"cells\": [\n";
     const std::vector<GridPos>& cells = places[p].Cells;
