@@ -129,10 +129,9 @@ bool Ends(pid_t pid) {
   return false;
 }
 
-// Bounds of processor time against a hang, each at least five times what the run takes on a slow
-// two-core machine, optimised and under the sanitizers (which run several times slower).
-constexpr int kReadSeconds = kSanitizedBuild ? 60 : 20;
-constexpr int kSolveSeconds = kSanitizedBuild ? 200 : 65;
+// A bound of processor time against a hang, at least five times what the longest run takes on a
+// slow two-core machine, optimised and under the sanitizers (which run several times slower).
+constexpr int kBoundSeconds = kSanitizedBuild ? 60 : 20;
 
 class CliBoundedRead : public ::testing::Test {
  protected:
@@ -204,7 +203,7 @@ TEST_F(CliBoundedRead, EveryHostileFileIsRefusedOrReadWithinItsBounds) {
     SCOPED_TRACE(c.file.toStdString());
     c.make();
     const BoundedResult result = RunBounded(GLIMMERSET_CLI, {"read", c.file, "--out", "out"}, folder, folder + "/tmp",
-                                            kReadSeconds, c.memory);
+                                            kBoundSeconds, c.memory);
     EXPECT_EQ(result.Signal, 0) << "ended by signal " << result.Signal << " (" << ::strsignal(result.Signal) << ")";
     EXPECT_EQ(result.Status, c.status) << result.Err.toStdString();
     const QString shown = glimmerset::ShownFileName(glimmerset::FileNameFromBytes(c.file));
@@ -217,7 +216,7 @@ TEST_F(CliBoundedRead, EveryHostileFileIsRefusedOrReadWithinItsBounds) {
 }
 
 // A word list of the largest size read is made into puzzles, and solved as a 40 by 40 puzzle's
-// list, within the same memory; one byte more is refused unread.
+// list, within the same bounds; one byte more is refused unread.
 TEST_F(CliBoundedRead, AWordListOfTheLargestSizeReadIsMadeAndSolvedWithinTheBounds) {
   constexpr qint64 kMegabyte = 1 << 20;
   const qint64 limit = glimmerset::kWordListLimit.MaxBytes;
@@ -241,17 +240,16 @@ TEST_F(CliBoundedRead, AWordListOfTheLargestSizeReadIsMadeAndSolvedWithinTheBoun
     QList<QByteArray> arguments;
     int status;
     QByteArray message;  // the start of standard error
-    int seconds = kReadSeconds;
   };
   const Case cases[] = {
       {{"make", "full.txt", "--out", "s"}, 1, "s: not made, as "},
-      {{"solve", "p"}, 1, "", kSolveSeconds},
+      {{"solve", "p"}, 1, ""},
       {{"make", "over.txt", "--out", "s"}, 2, "File over.txt is too large for a word list: Glimmerset reads at most 4 MB\n"},
       {{"solve", "q"}, 2, "File q.ans is too large for a word list: Glimmerset reads at most 4 MB\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
-    const BoundedResult result = RunBounded(GLIMMERSET_CLI, c.arguments, folder, folder + "/tmp", c.seconds, 500 * kMegabyte);
+    const BoundedResult result = RunBounded(GLIMMERSET_CLI, c.arguments, folder, folder + "/tmp", kBoundSeconds, 500 * kMegabyte);
     EXPECT_EQ(result.Signal, 0) << "ended by signal " << result.Signal << " (" << ::strsignal(result.Signal) << ")";
     EXPECT_EQ(result.Status, c.status) << result.Err.left(300).toStdString();
     EXPECT_TRUE(result.Err.startsWith(c.message)) << result.Err.left(300).toStdString();

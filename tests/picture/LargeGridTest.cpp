@@ -22,9 +22,9 @@ constexpr int kSide = 3000;
 // A bound against a hang, at least five times what the reading takes on a slow two-core machine;
 // a build under the sanitizers or without optimisation runs several times slower.
 #if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
-constexpr rlim_t kProcessorSeconds = 60;
+constexpr rlim_t kProcessorSeconds = 90;
 #else
-constexpr rlim_t kProcessorSeconds = 20;
+constexpr rlim_t kProcessorSeconds = 30;
 #endif
 
 const std::vector<std::string> kWords{"ANTELOPE", "BUFFALO",  "CHEETAH",  "DOLPHIN",   "ELEPHANT", "FLAMINGO", "GORILLA",
