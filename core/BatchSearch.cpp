@@ -88,7 +88,8 @@ void BatchSearch::AddRuns(int pass, const SearchedWords& words, std::vector<Run>
       const auto start = static_cast<std::uint32_t>(row * cols_ + col);
       for (int s = 0; s < static_cast<int>(kSteps.size()); ++s) {
         const Step& step = kSteps[static_cast<std::size_t>(s)];
-        const int room = Room(words.Longest(), rows_, cols_, row, col, step);
+        // A run's length is kept in 16 bits; no grid is near that long.
+        const int room = std::min(Room(words.Longest(), rows_, cols_, row, col, step), int{UINT16_MAX});
         std::uint64_t hash = 0;
         std::uint64_t power = 1;
         for (int k = 0; k < room; ++k) {
