@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
-// glimmerset-cli solve: a puzzle pair solved as Solve does, every place of each answer reported.
+// glimmerset-cli solve: a puzzle pair solved as Solve does, every place of each answer reported as
+// it is found.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include "CliSupport.h"
 #include "Commands.h"
-#include "JsonOutput.h"
 #include "SolveReport.h"
+#include "StandardOutput.h"
+#include "Terminal.h"
 
 namespace glimmerset::cli {
 
@@ -32,15 +34,22 @@ int RunSolve(const QStringList& arguments) {
 
   LoadedPuzzle puzzle;
   LoadPair(puzzle, pairs.front().Grid, pairs.front().Answers);
-  std::vector<std::string> answers;
-  for (const AnswerLine& line : puzzle.Puzzle.Model.Answers) answers.push_back(line.Text);
-  const SolveReport report = ReportOf(pairs.front().Grid, puzzle.Puzzle.Model.Grid, answers);
-
-  if (parser.isSet(json))
-    PrintJson(JsonOf(report));
-  else
-    for (const QString& line : TextOf(report)) PrintOut(line);
-  return report.Missing() == 0 ? kDone : kIncomplete;
+  const PuzzleModel& model = puzzle.Puzzle.Model;
+  // The grid is indexed once; each answer is then looked up and reported as it comes.
+  SearchedWords searched;
+  for (const AnswerLine& line : model.Answers) searched.Add(line.Text);
+  const BatchSearch search(model.Grid, searched);
+  StandardOutput out;
+  SolveCounts counts;
+  try {
+    counts = parser.isSet(json) ? WriteSolveJson(pairs.front().Grid, model.Grid, search, model.Answers, out)
+                                : WriteSolveText(search, model.Answers, out);
+    out.Finish();
+  } catch (const OutputError& error) {
+    PrintError(error.Text);
+    return kIncomplete;
+  }
+  return counts.Missing == 0 ? kDone : kIncomplete;
 }
 
 }  // namespace glimmerset::cli

@@ -6,40 +6,32 @@
 //   {"grid": {"file", "rows", "cols"},
 //    "answers": [{"answer", "found", "places": [{"cells": [{"row", "col"}], "direction"}]}],
 //    "found", "missing"}
-// Rows and columns count from 0; the first place of a found answer is the one Solve marks.
+// written out answer by answer as each is looked up, so a list of any length costs the memory of
+// one answer's report. Rows and columns count from 0 in JSON, from 1 in text; the first place of a
+// found answer is the one Solve marks.
 
-#include <QJsonObject>
 #include <QString>
-#include <QStringList>
 #include <string>
 #include <vector>
 
-#include "core/AnswerPlaces.h"
+#include "StandardOutput.h"
+#include "core/BatchSearch.h"
 #include "core/LetterGrid.h"
+#include "core/PuzzleModel.h"
 
 namespace glimmerset::cli {
 
-struct AnswerReport {
-  std::string Answer;
-  bool Found = false;
-  std::vector<WordPlace> Places;  // empty when not found
+struct SolveCounts {
+  int Found = 0;
+  int Missing = 0;
 };
 
-struct SolveReport {
-  QString File;
-  int Rows = 0;
-  int Cols = 0;
-  std::vector<AnswerReport> Answers;
-  int Found() const;
-  int Missing() const;
-};
+// One line per answer: "CAT: found at (row 1, column 1) to (row 1, column 3), running right", more
+// places after "; also at", or "DOG: missing". The search must be built for the answers' lengths.
+SolveCounts WriteSolveText(const BatchSearch& search, const std::vector<AnswerLine>& answers, StandardOutput& out);
 
-// Solves the answers on the grid as Solve does and gathers every place of each.
-SolveReport ReportOf(const QString& gridFile, const LetterGrid& grid, const std::vector<std::string>& answers);
-
-QJsonObject JsonOf(const SolveReport& report);
-// One line per answer: "CAT: found at (row 0, column 0) to (row 0, column 2), running right", more
-// places after "; also at", or "DOG: missing".
-QStringList TextOf(const SolveReport& report);
+// The JSON object, indented as Qt indents JSON, with a line end after it.
+SolveCounts WriteSolveJson(const QString& gridFile, const LetterGrid& grid, const BatchSearch& search,
+                           const std::vector<AnswerLine>& answers, StandardOutput& out);
 
 }  // namespace glimmerset::cli

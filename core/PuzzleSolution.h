@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// PuzzleSolution: where each answer of a puzzle lies, found by the program's own solver on a
-// copy of the grid, so a puzzle can be keyed or reported without touching the one on screen.
+// PuzzleSolution: where each answer of a puzzle lies, found by the batch search (the places Solve
+// marks) without touching the puzzle on screen, so a puzzle can be keyed or reported.
 
 #include <string>
 #include <vector>

@@ -5,28 +5,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/Letters.h"
-#include "core/QuietPort.h"
-#include "core/Session.h"
-#include "core/SolveCommands.h"
+#include "core/BatchSearch.h"
+#include "core/Colour.h"
 
 namespace glimmerset::web {
-
-namespace {
-
-// A quiet port whose event pump is the caller's.
-class PumpingPort : public QuietPort {
- public:
-  explicit PumpingPort(const std::function<void()>& pump) : pump_(pump) {}
-  void PumpEvents() override {
-    if (pump_) pump_();
-  }
-
- private:
-  const std::function<void()>& pump_;
-};
-
-}  // namespace
 
 WebPuzzle MakeWebPuzzle(const PuzzleModel& model, std::string title, const std::function<void()>& pump) {
   WebPuzzle puzzle;
@@ -38,23 +20,21 @@ WebPuzzle MakeWebPuzzle(const PuzzleModel& model, std::string title, const std::
     puzzle.Rows.push_back(std::move(cells));
   }
 
-  PumpingPort port(pump);
-  Session copy(port);
-  copy.Model.Grid = model.Grid;
-  copy.Model.GridPresent = true;
-  copy.Model.AnswerCount = std::min(model.AnswerCount, static_cast<int>(model.Answers.size()));
-  for (int i = 0; i < copy.Model.AnswerCount; ++i) copy.Model.Answers.push_back(AnswerLine{model.Answers[static_cast<std::size_t>(i)].Text, {}});
-  SolveCommands solver(copy);
-  solver.SolveList(false);
-
-  for (int n = 1; n <= copy.Model.AnswerCount; ++n) {
+  // Solved as Solve solves it, with the batch search: each answer at the place Solve marks.
+  const int count = std::min(model.AnswerCount, static_cast<int>(model.Answers.size()));
+  SearchedWords searched;
+  for (int i = 0; i < count; ++i) searched.Add(model.Answers[static_cast<std::size_t>(i)].Text);
+  const BatchSearch search(model.Grid, searched, pump);
+  for (int n = 1; n <= count; ++n) {
+    if (pump) pump();
     WebAnswer answer;
-    answer.Text = copy.Model.Answers[static_cast<std::size_t>(n) - 1].Text;
+    answer.Text = model.Answers[static_cast<std::size_t>(n) - 1].Text;
     answer.Colour = HighlightFor(n);
-    answer.Present = copy.Model.AnswerColours.Get(n) == colours::Blue;
-    if (answer.Present && !answer.Text.empty()) {
-      answer.First = copy.Model.Paths.Get(n, 1);
-      answer.Last = copy.Model.Paths.Get(n, CharacterCount(answer.Text));
+    const std::optional<WordPlace> place = search.FirstPlaceOf(answer.Text);
+    answer.Present = place.has_value();
+    if (place) {
+      answer.First = place->Cells.front();
+      answer.Last = place->Cells.back();
     }
     puzzle.Answers.push_back(std::move(answer));
   }

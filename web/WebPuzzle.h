@@ -34,8 +34,9 @@ struct WebPuzzle {
 };
 
 // The puzzle of a model: its grid and its answer list (the lines the answer count covers),
-// solved on a copy, in small letters when the maker made the grid for young readers. The search calls pump, when given, as often as the window's own Solve lets
-// events run; what pump throws ends the making.
+// solved by the batch search, in small letters when the maker made the grid for young readers.
+// The search calls pump, when given, between rows of the grid and before each answer; what pump
+// throws ends the making.
 WebPuzzle MakeWebPuzzle(const PuzzleModel& model, std::string title, const std::function<void()>& pump = {});
 
 }  // namespace glimmerset::web

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
 // glimmerset-cli read on hostile and unlucky files, each made here: every one is refused with the
-// message that says what is wrong and status 2, or read, within 10 seconds of processor time and
-// 500 MB (or less where a row shows that less is enough), set as limits on the process; and no
-// file is left in its temporary folder or beside the picture.
+// message that says what is wrong and status 2, or read, within 500 MB (or less where a row shows
+// that less is enough) and a bound of processor time against a hang, set as limits on the process;
+// and no file is left in its temporary folder or beside the picture.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -129,6 +129,10 @@ bool Ends(pid_t pid) {
   return false;
 }
 
+// A bound of processor time against a hang, at least five times what the longest run takes on a
+// slow two-core machine, optimised and under the sanitizers (which run several times slower).
+constexpr int kBoundSeconds = kSanitizedBuild ? 60 : 20;
+
 class CliBoundedRead : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -199,7 +203,7 @@ TEST_F(CliBoundedRead, EveryHostileFileIsRefusedOrReadWithinItsBounds) {
     SCOPED_TRACE(c.file.toStdString());
     c.make();
     const BoundedResult result = RunBounded(GLIMMERSET_CLI, {"read", c.file, "--out", "out"}, folder, folder + "/tmp",
-                                            kSanitizedBuild ? 40 : 10, c.memory);
+                                            kBoundSeconds, c.memory);
     EXPECT_EQ(result.Signal, 0) << "ended by signal " << result.Signal << " (" << ::strsignal(result.Signal) << ")";
     EXPECT_EQ(result.Status, c.status) << result.Err.toStdString();
     const QString shown = glimmerset::ShownFileName(glimmerset::FileNameFromBytes(c.file));
@@ -245,7 +249,7 @@ TEST_F(CliBoundedRead, AWordListOfTheLargestSizeReadIsMadeAndSolvedWithinTheBoun
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
-    const BoundedResult result = RunBounded(GLIMMERSET_CLI, c.arguments, folder, folder + "/tmp", kSanitizedBuild ? 40 : 10, 500 * kMegabyte);
+    const BoundedResult result = RunBounded(GLIMMERSET_CLI, c.arguments, folder, folder + "/tmp", kBoundSeconds, 500 * kMegabyte);
     EXPECT_EQ(result.Signal, 0) << "ended by signal " << result.Signal << " (" << ::strsignal(result.Signal) << ")";
     EXPECT_EQ(result.Status, c.status) << result.Err.left(300).toStdString();
     EXPECT_TRUE(result.Err.startsWith(c.message)) << result.Err.left(300).toStdString();

@@ -8,8 +8,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+#include <random>
+
+#include "BoundedRun.h"
 #include "CliFolder.h"
 #include "CliRun.h"
 #include "UniqueReadingsCheck.h"
@@ -185,6 +191,62 @@ TEST_F(CliSolve, ThePairFormsNameTheSamePuzzle) {
   const CliResult piped = Run({"solve", "p.glm", "-"}, "tac\n");
   EXPECT_EQ(piped.Status, 0) << piped.Err.toStdString();
   EXPECT_TRUE(piped.Out.startsWith(QStringLiteral("TAC: found at"))) << piped.Out.toStdString();
+}
+
+// A write that standard output refuses (here a full disk) is an error that names standard output
+// and the reason, with status 1, in text and in JSON alike.
+TEST_F(CliSolve, AWriteErrorOnStandardOutputIsAnError) {
+  const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
+  for (const QStringList& arguments : {QStringList{"solve", "p"}, QStringList{"solve", "p", "--json"}}) {
+    SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+    QProcess cli;
+    cli.setWorkingDirectory(dir.path());
+    cli.setStandardOutputFile(QStringLiteral("/dev/full"));
+    cli.start(QStringLiteral(GLIMMERSET_CLI), arguments);
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(cli.exitCode(), 1);
+    EXPECT_EQ(QString::fromLocal8Bit(cli.readAllStandardError()), QStringLiteral("Cannot write to standard output: %1\n").arg(noSpace));
+  }
+}
+
+// The report is written as the answers are looked up: a list whose JSON runs to some 70 MB (every
+// place of 10,000 two-letter answers on a 40 by 40 grid) is reported within 100 MB of memory, set as
+// a limit on the process (where the sanitizers allow), and text and JSON agree on what is missing.
+TEST_F(CliSolve, AReportFarLargerThanItsMemoryIsWrittenAsItGoes) {
+  Write(QStringLiteral("few.txt"), "CAT\nDOG\nBIRD\nFISH\n");
+  ASSERT_EQ(Run({"make", "few.txt", "--out", "big", "--size", "40", "--seed", "1"}).Status, 0);
+  std::mt19937 random(32);
+  QByteArray words;
+  constexpr int kAnswers = 10000;
+  for (int i = 0; i < kAnswers; ++i) {
+    words += static_cast<char>('A' + random() % 26);
+    words += static_cast<char>('A' + random() % 26);
+    words += '\n';
+  }
+  Write(QStringLiteral("big.ans"), words);
+  const QByteArray folder = QFile::encodeName(dir.path());
+  const auto solve = [&folder](const QByteArray& option) {
+    return RunBounded("/bin/sh", {"-c", "exec \"$0\" solve big $1 > big.out", GLIMMERSET_CLI, option}, folder, folder, 60, 100 << 20);
+  };
+
+  const BoundedResult text = solve({});
+  EXPECT_EQ(text.Signal, 0) << ::strsignal(text.Signal);
+  EXPECT_EQ(text.Err, QByteArray());
+  const QByteArray lines = Read(QStringLiteral("big.out"));
+  EXPECT_GT(lines.size(), 10'000'000);
+  EXPECT_EQ(lines.count('\n'), kAnswers);
+  const qsizetype missing = lines.count(": missing\n");
+  EXPECT_EQ(text.Status, missing == 0 ? 0 : 1);
+
+  const BoundedResult json = solve("--json");
+  EXPECT_EQ(json.Signal, 0) << ::strsignal(json.Signal);
+  EXPECT_EQ(json.Err, QByteArray());
+  EXPECT_EQ(json.Status, text.Status);
+  const QByteArray report = Read(QStringLiteral("big.out"));
+  EXPECT_GT(report.size(), 50'000'000);
+  EXPECT_EQ(report.count("\"answer\": "), kAnswers);
+  EXPECT_TRUE(report.endsWith("    \"missing\": " + QByteArray::number(missing) + "\n}\n")) << report.right(200).toStdString();
 }
 
 }  // namespace

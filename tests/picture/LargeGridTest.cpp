@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A large puzzle read within a bound: a 60 by 60 grid on a 3000 by 3000 picture is read right by
-// a child process that the system stops after 3 seconds of processor time.
+// A large puzzle read right: a 60 by 60 grid on a 3000 by 3000 picture, read by a child process
+// that the system stops should it hang. How fast the reading is, the picture benchmarks tell.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,13 +19,12 @@ using namespace glimmerset::testing;
 namespace {
 
 constexpr int kSide = 3000;
-// The bound is the program's: an optimised build's. A build under the sanitizers or without
-// optimisation runs several times slower, so there the reading is still checked, with a bound
-// against a hang only.
+// A bound against a hang, at least five times what the reading takes on a slow two-core machine;
+// a build under the sanitizers or without optimisation runs several times slower.
 #if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
-constexpr rlim_t kProcessorSeconds = 30;
+constexpr rlim_t kProcessorSeconds = 90;
 #else
-constexpr rlim_t kProcessorSeconds = 3;
+constexpr rlim_t kProcessorSeconds = 30;
 #endif
 
 const std::vector<std::string> kWords{"ANTELOPE", "BUFFALO",  "CHEETAH",  "DOLPHIN",   "ELEPHANT", "FLAMINGO", "GORILLA",

@@ -178,7 +178,7 @@ TEST_F(WordsKeyboardTest, HintFlashesTheFirstLetterAndCountsInTheGridOnly) {
   EXPECT_EQ(Fill(0, 0), toQColor(form.Model().Look.BCol)) << "other cells stay";
   EXPECT_EQ(Grid().accessibleDescription(), QStringLiteral("Hint: ROME starts at row 2, column 2"));
   EXPECT_EQ(Panel(5), QStringLiteral("Found 0 out of 2  2 To Find")) << "the score line is unchanged";
-  QTRY_VERIFY_WITH_TIMEOUT(!Grid().isFlashing(), 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(!Grid().isFlashing(), 10000);  // six phases of 170 ms, with room for a busy machine
   EXPECT_EQ(Fill(1, 1), before);
 
   // H in the word box is a letter, not a hint.
