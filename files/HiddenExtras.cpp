@@ -8,6 +8,7 @@
 
 #include "FileNames.h"
 #include "SafeFile.h"
+#include "SafeFileSet.h"
 #include "TextEncoding.h"
 #include "TextFile.h"
 #include "TextLines.h"
@@ -32,12 +33,9 @@ QString HiddenExtrasFileOf(const QString& pair) {
 }
 
 void WriteHiddenExtras(const QString& fileName, const HiddenExtras& extras) {
-  if (extras.Empty()) {
-    if (QFileInfo(fileName).isFile() && !QFile::remove(fileName))
-      throw CommandError("Cannot create file " + DisplayName(fileName));
-    return;
-  }
-  WriteFileLines(fileName, SplitTextLines(HiddenExtrasText(extras)));
+  FileChange change{fileName, std::nullopt};
+  if (!extras.Empty()) change.Bytes = JoinTextLines(SplitTextLines(HiddenExtrasText(extras)));
+  WriteFileSet({change}, ExistingFiles::Replace, true);
 }
 
 HiddenExtras ReadHiddenExtras(const QString& fileName) {
