@@ -8,7 +8,9 @@
 
 #include "core/CommandError.h"
 #include "files/AnswerFile.h"
+#include "files/CoreTexts.h"
 #include "files/GridFile.h"
+#include "files/GridText.h"
 #include "files/SettingsStore.h"
 #include "files/TextFile.h"
 #include "files/TextLines.h"
@@ -66,7 +68,13 @@ void ReadWordList(Session& session, ProgramSettings& settings, const QString& fi
 void LoadPair(LoadedPuzzle& puzzle, const QString& gridFile, const QString& answerFile) {
   puzzle.Settings = DefaultProgramSettings();
   ReadWordList(puzzle.Puzzle, puzzle.Settings, answerFile);
-  ReadGridFile(puzzle.Puzzle, puzzle.Settings, gridFile);
+  try {
+    ReadGridFile(puzzle.Puzzle, puzzle.Settings, gridFile);
+  } catch (const GridLineError& fault) {
+    // The window shows the bare text; a command names the file and its line (from 1).
+    throw CommandError(DisplayName(gridFile) + ", line " + std::to_string(fault.Line + 1) + ": " +
+                       TranslateCoreText(std::string(fault.what())).toStdString());
+  }
 }
 
 void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {

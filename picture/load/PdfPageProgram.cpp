@@ -117,6 +117,7 @@ PdfPage DrawPdfPage(int fileHandle, const QString& name, int page, const Picture
     const auto number = [&words](int i) { return words.value(i).toInt(); };
     if (word == "nopage" && words.size() == 2) throw givenUp(NoSuchPage(name, page));
     if (word == "small") throw givenUp(TooSmallForAPuzzle(name));
+    if (word == "password") throw givenUp(PasswordProtected(name));
     const QSize size(number(1), number(2));
     if (word != "page" || words.size() != 5 || size.isEmpty() || !WithinPictureLimits(size, limits.MostPixels))
       throw givenUp(NotAPicture(name));

@@ -104,6 +104,7 @@ LoadedPicture LoadPicture(const QString& fileName, int page, const PictureLimits
   if (!OpenRegularFile(file, fileName)) {
     if (IsRegularFile(fileName))
       throw PictureError(QCoreApplication::translate("PictureReader", "Cannot open file %1").arg(ShownFileName(fileName)));
+    if (!FileExists(fileName)) throw DoesNotExist(fileName);
     throw NotAPicture(fileName);
   }
   const qint64 size = file.size();

@@ -125,6 +125,61 @@ TEST(PictureLoader, AFileIsFoundByTheBytesOfItsName) {
   }
 }
 
+// A PDF of one empty page, locked with a user password (the standard handler, 40-bit): its
+// checksum of the password is no password's at all, so no viewer opens it without asking.
+QByteArray PasswordPdf() {
+  const QByteArray hex32 = QByteArray(32, '\x5a').toHex();
+  const QList<QByteArray> objects = {
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] >>",
+      "<< /Filter /Standard /V 1 /R 2 /O <" + hex32 + "> /U <" + hex32 + "> /P -4 >>",
+  };
+  QByteArray pdf = "%PDF-1.4\n";
+  QList<qsizetype> offsets;
+  for (qsizetype i = 0; i < objects.size(); ++i) {
+    offsets << pdf.size();
+    pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+  }
+  const qsizetype xref = pdf.size();
+  pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+  for (const qsizetype offset : offsets) pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+  pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R /Encrypt 4 0 R /ID [<" +
+         QByteArray(16, '\x11').toHex() + "> <" + QByteArray(16, '\x11').toHex() + ">] >>\nstartxref\n" +
+         QByteArray::number(xref) + "\n%%EOF\n";
+  return pdf;
+}
+
+// A refusal says what is wrong: a file that is not there, a PDF locked with a password, and a
+// file that is simply no picture each have their own words.
+TEST(PictureLoader, ARefusalSaysWhatIsWrongWithTheFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto write = [&dir](const QString& name, const QByteArray& bytes) {
+    QFile file(dir.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return file.fileName();
+  };
+  struct Case {
+    QString file;
+    QString refusal;
+  };
+  const Case cases[] = {
+      {dir.filePath(QStringLiteral("missing.png")), QStringLiteral("%1 does not exist")},
+      {write(QStringLiteral("locked.pdf"), PasswordPdf()), QStringLiteral("%1 is protected by a password")},
+      {write(QStringLiteral("words.txt"), "LION\nTIGER\n"), QStringLiteral("%1 is not a picture Glimmerset can read")},
+  };
+  for (const Case& c : cases) {
+    try {
+      LoadPicture(c.file);
+      ADD_FAILURE() << c.file.toStdString() << " was read";
+    } catch (const PictureError& error) {
+      EXPECT_EQ(error.Text, c.refusal.arg(c.file));
+    }
+  }
+}
+
 TEST(PictureLoader, AJpegIsJudgedByItsScansBeforeItIsDecoded) {
   QImage grey(64, 48, QImage::Format_Grayscale8);
   for (int y = 0; y < grey.height(); ++y)

@@ -53,8 +53,9 @@ int main(int argc, char** argv) {
   const qint64 mostPixels = QByteArray(argv[2]).toLongLong();
   QPdfDocument document;
   // The open file by a name of its own: Qt PDF reads a named file at once.
-  if (document.load(QStringLiteral("/proc/self/fd/0")) != QPdfDocument::Error::None || document.pageCount() < 1)
-    return Reply("bad\n");
+  const QPdfDocument::Error loaded = document.load(QStringLiteral("/proc/self/fd/0"));
+  if (loaded == QPdfDocument::Error::IncorrectPassword) return Reply("password\n");
+  if (loaded != QPdfDocument::Error::None || document.pageCount() < 1) return Reply("bad\n");
   if (page < 1 || page > document.pageCount()) return Reply("nopage " + QByteArray::number(document.pageCount()) + "\n");
   const std::optional<PageSize> size = PagePixels(document.pagePointSize(page - 1), std::min(mostPixels, kMaximumPicturePixels));
   if (!size) return Reply("small\n");
