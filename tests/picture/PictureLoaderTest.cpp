@@ -6,7 +6,10 @@
 // to the verbose log rather than to standard error.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
+#include <QImageWriter>
+#include <chrono>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
@@ -214,6 +217,84 @@ TEST(PictureLoader, AJpegIsJudgedByItsScansBeforeItIsDecoded) {
       EXPECT_FALSE(c.read) << c.jpeg << ": " << error.Text.toStdString();
       EXPECT_EQ(error.Text, QStringLiteral("scans.jpg is not a picture Glimmerset can read"));
     }
+  }
+}
+
+// A JPEG whose header check counts a photo's few scans, though libjpeg decodes hundreds more: each
+// group of extra scans hides behind "FF 00" and a length, which the check takes for a segment to
+// skip and libjpeg for stray bytes to pass over. A white page of 16 megapixels makes every scan
+// cost a pass over all its blocks.
+QByteArray HiddenScansJpeg(int groups) {
+  QImage white(4000, 4000, QImage::Format_Grayscale8);
+  white.fill(255);
+  const QByteArray progressive = SavedPicture(white, "jpeg", true);
+  const qsizetype lastScan = progressive.lastIndexOf("\xff\xda"), end = progressive.lastIndexOf("\xff\xd9");
+  const QByteArray scan = progressive.mid(lastScan, end - lastScan);
+  const QByteArray group = scan.repeated(static_cast<qsizetype>(60000 / scan.size()));
+  const char length[] = {char(0xFF), char(0x00), char((group.size() + 2) >> 8), char((group.size() + 2) & 0xFF)};
+  const QByteArray hidden = (QByteArray(length, 4) + group).repeated(groups);
+  return progressive.left(lastScan) + hidden + progressive.mid(lastScan);
+}
+
+// Every decode runs in the page program under its limits, whatever the header check missed: the
+// hidden scans end with the time limit, at once when the reading is cancelled.
+TEST(PictureLoader, ADecodeThatTheHeaderCheckMissesEndsWithinItsLimits) {
+  const QByteArray jpeg = HiddenScansJpeg(40);
+  QByteArray bytes = jpeg;
+  QBuffer device(&bytes);
+  device.open(QIODevice::ReadOnly);
+  ASSERT_LE(JpegScanCount(device), kMostJpegScans) << "the scans are not hidden from the header check";
+
+  PictureLimits limits;
+  limits.PdfPageTime = std::chrono::seconds(2);
+  try {
+    LoadPictureData(jpeg, QStringLiteral("hidden.jpg"), 1, limits);
+    ADD_FAILURE() << "the hidden scans were decoded to their end";
+  } catch (const PictureError& error) {
+    EXPECT_EQ(error.Text, QStringLiteral("hidden.jpg could not be read within 2 seconds"));
+  }
+
+  const auto started = std::chrono::steady_clock::now();
+  const auto cancelAfter = started + std::chrono::milliseconds(300);
+  EXPECT_THROW(LoadPictureData(jpeg, QStringLiteral("hidden.jpg"), 1, {},
+                               [&cancelAfter] { return std::chrono::steady_clock::now() > cancelAfter; }),
+               ReadCancelled);
+  // A guard against a cancel that waits for the decode to end, not a measure of speed.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(8));
+}
+
+// A 600 dpi A4 scan of 16 bits a channel (48-bit colour) is within the pixel limit and is read,
+// in 8 bits; its letters are as dark as they were.
+TEST(PictureLoader, APictureOfSixteenBitsAChannelIsReadInEight) {
+  struct Case {
+    const char* picture;
+    QImage::Format format;
+    QSize size;
+  };
+  const Case cases[] = {
+      {"48-bit A4 scan at 600 dpi", QImage::Format_RGBX64, {4959, 7017}},
+      {"16-bit grey", QImage::Format_Grayscale16, {1200, 900}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    QImage scan(c.size, c.format);
+    scan.fill(Qt::white);
+    for (int y = 100; y < 200; ++y)
+      for (int x = 100; x < 300; ++x) scan.setPixelColor(x, y, QColor::fromRgb(20, 30, 40));
+    QByteArray png;
+    {
+      QBuffer buffer(&png);
+      buffer.open(QIODevice::WriteOnly);
+      QImageWriter writer(&buffer, "png");
+      writer.setCompression(1);
+      ASSERT_TRUE(writer.write(scan));
+    }
+    scan = QImage();
+    ASSERT_EQ(static_cast<unsigned char>(png[24]), 16) << "the PNG is not of 16 bits a channel";
+    const LoadedPicture loaded = LoadPictureData(png, QStringLiteral("scan.png"));
+    EXPECT_EQ(loaded.Image.size(), c.size);
+    EXPECT_LT(qGray(loaded.Image.pixel(150, 150)), 50);
+    EXPECT_EQ(qGray(loaded.Image.pixel(50, 50)), 255);
   }
 }
 
