@@ -20,6 +20,7 @@
 #include "files/FileNames.h"
 #include "files/FolderLock.h"
 #include "files/Translations.h"
+#include "picture/load/ShapePictures.h"
 #include "ui/window/words.h"
 
 using glimmerset::app::CommandLine;
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
   // A save waits for a folder that another program holds only a moment: the window would stand
   // still while it waited. The message then says who holds it up.
   glimmerset::SetFolderLockWait(std::chrono::milliseconds(500));
+  glimmerset::picture::UseLoaderForShapes();
 
   glimmerset::ui::WindowSetup setup;
   // Qt decoded the argument; a name with bytes that are not UTF-8 is found again by its bytes.

@@ -18,6 +18,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "HiddenScansJpeg.h"
 #include "PuzzlePainter.h"
 #include "SavedPicture.h"
 #include "files/FileNames.h"
@@ -218,22 +219,6 @@ TEST(PictureLoader, AJpegIsJudgedByItsScansBeforeItIsDecoded) {
       EXPECT_EQ(error.Text, QStringLiteral("scans.jpg is not a picture Glimmerset can read"));
     }
   }
-}
-
-// A JPEG whose header check counts a photo's few scans, though libjpeg decodes hundreds more: each
-// group of extra scans hides behind "FF 00" and a length, which the check takes for a segment to
-// skip and libjpeg for stray bytes to pass over. A white page of 16 megapixels makes every scan
-// cost a pass over all its blocks.
-QByteArray HiddenScansJpeg(int groups) {
-  QImage white(4000, 4000, QImage::Format_Grayscale8);
-  white.fill(255);
-  const QByteArray progressive = SavedPicture(white, "jpeg", true);
-  const qsizetype lastScan = progressive.lastIndexOf("\xff\xda"), end = progressive.lastIndexOf("\xff\xd9");
-  const QByteArray scan = progressive.mid(lastScan, end - lastScan);
-  const QByteArray group = scan.repeated(static_cast<qsizetype>(60000 / scan.size()));
-  const char length[] = {char(0xFF), char(0x00), char((group.size() + 2) >> 8), char((group.size() + 2) & 0xFF)};
-  const QByteArray hidden = (QByteArray(length, 4) + group).repeated(groups);
-  return progressive.left(lastScan) + hidden + progressive.mid(lastScan);
 }
 
 // Every decode runs in the page program under its limits, whatever the header check missed: the

@@ -18,6 +18,10 @@
 #include "core/Shape.h"
 #include "core/WordFinder.h"
 #include "files/MakerSettings.h"
+#include "files/ShapeFile.h"
+#include "../picture/HiddenScansJpeg.h"
+#include "picture/load/PdfPageProgram.h"
+#include "picture/load/ShapePictures.h"
 #include "page/AnswerKeyPage.h"
 #include "ui/dialogs/Construct.h"
 #include "ui/dialogs/MakerDialog.h"
@@ -192,6 +196,40 @@ TEST_F(DialogMakerTest, CancelChangesNothing) {
   EXPECT_EQ(window->Model().Grid.RowCount(), 2);
   QSettings store(settingsFile, QSettings::IniFormat);
   EXPECT_FALSE(store.contains(QStringLiteral("Maker Shape")));
+}
+
+// A remembered shape picture that the loader gives up on (a crafted JPEG that would take minutes
+// to decode) is given up within the loader's limits, told in the notes, and dropped from the
+// settings, so the next opening does not try it again.
+TEST_F(DialogMakerTest, AShapePictureThatCannotBeReadIsDroppedFromTheSettings) {
+  picture::SetPdfPageProgram(QStringLiteral(GLIMMERSET_PROGRAM_DIR "/glimmerset-pdf-page"));
+  picture::UseLoaderForShapes();
+  const QString shape = QDir(folder.path()).filePath(QStringLiteral("hidden.jpg"));
+  {
+    QFile file(shape);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(HiddenScansJpeg(60));
+  }
+  {
+    QSettings store(settingsFile, QSettings::IniFormat);
+    MakerSettings remembered;
+    remembered.Shape = shape;
+    SaveMakerSettings(store, remembered);
+  }
+  Open();
+  LoadPuzzle({{"CATX", "DOGX"}, kCapitals});
+  QStringList notes;
+  ScriptMaker(
+      [&notes](TMakerForm& maker) {
+        for (int i = 0; i < maker.Notes->count(); ++i) notes << maker.Notes->item(i)->text();
+        EXPECT_EQ(maker.ShapeFileLabel->text(), QString());
+      },
+      false);
+  window->PuzzleMakerAction->trigger();
+  SetShapePictureDecoder({});
+  EXPECT_TRUE(notes.join('\n').contains(QStringLiteral("hidden.jpg could not be read within 10 seconds"))) << notes.join('\n').toStdString();
+  QSettings store(settingsFile, QSettings::IniFormat);
+  EXPECT_EQ(LoadMakerSettings(store).Shape, QString());
 }
 
 // A message the grid cannot hold is told in the dialog, which stays open for another choice.

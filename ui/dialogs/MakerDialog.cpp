@@ -269,7 +269,14 @@ MakerSetup TMakerForm::Setup() const {
   if (fromFile) settings.Shape.clear();
   MakerSetup setup = SetupFromSettings(settings);
   if (fromFile) {
-    if (!shapeSource_) shapeSource_ = ReadShapeFile(shapeFile_);
+    if (!shapeSource_) {
+      try {
+        shapeSource_ = ReadShapeFile(shapeFile_);
+      } catch (const CommandError&) {
+        droppedShapeFile_ = shapeFile_;
+        throw;
+      }
+    }
     setup.ShapeFile = shapeSource_;
   }
   return setup;
@@ -309,6 +316,13 @@ void TMakerForm::UpdatePreview() {
     Preview->Show(Shape(1, 1, false), 1, 1);
     Notes->clear();
     Notes->addItem(QString::fromLocal8Bit(error.what()));
+    if (!droppedShapeFile_.isEmpty() && droppedShapeFile_ == shapeFile_) {
+      // The shape that cannot be read is no longer chosen; the note says why.
+      shapeFile_.clear();
+      ShapeFileLabel->clear();
+      const QSignalBlocker quiet(ShapeChoice);
+      ShapeChoice->setCurrentIndex(0);
+    }
   }
 }
 

@@ -67,6 +67,10 @@ class TMakerForm : public QDialog {
   QPushButton* MakeButton;
   QPushButton* CancelButton;
 
+  // The shape file that could not be read and was dropped from the choices, so that the settings
+  // need not offer it again at the next opening; empty when none was.
+  const QString& DroppedShapeFile() const { return droppedShapeFile_; }
+
  private:
   void MakeClick();
   void ShapeChosen(int index);
@@ -84,6 +88,7 @@ class TMakerForm : public QDialog {
   std::function<std::optional<QString>()> chooseShapeFile_;
   QString shapeFile_;
   mutable std::optional<ShapeSource> shapeSource_;  // shapeFile_ as read
+  mutable QString droppedShapeFile_;  // a shape file that could not be read, no longer chosen
   std::optional<MadePuzzle> made_;
   HiddenExtras hidden_;
   std::vector<std::string> madeAnswers_;
