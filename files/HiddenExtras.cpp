@@ -18,8 +18,9 @@
 namespace glimmerset {
 
 namespace {
-// A message and bonus words for one grid: a few hundred bytes; 1 MB is far beyond any.
-constexpr FileLimit kHiddenExtrasLimit{"hidden words file", 1LL << 20};
+// A message and bonus words for one grid: a few hundred bytes. The bonus words are bounded as an
+// answer list is, as long as a word list may be; the key prints as many as its pages take.
+constexpr FileLimit kHiddenExtrasLimit{"hidden words file", kWordListLimit.MaxBytes};
 }  // namespace
 
 QString HiddenExtrasFileOf(const QString& pair) {

@@ -3,9 +3,10 @@
 #include "SafeFileSet.h"
 
 #include <QSaveFile>
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <utility>
 
 #include "CommitRecord.h"
@@ -208,12 +209,13 @@ void WriteParts(std::vector<Target>& targets, SetLeftovers& leftovers, ExistingF
 
 void WriteFileSet(const std::vector<FileChange>& files, ExistingFiles existing, bool waitForDisk) {
   if (files.empty()) return;
+  // The folders are locked in one order, so two runs writing into the same two never hold one
+  // each while they wait for the other.
+  std::map<QByteArray, QString> folders;
+  for (const FileChange& change : files) folders.try_emplace(FolderOf(Resolve(change).Path), change.Name);
   std::vector<FolderLock> locks;
-  for (const FileChange& change : files) {
-    const QByteArray folder = FolderOf(Resolve(change).Path);
-    if (std::none_of(locks.begin(), locks.end(), [&folder](const FolderLock& lock) { return lock.Folder() == folder; }))
-      locks.emplace_back(folder, change.Name);
-  }
+  locks.reserve(folders.size());
+  for (const auto& [folder, name] : folders) locks.emplace_back(folder, name);
   // What killed runs left is finished before anything new is written, so that no record of an
   // older run is ever replayed over the files written now.
   for (const FolderLock& lock : locks) FinishLeftovers(lock.Folder());

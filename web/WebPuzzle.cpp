@@ -42,7 +42,10 @@ WebPuzzle MakeWebPuzzle(const PuzzleModel& model, std::string title, const std::
   Session copy(port);
   copy.Model.Grid = model.Grid;
   copy.Model.GridPresent = true;
-  copy.Model.AnswerCount = std::min(model.AnswerCount, static_cast<int>(model.Answers.size()));
+  const auto count = static_cast<std::size_t>(std::clamp(model.AnswerCount, 0, static_cast<int>(model.Answers.size())));
+  const std::size_t listed = count <= kMostWebAnswers ? count : kMostWebAnswers - 1;
+  puzzle.MoreAnswers = count - listed;
+  copy.Model.AnswerCount = static_cast<int>(listed);
   for (int i = 0; i < copy.Model.AnswerCount; ++i) copy.Model.Answers.push_back(AnswerLine{model.Answers[static_cast<std::size_t>(i)].Text, {}});
   SolveCommands solver(copy);
   solver.SolveList(false);

@@ -208,7 +208,7 @@ TEST_F(DialogMakerTest, AShapePictureThatCannotBeReadIsDroppedFromTheSettings) {
   {
     QFile file(shape);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(HiddenScansJpeg(60));
+    file.write(glimmerset::testing::HiddenScansJpeg(60));
   }
   {
     QSettings store(settingsFile, QSettings::IniFormat);

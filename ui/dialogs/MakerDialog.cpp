@@ -219,7 +219,8 @@ TMakerForm::TMakerForm(std::vector<std::string> answers, const MakerSettings& re
   }
   MakerRequest request;
   request.Answers = answers_;
-  ShowNotes(request, nullptr, {});
+  // A remembered shape file that could not be read says so among the notes.
+  ShowNotes(request, nullptr, droppedShapeNote_);
 }
 
 bool TMakerForm::TooLongForAnyGrid() const { return answers_.size() > MostAnswersAnyGridHolds; }
@@ -318,6 +319,7 @@ void TMakerForm::UpdatePreview() {
     Notes->addItem(QString::fromLocal8Bit(error.what()));
     if (!droppedShapeFile_.isEmpty() && droppedShapeFile_ == shapeFile_) {
       // The shape that cannot be read is no longer chosen; the note says why.
+      droppedShapeNote_ = QString::fromLocal8Bit(error.what());
       shapeFile_.clear();
       ShapeFileLabel->clear();
       const QSignalBlocker quiet(ShapeChoice);

@@ -89,6 +89,7 @@ class TMakerForm : public QDialog {
   QString shapeFile_;
   mutable std::optional<ShapeSource> shapeSource_;  // shapeFile_ as read
   mutable QString droppedShapeFile_;  // a shape file that could not be read, no longer chosen
+  QString droppedShapeNote_;          // why it could not
   std::optional<MadePuzzle> made_;
   HiddenExtras hidden_;
   std::vector<std::string> madeAnswers_;
