@@ -295,6 +295,38 @@ TEST_F(DialogMakerTest, AListTooLongForAnyGridIsToldAndMakesNothing) {
   EXPECT_EQ(window->Model().Grid.RowText(0), "CATX");
 }
 
+// A list of 200,000 answers shows as many as a printed page lists, then how many more there are;
+// a list that fits is shown whole.
+TEST_F(DialogMakerTest, TheAnswerListShowsAsManyAnswersAsAPageLists) {
+  Open();
+  struct Case {
+    int answers, shown;
+  };
+  for (const Case& c : {Case{static_cast<int>(kMostListedAnswers), static_cast<int>(kMostListedAnswers)},
+                        Case{200000, static_cast<int>(kMostListedAnswers)}}) {
+    SCOPED_TRACE(c.answers);
+    std::vector<std::string> words;
+    for (int i = 0; i < c.answers; ++i) {
+      std::string word;
+      for (int n = i, k = 0; k < 4; ++k, n /= 26) word += static_cast<char>('A' + n % 26);
+      words.push_back(word);
+    }
+    LoadPuzzle({{"CATX", "DOGX"}, words});
+    int shown = 0;
+    QString last;
+    ScriptMaker([&](TMakerForm& maker) {
+      shown = maker.AnswerList->count();
+      last = maker.AnswerList->item(shown - 1)->text();
+    }, false);
+    window->PuzzleMakerAction->trigger();
+    EXPECT_EQ(shown, c.shown);
+    if (c.answers > c.shown)
+      EXPECT_EQ(last, QStringLiteral("\u2026 and %1 more").arg(QLocale().toString(c.answers - c.shown + 1)));
+    else
+      EXPECT_EQ(last.toStdString(), words.back());
+  }
+}
+
 // A French list with its accents taken off in the dialog: the grid and the answer list hold the
 // words without accents, every answer is found, and the choice is remembered. A message with a
 // letter of an alphabet without capitals is named in the dialog and makes nothing.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -49,7 +50,12 @@ TMakerForm::TMakerForm(std::vector<std::string> answers, const MakerSettings& re
   auto* form = new QFormLayout;
   AnswerList = new QListWidget(this);
   AnswerList->setObjectName(QStringLiteral("AnswerList"));
-  for (const std::string& answer : answers_) AnswerList->addItem(QString::fromStdString(answer));
+  // The list shows as many answers as a printed page lists, then how many more there are: a
+  // dictionary loaded as the answer list would otherwise take seconds and much memory to show.
+  const std::size_t listed = answers_.size() <= kMostListedAnswers ? answers_.size() : kMostListedAnswers - 1;
+  for (std::size_t i = 0; i < listed; ++i) AnswerList->addItem(QString::fromStdString(answers_[i]));
+  if (listed < answers_.size())
+    AnswerList->addItem(tr("\u2026 and %1 more").arg(QLocale().toString(static_cast<qulonglong>(answers_.size() - listed))));
   AnswerList->setSelectionMode(QAbstractItemView::NoSelection);
   AnswerList->setMaximumHeight(110);
   AnswerList->setAccessibleName(tr("Answers"));
@@ -211,12 +217,12 @@ TMakerForm::TMakerForm(std::vector<std::string> answers, const MakerSettings& re
   Cols->setEnabled(!AutoSize->isChecked());
   Seed->setEnabled(SameSeed->isChecked());
   UpdateDirections();
-  UpdatePreview();
-
   if (TooLongForAnyGrid()) {
     ShowTooLong();
     return;
   }
+  UpdatePreview();
+
   MakerRequest request;
   request.Answers = answers_;
   // A remembered shape file that could not be read says so among the notes.
@@ -305,6 +311,7 @@ void TMakerForm::ShapeChosen(int index) {
 }
 
 void TMakerForm::UpdatePreview() {
+  if (TooLongForAnyGrid()) return;  // no grid holds it: nothing to preview, and the note stays
   try {
     const MakerRequest request = MakerRequestFor(Setup(), answers_);
     Preview->Show(request.Outline, request.Rows, request.Cols);

@@ -28,6 +28,9 @@ class QSpinBox;
 
 namespace glimmerset::ui {
 
+// The most lines the dialog's answer list shows, as many as a printed page lists.
+inline constexpr std::size_t kMostListedAnswers = 1000;
+
 class TShapePreview;
 
 class TMakerForm : public QDialog {
