@@ -72,7 +72,7 @@ void LoadPair(LoadedPuzzle& puzzle, const QString& gridFile, const QString& answ
     ReadGridFile(puzzle.Puzzle, puzzle.Settings, gridFile);
   } catch (const GridLineError& fault) {
     // The window shows the bare text; a command names the file and its line (from 1).
-    throw CommandError(DisplayName(gridFile) + ", line " + std::to_string(fault.Line + 1) + ": " +
+    throw CommandError(DisplayName(gridFile) + ": line " + std::to_string(fault.Line + 1) + ": " +
                        TranslateCoreText(std::string(fault.what())).toStdString());
   }
 }

@@ -39,7 +39,7 @@ TEST_F(CliEscape, EscapesFromFilesComeOutEscaped) {
     QString error;  // standard error as it is to read
   };
   const Case cases[] = {
-      {{"solve", "titled"}, "'\\x1b]0;owned\\x07' is not a valid integer value\n"},
+      {{"solve", "titled"}, "titled.glm: line 1: '\\x1b]0;owned\\x07' is not a valid integer value\n"},
       {{"make", "coloured.txt", "--out", "coloured", "--quiet"}, "coloured.txt: line 1: \"R\\x1b[31mED\" is read as RMED\n"},
       {{"solve", cleared + ".glm"}, "Cannot open file c\\x1b[2J.ans\n"},
   };
