@@ -37,7 +37,8 @@ class FileWriteError : public CommandError {
 // Without waitForDisk the file is left to the system to put on the disk in its own time.
 bool WriteAllBytes(QIODevice& device, std::string_view bytes, bool waitForDisk = true);
 
-// Replaces the file with the bytes, safely. Throws CommandError "Cannot create file %s".
+// Replaces the file with the bytes, safely. Throws FileWriteError "Cannot create file %s" with
+// the reason, or FolderBusyError (FolderLock.h) when another program holds the folder.
 void ReplaceFile(const QString& fileName, std::string_view bytes);
 
 // For batches of files: writes the files as one set (WriteFileSet in SafeFileSet.h), replacing
