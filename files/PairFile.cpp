@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PairFile.h"
 
-#include "GridText.h"
 #include "FileNames.h"
+#include "GridText.h"
 #include "HiddenExtras.h"
 #include "TextLines.h"
 
