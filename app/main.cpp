@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QProcessEnvironment>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -17,7 +18,9 @@
 #include "DisplayCheck.h"
 #include "QuitOnSignal.h"
 #include "files/FileNames.h"
+#include "files/FolderLock.h"
 #include "files/Translations.h"
+#include "picture/load/ShapePictures.h"
 #include "ui/window/words.h"
 
 using glimmerset::app::CommandLine;
@@ -133,6 +136,10 @@ int main(int argc, char** argv) {
   const CommandLine line = glimmerset::app::ParseCommandLine(ArgumentsAfterName(QApplication::arguments()), QDir::currentPath());
   if (const int status = AnswerOnTerminal(line); status >= 0) return status;
   InstallFontSubstitutes();
+  // A save waits for a folder that another program holds only a moment: the window would stand
+  // still while it waited. The message then says who holds it up.
+  glimmerset::SetFolderLockWait(std::chrono::milliseconds(500));
+  glimmerset::picture::UseLoaderForShapes();
 
   glimmerset::ui::WindowSetup setup;
   // Qt decoded the argument; a name with bytes that are not UTF-8 is found again by its bytes.

@@ -73,6 +73,7 @@ std::vector<std::string> WordListLines(const QString& fileName) {
 void LoadPair(LoadedPuzzle& puzzle, const QString& gridFile, const QString& answerFile) {
   puzzle.Settings = DefaultProgramSettings();
   ReadWordList(puzzle.Puzzle, puzzle.Settings, answerFile);
+  // A faulty grid file's error names the file, its line and what the line is to hold.
   ReadGridFile(puzzle.Puzzle, puzzle.Settings, gridFile);
 }
 

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // glimmerset-cli read: a puzzle read from a picture or a PDF page, saved as a pair, with what the
 // reader was unsure of.
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -96,12 +96,15 @@ QJsonObject JsonReport(const QString& picture, const picture::PuzzleReading& rea
           {QStringLiteral("repaired"), repairs}};
 }
 
-// The picture with every found answer ringed, written whole or not at all.
+// The picture with every found answer ringed, written whole or not at all, as every file is.
 void WriteAnswerPicture(const picture::PuzzleReading& reading, const QString& name) {
-  QSaveFile file(name);
-  QImageWriter writer(&file, QFileInfo(name).suffix().toLower().toLatin1());
-  if (!file.open(QIODevice::WriteOnly) || !writer.write(picture::PictureWithAnswers(reading)) || !file.commit())
-    throw FileWriteError("Cannot create file " + name.toStdString(), file.errorString().toStdString());
+  QBuffer encoded;
+  encoded.open(QIODevice::WriteOnly);
+  QImageWriter writer(&encoded, QFileInfo(name).suffix().toLower().toLatin1());
+  if (!writer.write(picture::PictureWithAnswers(reading)))
+    throw FileWriteError("Cannot create file " + name.toStdString(), writer.errorString().toStdString());
+  const QByteArray& bytes = encoded.data();
+  ReplaceFile(name, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "files/SafeFile.h"
 #include "files/Translations.h"
 #include "files/UnicodeLetters.h"
+#include "picture/load/ShapePictures.h"
 
 using namespace glimmerset::cli;
 
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setApplicationName(QStringLiteral("glimmerset-cli"));
   glimmerset::InstallTranslations();
   glimmerset::InstallUnicodeLetters();
+  glimmerset::picture::UseLoaderForShapes();
   try {
     // Qt has taken its own options out of argv.
     return Dispatch(ArgumentsOf(argc, argv));

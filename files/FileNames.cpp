@@ -167,6 +167,17 @@ FileKind KindOf(const QString& name) {
 #endif
 }
 
+bool NameIsTaken(const QString& name) {
+  if (name.isEmpty()) return false;
+#ifdef Q_OS_UNIX
+  struct stat status {};
+  return ::lstat(FileNameBytes(name).constData(), &status) == 0;
+#else
+  const QFileInfo info(name);
+  return info.exists() || info.isSymLink();
+#endif
+}
+
 bool OpenRegularFile(QFile& file, const QString& name) {
 #ifdef Q_OS_UNIX
   // Opened without waiting (a pipe would wait for a writer), then checked by the open handle, so

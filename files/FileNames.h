@@ -41,6 +41,8 @@ enum class FileKind { Missing, Regular, Folder, Other };
 FileKind KindOf(const QString& name);
 inline bool IsRegularFile(const QString& name) { return !name.isEmpty() && KindOf(name) == FileKind::Regular; }
 inline bool FileExists(const QString& name) { return !name.isEmpty() && KindOf(name) != FileKind::Missing; }
+// True when anything lies at the name, a link to nothing included.
+bool NameIsTaken(const QString& name);
 
 // Opens a regular file for reading by the bytes of its name; false, with the file closed, when
 // nothing can be opened there or it is not a regular file (a pipe is never waited for).

@@ -13,7 +13,7 @@ namespace glimmerset {
 namespace {
 
 [[noreturn]] void MissingLine(std::size_t index) {
-  throw CommandError("List index out of bounds (" + std::to_string(index) + ")");
+  throw GridLineError("List index out of bounds (" + std::to_string(index) + ")", index);
 }
 
 // A count line quoted in a message is cut to this many characters, with an ellipsis after them:
@@ -28,7 +28,7 @@ std::string QuotedLine(const std::string& line) {
 int CountLine(const std::vector<std::string>& lines, std::size_t index) {
   if (index >= lines.size()) MissingLine(index);
   auto value = ParseWholeNumber(lines[index]);
-  if (!value) throw CommandError("'" + QuotedLine(lines[index]) + "' is not a valid integer value");
+  if (!value) throw GridLineError("'" + QuotedLine(lines[index]) + "' is not a valid integer value", index);
   return std::max(*value, 1);
 }
 

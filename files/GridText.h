@@ -11,12 +11,22 @@
 
 #include "core/LetterGrid.h"
 
+#include "core/CommandError.h"
+
 namespace glimmerset {
 
 struct GridText {
   int Rows = 1;
   int Cols = 1;
   std::vector<std::string> Cells;  // Rows x Cols texts, row after row
+};
+
+// A grid text that is faulty at one line: the error's text is as the window shows it, and the line
+// (counting from 0) lets the command line say where the fault is.
+class GridLineError : public CommandError {
+ public:
+  GridLineError(const std::string& text, std::size_t line) : CommandError(text), Line(line) {}
+  std::size_t Line;
 };
 
 // The grid held by the lines. Counts below 1 are taken as 1. Throws CommandError with

@@ -8,6 +8,7 @@
 
 #include "FileNames.h"
 #include "SafeFile.h"
+#include "SafeFileSet.h"
 #include "TextEncoding.h"
 #include "TextFile.h"
 #include "TextLines.h"
@@ -17,8 +18,9 @@
 namespace glimmerset {
 
 namespace {
-// A message and bonus words for one grid: a few hundred bytes; 1 MB is far beyond any.
-constexpr FileLimit kHiddenExtrasLimit{"hidden words file", 1LL << 20};
+// A message and bonus words for one grid: a few hundred bytes. The bonus words are bounded as an
+// answer list is, as long as a word list may be; the key prints as many as its pages take.
+constexpr FileLimit kHiddenExtrasLimit{"hidden words file", kWordListLimit.MaxBytes};
 }  // namespace
 
 QString HiddenExtrasFileOf(const QString& pair) {
@@ -32,12 +34,9 @@ QString HiddenExtrasFileOf(const QString& pair) {
 }
 
 void WriteHiddenExtras(const QString& fileName, const HiddenExtras& extras) {
-  if (extras.Empty()) {
-    if (QFileInfo(fileName).isFile() && !QFile::remove(fileName))
-      throw CommandError("Cannot create file " + DisplayName(fileName));
-    return;
-  }
-  WriteFileLines(fileName, SplitTextLines(HiddenExtrasText(extras)));
+  FileChange change{fileName, std::nullopt};
+  if (!extras.Empty()) change.Bytes = JoinTextLines(SplitTextLines(HiddenExtrasText(extras)));
+  WriteFileSet({change}, ExistingFiles::Replace, true);
 }
 
 HiddenExtras ReadHiddenExtras(const QString& fileName) {

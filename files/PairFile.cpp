@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PairFile.h"
 
+#include "FileNames.h"
 #include "GridText.h"
 #include "HiddenExtras.h"
 #include "TextLines.h"
@@ -14,11 +15,11 @@ void WritePuzzlePair(const LetterGrid& grid, const std::vector<std::string>& ans
   const bool withGrid = grid.RowCount() >= 2;
   if (withGrid) files.push_back({gridFile, JoinTextLines(GridFileLines(grid))});
   files.push_back({answerFile, JoinTextLines(answers)});
-  if (withGrid) {
-    FileChange hiddenFile{HiddenExtrasFileOf(gridFile), std::nullopt};
-    if (!hidden.Empty()) hiddenFile.Bytes = HiddenExtrasText(hidden);
-    files.push_back(std::move(hiddenFile));
-  }
+  // The hidden words file's name is only tried when there is something to hide, or an old file
+  // (or link) of that name to remove: a name too long for it then fails nothing.
+  const QString hiddenFile = HiddenExtrasFileOf(gridFile);
+  if (withGrid && !hidden.Empty()) files.push_back({hiddenFile, HiddenExtrasText(hidden)});
+  else if (withGrid && NameIsTaken(hiddenFile)) files.push_back({hiddenFile, std::nullopt});
   WriteFileSet(files, how.Existing, how.WaitForDisk);
 }
 

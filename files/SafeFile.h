@@ -1,24 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// SafeFile: replacing a file only once its new content is surely on the disk. The new bytes go
-// to a file of their own beside the old one; every write, the flush to the system and the flush
-// to the disk are checked, and only then does the new file take the old one's place. Any failure
-// leaves the old file byte for byte as it was. Only a regular file (or a link to one) is ever
-// replaced: a name that holds a device, a pipe, a socket or a folder is refused with "Cannot
-// create file %s" and left untouched.
+// SafeFile: replacing a file only once its new content is surely on the disk. A single file is
+// written as a set of one (SafeFileSet.h): the new bytes go to a file of their own beside the old
+// one, every write and the flush to the disk are checked, and only then does the new file take the
+// old one's place. Any failure leaves the old file byte for byte as it was. Only a regular file
+// is ever replaced, and through a link only as LinkRule.h allows; anything else is refused with
+// "Cannot create file %s" and left untouched.
 
 #include <QIODevice>
 #include <QString>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/CommandError.h"
-
-class QSaveFile;
 
 namespace glimmerset {
 
@@ -33,32 +30,15 @@ class FileWriteError : public CommandError {
   std::string reason_;
 };
 
-// Writes every byte to the device, checking each write (a short write goes on with the rest).
+// Writes every byte to a device (a settings probe, a file of a system without the set's calls),
+// checking each write (a short write goes on with the rest).
 // For a file it then flushes its buffer and asks the system to put the file on the disk. False
 // on any failure.
 // Without waitForDisk the file is left to the system to put on the disk in its own time.
 bool WriteAllBytes(QIODevice& device, std::string_view bytes, bool waitForDisk = true);
 
-// The new content of one file, written in full beside it but not yet in its place.
-class PendingFile {
- public:
-  // Writes the bytes beside fileName. Throws CommandError "Cannot create file %s" when the file
-  // cannot be made or written; nothing is replaced then.
-  PendingFile(const QString& fileName, std::string_view bytes);
-  ~PendingFile();
-  PendingFile(const PendingFile&) = delete;
-  PendingFile& operator=(const PendingFile&) = delete;
-
-  // Puts the new file in the old one's place. Throws CommandError "Cannot create file %s".
-  void Commit();
-
- private:
-  QString fileName_;
-  QString writtenName_;  // what the new content is written as: the name itself, or a plain one beside it
-  std::unique_ptr<QSaveFile> file_;
-};
-
-// Replaces the file with the bytes, safely. Throws CommandError "Cannot create file %s".
+// Replaces the file with the bytes, safely. Throws FileWriteError "Cannot create file %s" with
+// the reason, or FolderBusyError (FolderLock.h) when another program holds the folder.
 void ReplaceFile(const QString& fileName, std::string_view bytes);
 
 // For batches of files: writes the files as one set (WriteFileSet in SafeFileSet.h), replacing

@@ -2,11 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SafeFileCalls.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include "SafeFile.h"
+#include "TextFile.h"
+
+namespace glimmerset::safefiles {
+
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+void CannotCreate(const QString& fileName, const QString& reason) {
+  throw FileWriteError("Cannot create file " + DisplayName(fileName), reason.toStdString());
+}
+
+}  // namespace glimmerset::safefiles
+
 #ifdef Q_OS_UNIX
 
 #include <QRandomGenerator>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -14,13 +28,23 @@
 
 namespace glimmerset::safefiles {
 
-QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
 Handle::~Handle() {
   if (handle_ >= 0) ::close(handle_);
 }
 
 bool Handle::Close() { return ::close(std::exchange(handle_, -1)) == 0; }
+
+bool WriteAll(int handle, std::string_view bytes, bool waitForDisk) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t written = ::write(handle, bytes.data() + done, bytes.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written == 0) errno = ENOSPC;
+    if (written <= 0) return false;
+    done += static_cast<std::size_t>(written);
+  }
+  if (!waitForDisk || ::fsync(handle) == 0) return true;
+  return errno == EINVAL || errno == ENOTSUP || errno == EROFS;
+}
 
 QByteArray FolderOf(const QByteArray& path) {
   const qsizetype slash = path.lastIndexOf('/');
@@ -48,12 +72,25 @@ std::optional<ino_t> InodeAt(const QByteArray& path) {
 }
 
 bool ClaimName(const QByteArray& from, const QByteArray& to) {
+#ifdef Q_OS_LINUX
   if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
-  // A file system that cannot rename without replacing can still link a second name.
+#endif
+  // A system or file system that cannot rename without replacing can still link a second name.
   if (::link(from.constData(), to.constData()) != 0) return false;
   ::unlink(from.constData());
   return true;
+}
+
+bool ExchangeNames(const QByteArray& one, const QByteArray& other) {
+#ifdef Q_OS_LINUX
+  if (::renameat2(AT_FDCWD, one.constData(), AT_FDCWD, other.constData(), RENAME_EXCHANGE) == 0) return true;
+  if (errno == ENOSYS || errno == EOPNOTSUPP) errno = EINVAL;
+  return false;
+#else
+  errno = EINVAL;
+  return false;
+#endif
 }
 
 }  // namespace glimmerset::safefiles

@@ -4,12 +4,10 @@
 
 #ifdef Q_OS_UNIX
 
-#include <QMutex>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
-#include <set>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,12 +89,6 @@ void FinishCommit(const QByteArray& recordFile) {
 }  // namespace
 
 void FinishLeftovers(const QByteArray& folder) {
-  static QMutex guard;
-  static std::set<QByteArray> finished;
-  {
-    const QMutexLocker locker(&guard);
-    if (!finished.insert(folder).second) return;
-  }
   DIR* dir = ::opendir(folder.constData());
   if (!dir) return;
   std::vector<QByteArray> records, parts;

@@ -11,7 +11,8 @@ namespace glimmerset {
 
 // Finishes what killed runs of this user left in the folder (a path from the root). Only runs
 // that hold the folder's lock make such files, so the caller holds it, and every one found
-// belongs to a run that is over. Done once a folder in each run of the program.
+// belongs to a run that is over. Done before every write into the folder: a run killed a moment
+// ago may have left a record there since the last.
 void FinishLeftovers(const QByteArray& folder);
 
 }  // namespace glimmerset

@@ -2,15 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SafeFileSet.h"
 
-#include <QRandomGenerator>
+#include <QSaveFile>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <set>
+#include <map>
+#include <memory>
 #include <utility>
 
 #include "CommitRecord.h"
 #include "FileNames.h"
+#include "FolderLock.h"
+#include "LinkRule.h"
 #include "SafeFileCalls.h"
 #include "SafeFileLeftovers.h"
 #include "TextFile.h"
@@ -18,7 +20,6 @@
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <stdio.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -27,37 +28,11 @@ namespace glimmerset {
 
 FileExistsError::FileExistsError(const QString& name) : CommandError(DisplayName(name) + " exists already"), Name(name) {}
 
-namespace {
-
-[[noreturn]] void CannotCreate(const QString& name, const QString& reason) {
-  throw FileWriteError("Cannot create file " + DisplayName(name), reason.toStdString());
-}
-
-}  // namespace
-
 #ifdef Q_OS_UNIX
 
 using namespace safefiles;
 
 namespace {
-
-// The folder locked against the other runs of the program while a set is written into it. A
-// folder that cannot be locked (a file system without locks) is written without.
-class FolderLock {
- public:
-  explicit FolderLock(const QByteArray& folder)
-      : handle_(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (handle_.get() >= 0)
-      while (::flock(handle_.get(), LOCK_EX) != 0 && errno == EINTR) {
-      }
-  }
-  void Sync() const {
-    if (handle_.get() >= 0) ::fsync(handle_.get());
-  }
-
- private:
-  Handle handle_;
-};
 
 // One file of the set as it is written.
 struct Target {
@@ -73,7 +48,16 @@ struct Target {
   Step Done = Step::Waiting;
 };
 
-// Where the file of the name lies, and what is there now.
+QByteArray RealFolderOf(const QString& name, const QByteArray& bytes) {
+  char* folder = ::realpath(FolderOf(bytes).constData(), nullptr);
+  if (!folder) CannotCreate(name, SystemReason(errno));
+  const QByteArray path = QByteArray(folder) + "/" + BaseOf(bytes);
+  std::free(folder);
+  return path;
+}
+
+// Where the file of the name lies, and what is there now. A name to remove is removed itself,
+// link or not; a name to write is written through a link only as LinkRule.h allows.
 Target Resolve(const FileChange& change) {
   Target target;
   target.Name = change.Name;
@@ -82,13 +66,17 @@ Target Resolve(const FileChange& change) {
   struct stat status {};
   if (::lstat(name.constData(), &status) != 0) {
     if (errno != ENOENT) CannotCreate(change.Name, SystemReason(errno));
-    char* folder = ::realpath(FolderOf(name).constData(), nullptr);
-    if (!folder) CannotCreate(change.Name, SystemReason(errno));
-    target.Path = QByteArray(folder) + "/" + BaseOf(name);
-    std::free(folder);
+    target.Path = RealFolderOf(change.Name, name);
     return target;
   }
-  // A link is written through to its file; only a regular file is ever replaced.
+  if (S_ISLNK(status.st_mode) && !change.Bytes) {
+    target.Path = RealFolderOf(change.Name, name);
+    target.Existed = true;
+    target.OldInode = status.st_ino;
+    return target;
+  }
+  if (S_ISLNK(status.st_mode))
+    if (const std::optional<QString> refusal = LinkRefusal(name)) CannotCreate(change.Name, *refusal);
   if (::stat(name.constData(), &status) != 0) CannotCreate(change.Name, QStringLiteral("it is a link to nothing"));
   if (S_ISDIR(status.st_mode)) CannotCreate(change.Name, QStringLiteral("it is a folder"));
   if (!S_ISREG(status.st_mode)) CannotCreate(change.Name, QStringLiteral("it is not a regular file"));
@@ -109,81 +97,66 @@ CommitRecord RecordOf(const std::vector<Target>& targets, ExistingFiles existing
   return record;
 }
 
-// Writes the bytes into a new file at the part's name; false, with the reason, when it cannot.
-bool WritePart(Target& target, bool waitForDisk, QString& reason) {
+// A new file of the program's own beside the path, written in full; its name in part. Throws
+// with the reason when it cannot be made or written.
+Handle WriteBeside(const Target& target, const char* suffix, std::string_view bytes, mode_t mode, bool waitForDisk,
+                   QByteArray& part) {
   int handle = -1;
   for (int tries = 0; handle < 0 && tries < 8; ++tries) {
-    target.Part = NameBeside(target.Path, kPartSuffix);
-    handle = ::open(target.Part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    part = NameBeside(target.Path, suffix);
+    handle = ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (handle < 0 && errno != EEXIST) break;
   }
+  if (handle < 0) {
+    part.clear();
+    CannotCreate(target.Name, SystemReason(errno));
+  }
   Handle file(handle);
-  if (file.get() < 0) {
-    reason = SystemReason(errno);
-    target.Part.clear();
-    return false;
-  }
-  const std::string& bytes = **target.Bytes;
-  const auto fail = [&reason](int error) {
-    reason = SystemReason(error);
-    return false;
-  };
-  if (target.Existed && ::fchmod(file.get(), target.OldMode) != 0) return fail(errno);
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t written = ::write(file.get(), bytes.data() + done, bytes.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return fail(written < 0 ? errno : ENOSPC);
-    done += static_cast<std::size_t>(written);
-  }
-  if (waitForDisk && ::fsync(file.get()) != 0 && errno != EINVAL && errno != ENOTSUP && errno != EROFS) return fail(errno);
+  if ((mode != 0666 && ::fchmod(file.get(), mode) != 0) || !WriteAll(file.get(), bytes, waitForDisk))
+    CannotCreate(target.Name, SystemReason(errno));
+  return file;
+}
+
+void WritePart(Target& target, bool waitForDisk) {
+  Handle file = WriteBeside(target, kPartSuffix, **target.Bytes, target.Existed ? target.OldMode : 0666, waitForDisk, target.Part);
   struct stat status {};
-  if (::fstat(file.get(), &status) != 0) return fail(errno);
+  if (::fstat(file.get(), &status) != 0 || !file.Close()) CannotCreate(target.Name, SystemReason(errno));
   target.PartInode = status.st_ino;
-  if (!file.Close()) return fail(errno);
-  return true;
 }
 
-bool WriteRecord(const QByteArray& recordFile, const std::string& record, bool waitForDisk, QString& reason) {
-  Handle file(::open(recordFile.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-  bool written = file.get() >= 0;
-  for (std::size_t done = 0; written && done < record.size();) {
-    const ssize_t n = ::write(file.get(), record.data() + done, record.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    written = n > 0;
-    if (written) done += static_cast<std::size_t>(n);
-  }
-  if (written && waitForDisk) written = ::fsync(file.get()) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EROFS;
-  if (file.get() >= 0 && !file.Close()) written = false;
-  if (!written) reason = SystemReason(errno ? errno : ENOSPC);
-  return written;
-}
+// Why a file of the set could not take its place: the system's error number and its reason.
+struct PlaceFailure {
+  int Error;
+  QString Reason;
+};
 
-// Puts one file of the set in its place: 0 when done, else the system's error number, or -1 when
-// a file that is no regular file has taken the name meanwhile.
-int Place(Target& target, ExistingFiles existing) {
+// Puts one file of the set in its place; what went wrong when it cannot.
+std::optional<PlaceFailure> Place(Target& target, ExistingFiles existing) {
   const auto done = [&target](Target::Step step) {
     target.Done = step;
-    return 0;
+    return std::optional<PlaceFailure>();
   };
-  if (!*target.Bytes)
-    return ::rename(target.Path.constData(), target.Part.constData()) == 0 ? done(Target::Step::Removed) : errno;
+  const auto failed = [] {
+    const int error = errno;
+    return std::optional<PlaceFailure>({error, SystemReason(error)});
+  };
+  if (!*target.Bytes) return ::rename(target.Path.constData(), target.Part.constData()) == 0 ? done(Target::Step::Removed) : failed();
   if (existing == ExistingFiles::Refuse || !InodeAt(target.Path))
-    return ClaimName(target.Part, target.Path) ? done(Target::Step::Created) : errno;
+    return ClaimName(target.Part, target.Path) ? done(Target::Step::Created) : failed();
   struct stat status {};
-  if (::lstat(target.Path.constData(), &status) == 0 && !S_ISREG(status.st_mode)) return -1;
-  if (::renameat2(AT_FDCWD, target.Part.constData(), AT_FDCWD, target.Path.constData(), RENAME_EXCHANGE) == 0)
-    return done(Target::Step::Exchanged);
-  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
+  if (::lstat(target.Path.constData(), &status) == 0 && !S_ISREG(status.st_mode)) return PlaceFailure{EINVAL, QStringLiteral("it is not a regular file")};
+  if (ExchangeNames(target.Part, target.Path)) return done(Target::Step::Exchanged);
+  if (errno != EINVAL) return failed();
   // A file system that cannot exchange two names: the new file replaces the old one, which then
   // cannot be put back.
-  return ::rename(target.Part.constData(), target.Path.constData()) == 0 ? done(Target::Step::Replaced) : errno;
+  return ::rename(target.Part.constData(), target.Path.constData()) == 0 ? done(Target::Step::Replaced) : failed();
 }
 
 // Takes a placed file back out of its place: the old one returns, a claimed name is freed.
 void Unplace(Target& target) {
   switch (target.Done) {
     case Target::Step::Exchanged:
-      ::renameat2(AT_FDCWD, target.Part.constData(), AT_FDCWD, target.Path.constData(), RENAME_EXCHANGE);
+      ExchangeNames(target.Part, target.Path);
       break;
     case Target::Step::Created:
       if (InodeAt(target.Path) == target.PartInode) ::unlink(target.Path.constData());
@@ -219,31 +192,33 @@ class SetLeftovers {
 
 // Writes every new file of the set beside its place, and then the record of the commit.
 void WriteParts(std::vector<Target>& targets, SetLeftovers& leftovers, ExistingFiles existing, bool waitForDisk) {
-  QString reason;
   for (Target& target : targets) {
     if (*target.Bytes) {
-      if (!WritePart(target, waitForDisk, reason)) CannotCreate(target.Name, reason);
+      WritePart(target, waitForDisk);
     } else {
       target.Part = NameBeside(target.Path, kPartSuffix);
       target.PartInode = target.OldInode;
     }
   }
-  const QByteArray record = NameBeside(targets.front().Path, kCommitSuffix);
-  const bool written = WriteRecord(record, CommitRecordText(RecordOf(targets, existing)), waitForDisk, reason);
-  if (written || InodeAt(record)) leftovers.Record = record;
-  if (!written) CannotCreate(targets.front().Name, reason);
+  Handle record = WriteBeside(targets.front(), kCommitSuffix, CommitRecordText(RecordOf(targets, existing)), 0600,
+                              waitForDisk, leftovers.Record);
+  if (!record.Close()) CannotCreate(targets.front().Name, SystemReason(errno));
 }
 
 }  // namespace
 
 void WriteFileSet(const std::vector<FileChange>& files, ExistingFiles existing, bool waitForDisk) {
   if (files.empty()) return;
-  std::set<QByteArray> folders;
-  for (const FileChange& change : files) folders.insert(FolderOf(Resolve(change).Path));
+  // The folders are locked in one order, so two runs writing into the same two never hold one
+  // each while they wait for the other.
+  std::map<QByteArray, QString> folders;
+  for (const FileChange& change : files) folders.try_emplace(FolderOf(Resolve(change).Path), change.Name);
   std::vector<FolderLock> locks;
   locks.reserve(folders.size());
-  for (const QByteArray& folder : folders) locks.emplace_back(folder);
-  for (const QByteArray& folder : folders) FinishLeftovers(folder);
+  for (const auto& [folder, name] : folders) locks.emplace_back(folder, name);
+  // What killed runs left is finished before anything new is written, so that no record of an
+  // older run is ever replayed over the files written now.
+  for (const FolderLock& lock : locks) FinishLeftovers(lock.Folder());
 
   // What lies at each name, now that no other run of the program changes it.
   std::vector<Target> targets;
@@ -259,11 +234,11 @@ void WriteFileSet(const std::vector<FileChange>& files, ExistingFiles existing, 
     if (waitForDisk)
       for (const FolderLock& lock : locks) lock.Sync();
     for (std::size_t i = 0; i < targets.size(); ++i) {
-      const int error = Place(targets[i], existing);
-      if (error == 0) continue;
+      const std::optional<PlaceFailure> failure = Place(targets[i], existing);
+      if (!failure) continue;
       for (std::size_t done = i; done > 0; --done) Unplace(targets[done - 1]);
-      if (existing == ExistingFiles::Refuse && error == EEXIST) throw FileExistsError(targets[i].Name);
-      CannotCreate(targets[i].Name, error > 0 ? SystemReason(error) : QStringLiteral("it is not a regular file"));
+      if (existing == ExistingFiles::Refuse && failure->Error == EEXIST) throw FileExistsError(targets[i].Name);
+      CannotCreate(targets[i].Name, failure->Reason);
     }
   }
   // Committed, and the record and the old files gone: the names' new entries go to the disk.
@@ -273,15 +248,21 @@ void WriteFileSet(const std::vector<FileChange>& files, ExistingFiles existing, 
 
 #else
 
+// Elsewhere each file is written beside its place and then takes it; a set is not one step there.
 void WriteFileSet(const std::vector<FileChange>& files, ExistingFiles existing, bool) {
-  std::vector<std::unique_ptr<PendingFile>> pending;
+  std::vector<std::unique_ptr<QSaveFile>> pending;
   for (const FileChange& change : files) {
     if (existing == ExistingFiles::Refuse && FileExists(change.Name)) throw FileExistsError(change.Name);
-    if (change.Bytes) pending.push_back(std::make_unique<PendingFile>(change.Name, *change.Bytes));
+    if (!change.Bytes) continue;
+    auto file = std::make_unique<QSaveFile>(change.Name);
+    if (!file->open(QIODevice::WriteOnly) || !WriteAllBytes(*file, *change.Bytes))
+      safefiles::CannotCreate(change.Name, file->errorString());
+    pending.push_back(std::move(file));
   }
-  for (const auto& file : pending) file->Commit();
+  for (const auto& file : pending)
+    if (!file->commit()) safefiles::CannotCreate(file->fileName(), file->errorString());
   for (const FileChange& change : files)
-    if (!change.Bytes && FileExists(change.Name) && !QFile::remove(change.Name)) CannotCreate(change.Name, QString());
+    if (!change.Bytes && FileExists(change.Name) && !QFile::remove(change.Name)) safefiles::CannotCreate(change.Name, QString());
 }
 
 #endif

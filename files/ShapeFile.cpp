@@ -25,7 +25,19 @@ bool IsText(const std::string& bytes) {
   });
 }
 
+ShapePictureDecoder& Decoder() {
+  static ShapePictureDecoder decoder;
+  return decoder;
+}
+
+QImage DecodePicture(const std::string& bytes, const QString& fileName) {
+  if (const ShapePictureDecoder& decoder = Decoder()) return decoder(bytes, fileName);
+  return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+}
+
 }  // namespace
+
+void SetShapePictureDecoder(ShapePictureDecoder decoder) { Decoder() = std::move(decoder); }
 
 Shape ShapeSource::OnGrid(int rows, int cols) const {
   if (Outline) return Outline->Rows() == rows && Outline->Cols() == cols ? *Outline : Outline->Scaled(rows, cols);
@@ -42,7 +54,7 @@ std::optional<std::pair<int, int>> ShapeSource::OwnSize() const {
 ShapeSource ShapeFromBytes(const std::string& bytes, const QString& fileName) {
   ShapeSource source;
   // A picture in any format the program reads; otherwise a plain text is a shape text.
-  QImage picture = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+  QImage picture = DecodePicture(bytes, fileName);
   if (picture.isNull()) {
     if (!IsText(bytes))
       throw CommandError("Shape file " + DisplayName(fileName) + " is neither a picture nor a text of # and .");

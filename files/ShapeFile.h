@@ -5,7 +5,9 @@
 // grid's own size, or any picture whose dark pixels are inside, laid on the grid at whatever
 // size it is made.
 
+#include <QImage>
 #include <QString>
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +31,14 @@ struct ShapeSource {
   // The size a shape text gives the grid: its rows and columns; none for a picture.
   std::optional<std::pair<int, int>> OwnSize() const;
 };
+
+// Decodes the bytes of a shape picture: a null image for bytes that are no picture. Throws
+// CommandError for a picture that cannot be read within the limits.
+using ShapePictureDecoder = std::function<QImage(const std::string& bytes, const QString& fileName)>;
+// The programs hand shape pictures to the picture reader's loader, which decodes them as it does
+// puzzle pictures, in a process of its own within its limits of time and memory. Without one set,
+// Qt decodes them here (the file tests, fuzzing).
+void SetShapePictureDecoder(ShapePictureDecoder decoder);
 
 // A shape from a file's bytes: a picture in any format the program reads, or else a plain text
 // of '#' and '.'. Throws CommandError naming the file when it is neither, or a text that is no

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextEncoding.h"
 
+#include <QStringDecoder>
+
 #include "UnicodeLetters.h"
 #include "core/Letters.h"
 
@@ -43,7 +45,18 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
   return text;
 }
 
+std::optional<QStringConverter::Encoding> Utf16Encoding(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE")) return QStringConverter::Utf16LE;
+  if (bytes.starts_with("\xFE\xFF")) return QStringConverter::Utf16BE;
+  return std::nullopt;
+}
+
 std::string DecodeFileText(std::string_view bytes) {
+  if (const auto utf16 = Utf16Encoding(bytes)) {
+    QStringDecoder decode(*utf16, QStringConverter::Flag::Stateless);
+    const QString text = decode(QByteArrayView(bytes.substr(2).data(), static_cast<qsizetype>(bytes.size() - 2)));
+    return Precomposed(text).toStdString();
+  }
   if (IsAscii(bytes)) return std::string(bytes);
   if (IsValidUtf8(bytes)) {
     if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());

@@ -24,7 +24,9 @@ std::vector<std::string> SplitTextLines(std::string_view text) {
 }
 
 std::vector<std::string> DecodeTextLines(std::string_view bytes) {
-  // A NUL ends the text before it is decoded, as it ends the lines.
+  // A NUL ends the text before it is decoded, as it ends the lines; in UTF-16 text, where every
+  // other byte of a Latin letter is zero, a NUL character does, which SplitTextLines finds.
+  if (Utf16Encoding(bytes)) return SplitTextLines(DecodeFileText(bytes));
   if (auto nul = bytes.find('\0'); nul != std::string_view::npos) bytes = bytes.substr(0, nul);
   return SplitTextLines(DecodeFileText(bytes));
 }

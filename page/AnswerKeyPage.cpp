@@ -75,11 +75,13 @@ QString KeyEntry(const AnswerPlace& place, bool smallLetters) {
 AnswerKeyText MakeAnswerKey(const LetterGrid& grid, const std::vector<AnswerLine>& answers, const HiddenExtras& hidden) {
   AnswerKeyText key;
   key.Page = FillPrintPage(grid, answers, hidden.SmallLetters);
-  // The key solves and rings only the answers its list prints.
+  // The key solves and rings only the answers and bonus words its list prints: the bonus words
+  // share the answers' bound, the last line then telling how many more there are of both.
   const std::size_t printed = PrintedAnswerCount(answers.size());
+  const std::size_t bonusPrinted = PrintedBonusCount(printed, answers.size(), hidden.Bonus.size());
   std::vector<std::string> texts;
   for (std::size_t i = 0; i < printed; ++i) texts.push_back(answers[i].Text);
-  texts.insert(texts.end(), hidden.Bonus.begin(), hidden.Bonus.end());
+  texts.insert(texts.end(), hidden.Bonus.begin(), hidden.Bonus.begin() + static_cast<std::ptrdiff_t>(bonusPrinted));
   std::vector<AnswerPlace> places = SolvePuzzle(grid, texts);
   key.Bonus.assign(places.begin() + static_cast<std::ptrdiff_t>(printed), places.end());
   places.resize(printed);
@@ -92,7 +94,8 @@ AnswerKeyText MakeAnswerKey(const LetterGrid& grid, const std::vector<AnswerLine
     key.Entries << entry.left(wordEnd) + PageText(kBonusMark) + entry.mid(wordEnd);
   }
   // The note on the answers not printed comes last, after the entries that take colours.
-  if (printed < answers.size()) key.Entries << QString::fromStdString(MoreAnswersNote(answers.size() - printed));
+  const std::size_t notPrinted = answers.size() - printed + hidden.Bonus.size() - bonusPrinted;
+  if (notPrinted > 0) key.Entries << QString::fromStdString(MoreAnswersNote(notPrinted));
 
   key.Message = QString::fromStdString(hidden.Message);
   std::vector<std::vector<GridPos>> words;

@@ -24,6 +24,12 @@ std::size_t PrintedAnswerCount(std::size_t count) {
   return count <= most ? count : most - 1;
 }
 
+std::size_t PrintedBonusCount(std::size_t printed, std::size_t answers, std::size_t bonus) {
+  constexpr auto most = static_cast<std::size_t>(kMostAnswerLines);
+  if (answers + bonus <= most) return bonus;
+  return std::min(bonus, most - 1 - std::min(printed, most - 1));
+}
+
 std::string MoreAnswersNote(std::size_t notPrinted) {
   return QCoreApplication::translate("PageTexts", "… and %1 more")
       .arg(QLocale().toString(static_cast<qulonglong>(notPrinted)))

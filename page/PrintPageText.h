@@ -39,6 +39,10 @@ std::string PrintedRow(const LetterGrid& grid, int row);
 // How many answers of a list of `count` the pages print: all up to kMostAnswerLines; of a longer
 // list one line fewer, the last line being MoreAnswersNote for the rest.
 std::size_t PrintedAnswerCount(std::size_t count);
+// How many bonus words of `bonus` an answer key prints after `printed` of `answers` answers: the
+// bonus words share the answers' bound of kMostAnswerLines, one line of which then tells how many
+// more there are.
+std::size_t PrintedBonusCount(std::size_t printed, std::size_t answers, std::size_t bonus);
 // The line that ends a list too long for the page: "… and 99,893 more" in the user's language.
 std::string MoreAnswersNote(std::size_t notPrinted);
 

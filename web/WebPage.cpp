@@ -56,6 +56,7 @@ QJsonObject PuzzleJson(const WebPuzzle& puzzle, bool withPositions) {
   return QJsonObject{{QStringLiteral("title"), QString::fromStdString(puzzle.Title)},
                      {QStringLiteral("rows"), rows},
                      {QStringLiteral("answers"), answers},
+                     {QStringLiteral("more"), static_cast<qint64>(puzzle.MoreAnswers)},
                      {QStringLiteral("small"), puzzle.SmallLetters}};
 }
 

@@ -20,12 +20,15 @@ WebPuzzle MakeWebPuzzle(const PuzzleModel& model, std::string title, const std::
     puzzle.Rows.push_back(std::move(cells));
   }
 
-  // Solved as Solve solves it, with the batch search: each answer at the place Solve marks.
-  const int count = std::min(model.AnswerCount, static_cast<int>(model.Answers.size()));
+  // Solved as Solve solves it, with the batch search: each answer at the place Solve marks. A
+  // list longer than a page lists is shown and solved as far as a page lists it.
+  const auto count = static_cast<std::size_t>(std::clamp(model.AnswerCount, 0, static_cast<int>(model.Answers.size())));
+  const std::size_t listed = count <= kMostWebAnswers ? count : kMostWebAnswers - 1;
+  puzzle.MoreAnswers = count - listed;
   SearchedWords searched;
-  for (int i = 0; i < count; ++i) searched.Add(model.Answers[static_cast<std::size_t>(i)].Text);
+  for (std::size_t i = 0; i < listed; ++i) searched.Add(model.Answers[i].Text);
   const BatchSearch search(model.Grid, searched, pump);
-  for (int n = 1; n <= count; ++n) {
+  for (int n = 1; n <= static_cast<int>(listed); ++n) {
     if (pump) pump();
     WebAnswer answer;
     answer.Text = model.Answers[static_cast<std::size_t>(n) - 1].Text;

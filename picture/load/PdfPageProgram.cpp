@@ -117,13 +117,14 @@ PdfPage DrawPdfPage(int fileHandle, const QString& name, int page, const Picture
     const auto number = [&words](int i) { return words.value(i).toInt(); };
     if (word == "nopage" && words.size() == 2) throw givenUp(NoSuchPage(name, page));
     if (word == "small") throw givenUp(TooSmallForAPuzzle(name));
+    if (word == "password") throw givenUp(PasswordProtected(name));
     const QSize size(number(1), number(2));
-    if (word != "page" || words.size() != 5 || size.isEmpty() || !WithinPictureLimits(size, limits.MostPixels))
+    if (word != "page" || words.size() != 6 || size.isEmpty() || !WithinPictureLimits(size, limits.MostPixels))
       throw givenUp(NotAPicture(name));
     QImage image(size, QImage::Format_RGB32);
     if (image.isNull()) throw givenUp(NotAPicture(name));
     image.setDotsPerMeterX(number(3));
-    image.setDotsPerMeterY(number(3));
+    image.setDotsPerMeterY(number(4));
     char* pixels = reinterpret_cast<char*>(image.bits());
     const qint64 total = image.sizeInBytes();
     for (qint64 got = 0; got < total;) {
@@ -136,7 +137,7 @@ PdfPage DrawPdfPage(int fileHandle, const QString& name, int page, const Picture
     const bool ended = program.waitForFinished(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)));
     if (!ended || program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0) throw givenUp(NotAPicture(name));
     Finish(program);
-    return {image, number(4)};
+    return {image, number(5)};
   } catch (const ReadCancelled&) {
     Finish(program);
     throw;

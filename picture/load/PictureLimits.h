@@ -25,7 +25,7 @@ inline constexpr qint64 kMaximumFileBytes = 200LL << 20;
 struct PictureLimits {
   // A picture above this is refused; a PDF page is drawn at a resolution that keeps within it.
   qint64 MostPixels = kMaximumPicturePixels;
-  // The time and memory a PDF page may take to draw.
+  // The time and memory a PDF page may take to draw, or a picture to decode.
   std::chrono::milliseconds PdfPageTime{10'000};
   qint64 PdfPageBytes = 500LL << 20;
 };

@@ -30,12 +30,12 @@ namespace {
 // the file.
 const QByteArrayList kFormats = {"png", "jpeg", "gif", "bmp", "tiff", "webp", "pbm", "pgm", "ppm"};
 
-// The largest picture taken, 60 megapixels of 4 bytes, gets past Qt's own limit, and no more.
-constexpr int kAllocationLimitMb = 256;
-
 bool IsPdf(QIODevice& device) { return device.peek(5) == "%PDF-"; }
 
-LoadedPicture LoadImage(QIODevice& device, const QString& name, int page, const PictureLimits& limits) {
+// The header's quick refusals, before anything is decoded: a format not offered, a size beyond
+// the limits or too small for a puzzle, more JPEG scans than a photo has, fewer bytes than the
+// picture's pixels need.
+void CheckHeader(QIODevice& device, const QString& name, int page, const PictureLimits& limits) {
   const LibraryOutput quiet;  // libpng and libtiff speak from the first look at the header on
   const QByteArray format = QImageReader::imageFormat(&device);
   if (!kFormats.contains(format)) throw NotAPicture(name);
@@ -48,12 +48,14 @@ LoadedPicture LoadImage(QIODevice& device, const QString& name, int page, const 
   if (TooSmallForPuzzle(size)) throw TooSmallForAPuzzle(name);
   if (format == "jpeg" && JpegScanCount(device) > kMostJpegScans) throw NotAPicture(name);
   if (LeastFileBytes(device, format) > device.size()) throw NotAPicture(name);
-  QImageReader::setAllocationLimit(kAllocationLimitMb);
-  QImage image = reader.read();
-  // A header may say less than the pixels hold: the picture is checked again as it came out.
-  if (image.isNull() || !WithinPictureLimits(image.size(), limits.MostPixels) || TooSmallForPuzzle(image.size()))
-    throw NotAPicture(name);
-  return {OnWhite(std::move(image)), 1};
+}
+
+// The picture decoded by the page program, within its time and memory limits.
+LoadedPicture LoadImage(QIODevice& device, int fileHandle, const QString& name, int page, const PictureLimits& limits,
+                        const CancelCheck& cancelled) {
+  CheckHeader(device, name, page, limits);
+  PdfPage decoded = DrawPdfPage(fileHandle, name, page, limits, cancelled);
+  return {std::move(decoded.Image), 1};
 }
 
 LoadedPicture LoadPdf(int fileHandle, const QString& name, int page, const PictureLimits& limits, const CancelCheck& cancelled) {
@@ -104,13 +106,14 @@ LoadedPicture LoadPicture(const QString& fileName, int page, const PictureLimits
   if (!OpenRegularFile(file, fileName)) {
     if (IsRegularFile(fileName))
       throw PictureError(QCoreApplication::translate("PictureReader", "Cannot open file %1").arg(ShownFileName(fileName)));
+    if (!FileExists(fileName)) throw DoesNotExist(fileName);
     throw NotAPicture(fileName);
   }
   const qint64 size = file.size();
   if (size == 0) throw NotAPicture(fileName);
   if (size > kMaximumFileBytes) throw TooLargeFile(fileName, size);
   if (IsPdf(file)) return LoadPdf(file.handle(), fileName, page, limits, cancelled);
-  return LoadImage(file, fileName, page, limits);
+  return LoadImage(file, file.handle(), fileName, page, limits, cancelled);
 }
 
 LoadedPicture LoadPictureData(const QByteArray& bytes, const QString& name, int page, const PictureLimits& limits,
@@ -121,12 +124,10 @@ LoadedPicture LoadPictureData(const QByteArray& bytes, const QString& name, int 
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
-  if (IsPdf(buffer)) {
-    const MemoryFile file(bytes);
-    if (file.Handle() < 0) throw NotAPicture(name);
-    return LoadPdf(file.Handle(), name, page, limits, cancelled);
-  }
-  return LoadImage(buffer, name, page, limits);
+  const MemoryFile file(bytes);
+  if (file.Handle() < 0) throw NotAPicture(name);
+  if (IsPdf(buffer)) return LoadPdf(file.Handle(), name, page, limits, cancelled);
+  return LoadImage(buffer, file.Handle(), name, page, limits, cancelled);
 }
 
 }  // namespace glimmerset::picture

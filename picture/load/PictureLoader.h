@@ -6,9 +6,11 @@
 // refused, or read, within the picture limits (PictureLimits.h) whatever its bytes: a file larger
 // than 200 MB is refused unread; a picture's size is taken from its header and checked before it
 // is decoded; a JPEG with more scans than any ordinary one and a file too short for the pixels its
-// header declares are refused; a file is read only as far as its format needs; and a PDF page is
-// drawn by a process of its own (PdfPageProgram.h), with nothing copied. A file name is taken in
-// the bytes the file system spells it with.
+// header declares are refused at once; and every picture is decoded, and every PDF page drawn, by
+// a process of its own (PdfPageProgram.h) under a limit of time and memory, with nothing copied,
+// so that whatever a crafted file hides ends within those bounds. A picture of 16 bits a channel
+// (a 48-bit colour scan) is read in 8. A file name is taken in the bytes the file system spells it
+// with.
 
 #include <QByteArray>
 #include <QImage>
@@ -24,10 +26,11 @@ struct LoadedPicture {
   int PageCount = 1;  // pages of a PDF file; 1 for a picture
 };
 
-// Loads the picture, or page (from 1) of a PDF file. Throws PictureError: "%1 is not a picture
-// Glimmerset can read", "%1 has no page %2", "%1 is too large to read (...)", "%1 is too small to
-// hold a puzzle", "%1 could not be read within 10 seconds"; ReadCancelled when cancelled while a
-// PDF page is drawn.
+// Loads the picture, or page (from 1) of a PDF file. Throws PictureError: "%1 does not exist",
+// "%1 is not a picture Glimmerset can read", "%1 is protected by a password", "%1 has no page %2",
+// "%1 is too large to read (...)", "%1 is too small to hold a puzzle", "%1 could not be read
+// within 10 seconds"; ReadCancelled when cancelled while it is decoded (the decoding process
+// ends at once).
 LoadedPicture LoadPicture(const QString& fileName, int page = 1, const PictureLimits& limits = {},
                           const CancelCheck& cancelled = {});
 

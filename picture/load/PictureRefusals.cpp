@@ -28,6 +28,14 @@ PictureError TooSmallForAPuzzle(const QString& fileName) {
   return PictureError(QCoreApplication::translate("PictureReader", "%1 is too small to hold a puzzle").arg(ShownFileName(fileName)));
 }
 
+PictureError DoesNotExist(const QString& fileName) {
+  return PictureError(QCoreApplication::translate("PictureReader", "%1 does not exist").arg(ShownFileName(fileName)));
+}
+
+PictureError PasswordProtected(const QString& fileName) {
+  return PictureError(QCoreApplication::translate("PictureReader", "%1 is protected by a password").arg(ShownFileName(fileName)));
+}
+
 PictureError NoSuchPage(const QString& fileName, int page) {
   return PictureError(QCoreApplication::translate("PictureReader", "%1 has no page %2").arg(ShownFileName(fileName)).arg(page));
 }

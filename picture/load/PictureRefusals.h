@@ -22,6 +22,10 @@ PictureError TooSmallForAPuzzle(const QString& fileName);
 PictureError NoSuchPage(const QString& fileName, int page);
 // "%1 could not be read within 10 seconds"
 PictureError TookTooLong(const QString& fileName, int seconds);
+// "%1 does not exist"
+PictureError DoesNotExist(const QString& fileName);
+// "%1 is protected by a password"
+PictureError PasswordProtected(const QString& fileName);
 // "PDF pages cannot be read: %1 could not be started"
 PictureError NoPageProgram(const QString& program);
 

@@ -135,7 +135,7 @@ TEST_F(CliRead, BadInputIsRefusedWithItsMessageAndWritesNothing) {
       {Write("huge.png", PngHeader(10000, 10000)), {}, "%1 is not a picture Glimmerset can read"},
       {Path("blank.png"), {}, "No letter grid found in %1"},
       {Path("one-page.pdf"), {"--page", "2"}, "%1 has no page 2"},
-      {Path("missing.png"), {}, "%1 is not a picture Glimmerset can read"},
+      {Path("missing.png"), {}, "%1 does not exist"},
   };
   for (const Case& c : cases) {
     const CliResult result = RunCli(QStringList{"read", c.file, "--out", "out"} + c.extra, dir.path());

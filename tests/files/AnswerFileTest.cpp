@@ -115,8 +115,9 @@ TEST_F(AnswerFileTest, BadInputGivesAListNotACrash) {
       {"empty", "", 0},
       {"nul", std::string("ALPHA\nBE\0TA\nGAMMA\n", 18), 2},
       {"binary", std::string("\x00\x01\x02", 3), 0},
-      // not UTF-8, so Windows-1252: ÿþ and Ÿ are letters (ŸÞ, then Ÿ with the m of the escape)
-      {"junk", "\xFF\xFE\x01\x80 \x9F\x7F\t\x1B[31m", 2},
+      // not UTF-8 (nor UTF-16, which opens with FF FE or FE FF), so Windows-1252: þþ and Ÿ are
+      // letters (ÞÞ, then Ÿ with the m of the escape)
+      {"junk", "\xFE\xFE\x01\x80 \x9F\x7F\t\x1B[31m", 2},
       {"long line", std::string(10000, 'Q') + " " + std::string(10000, 'R'), 2},
       {"one word of three megabytes", std::string(3 * 1024 * 1024, 'a'), 1},
   };

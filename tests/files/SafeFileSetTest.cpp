@@ -145,5 +145,26 @@ TEST_F(SafeFileSetTest, ALeftRecordIsCompletedOnlyWithinItsOwnFolder) {
   EXPECT_EQ(QDir(Path("set")).entryList(QDir::Files | QDir::Hidden), (QStringList{"other.ans", "p.glm"}));
 }
 
+// A run killed after it recorded its commit leaves the record beside files that later writes
+// replace. Every write looks for such leftovers under the folder's lock before it writes, so the
+// record is finished before the newer files take their places and never later over them.
+TEST_F(SafeFileSetTest, ARecordLeftBetweenTwoWritesIsFinishedBeforeTheSecond) {
+  WriteFileSet(Pair("first"), ExistingFiles::Replace, true);
+  const QByteArray folder = QFile::encodeName(QDir(dir.path()).canonicalPath());
+  const QString part = WriteBytes(".p.glm.0000beef.glimmerset-part", "killed grid");
+  struct stat status {};
+  ::lstat(QFile::encodeName(part).constData(), &status);
+  WriteBytes(".p.glm.0000f00d.glimmerset-commit",
+             CommitRecordText({ExistingFiles::Replace,
+                               {{true, folder + "/p.glm", folder + "/.p.glm.0000beef.glimmerset-part", quint64(status.st_ino)}}}));
+
+  WriteFileSet(Pair("second"), ExistingFiles::Replace, true);
+  EXPECT_EQ(ReadBytes(Path("p.glm")), "second grid");
+  EXPECT_EQ(Entries(), (QStringList{"p.ans", "p.glm", "p.hidden"}));
+
+  WriteFileSet({{Path("other.ans"), "other"}}, ExistingFiles::Replace, true);  // the next run finds nothing to replay
+  EXPECT_EQ(ReadBytes(Path("p.glm")), "second grid");
+}
+
 }  // namespace
 }  // namespace glimmerset

@@ -44,6 +44,43 @@ TEST(TextLinesTest, LineEndsNulAndFinalLineEnd) {
   for (const auto& c : cases) EXPECT_EQ(SplitTextLines(c.text), c.lines) << c.text;
 }
 
+// The same text as Notepad's "Unicode" (UTF-16, little end first) and as its big-endian kind,
+// each with its byte-order mark.
+std::string Utf16(const std::u16string& text, bool littleEnd) {
+  std::string bytes = littleEnd ? "\xFF\xFE" : "\xFE\xFF";
+  for (const char16_t unit : text) {
+    const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+    bytes += littleEnd ? low : high;
+    bytes += littleEnd ? high : low;
+  }
+  return bytes;
+}
+
+// Word lists, answer files and grid files from Windows come in UTF-16: read as such, the NUL
+// rule applying to the text (a NUL character ends it), not to the zero bytes of its characters.
+TEST(TextEncodingTest, Utf16WithAByteOrderMarkIsReadAsUtf16) {
+  struct Case {
+    std::u16string text;
+    Lines lines;
+  };
+  const std::vector<Case> cases = {
+      {u"CAT\r\nDOG\r\n", {"CAT", "DOG"}},
+      {u"3\r\n2\r\nA\r\n", {"3", "2", "A"}},
+      {u"CAF\u00C9\nSTRA\u00DFE", {"CAF\u00C9", "STRA\u00DFE"}},
+      {u"CAFE\u0301", {"CAF\u00C9"}},  // decomposed, made precomposed as every text is
+      {std::u16string(u"AB\0CD\r\nEF", 9), {"AB"}},
+      {u"", {}},
+  };
+  for (const bool littleEnd : {true, false})
+    for (const Case& c : cases) {
+      const std::string bytes = Utf16(c.text, littleEnd);
+      SCOPED_TRACE(littleEnd ? "little end first" : "big end first");
+      EXPECT_EQ(DecodeTextLines(bytes), c.lines);
+    }
+  // A last byte that is half a character becomes the replacement character, never a letter.
+  EXPECT_EQ(DecodeTextLines(Utf16(u"CAT", true) + "D"), (Lines{"CAT\uFFFD"}));
+}
+
 TEST(TextEncodingTest, Utf8IsReadAsUtf8AndAnythingElseAsWindows1252) {
   struct Case {
     std::string bytes;

@@ -76,6 +76,39 @@ TEST_F(AnswerKey, ATooLongListIsSolvedAsFarAsItIsPrinted) {
   EXPECT_EQ(key.Entries.back(), QString::fromStdString(MoreAnswersNote(5000 - 999)));
 }
 
+// Bonus words share the answers' bound: a hidden words file of 60,000 bonus words (1 MB) lists
+// as many as the page takes after the answers, and the last line tells how many more there are of
+// both.
+TEST_F(AnswerKey, BonusWordsAreBoundedLikeTheAnswers) {
+  struct Case {
+    std::size_t answers, bonus;
+    std::size_t answersListed, bonusListed;
+  };
+  const Case cases[] = {
+      {3, 10, 3, 10},            // all fit
+      {3, 997, 3, 997},          // exactly the bound
+      {3, 60000, 3, 996},        // the bonus list cut, one line for the note
+      {5000, 60000, 999, 0},     // the answers alone fill the page
+      {998, 2, 998, 2},          // the bound reached exactly by both together
+      {998, 3, 998, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.answers) + " answers, " + std::to_string(c.bonus) + " bonus words");
+    std::vector<std::string> answers;
+    for (std::size_t i = 0; i < c.answers; ++i) answers.push_back(i % 2 ? "CAT" : "EMU");
+    HiddenExtras hidden;
+    for (std::size_t i = 0; i < c.bonus; ++i) hidden.Bonus.push_back(i % 2 ? "DOG" : "YAK");
+    const AnswerKeyText key = MakeAnswerKey(GridOf(kRows), Lines(answers), hidden);
+    EXPECT_EQ(key.Answers.size(), c.answersListed);
+    EXPECT_EQ(key.Bonus.size(), c.bonusListed);
+    const std::size_t notListed = c.answers + c.bonus - c.answersListed - c.bonusListed;
+    EXPECT_EQ(static_cast<std::size_t>(key.Entries.size()), c.answersListed + c.bonusListed + (notListed > 0 ? 1 : 0));
+    EXPECT_LE(key.Entries.size(), kMostAnswerLines);
+    if (notListed > 0) EXPECT_EQ(key.Entries.back(), QString::fromStdString(MoreAnswersNote(notListed)));
+    if (c.bonusListed > 1) EXPECT_TRUE(key.Bonus[1].Present);
+  }
+}
+
 TEST_F(AnswerKey, PdfHoldsThePuzzlePageThenTheKeyPage) {
   const QString path = WriteKey();
   ASSERT_EQ(PdfPageCount(path), 2);

@@ -6,7 +6,10 @@
 // to the verbose log rather than to standard error.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
+#include <QImageWriter>
+#include <chrono>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
@@ -15,6 +18,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "HiddenScansJpeg.h"
 #include "PuzzlePainter.h"
 #include "SavedPicture.h"
 #include "files/FileNames.h"
@@ -125,6 +129,61 @@ TEST(PictureLoader, AFileIsFoundByTheBytesOfItsName) {
   }
 }
 
+// A PDF of one empty page, locked with a user password (the standard handler, 40-bit): its
+// checksum of the password is no password's at all, so no viewer opens it without asking.
+QByteArray PasswordPdf() {
+  const QByteArray hex32 = QByteArray(32, '\x5a').toHex();
+  const QList<QByteArray> objects = {
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] >>",
+      "<< /Filter /Standard /V 1 /R 2 /O <" + hex32 + "> /U <" + hex32 + "> /P -4 >>",
+  };
+  QByteArray pdf = "%PDF-1.4\n";
+  QList<qsizetype> offsets;
+  for (qsizetype i = 0; i < objects.size(); ++i) {
+    offsets << pdf.size();
+    pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+  }
+  const qsizetype xref = pdf.size();
+  pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+  for (const qsizetype offset : offsets) pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+  pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R /Encrypt 4 0 R /ID [<" +
+         QByteArray(16, '\x11').toHex() + "> <" + QByteArray(16, '\x11').toHex() + ">] >>\nstartxref\n" +
+         QByteArray::number(xref) + "\n%%EOF\n";
+  return pdf;
+}
+
+// A refusal says what is wrong: a file that is not there, a PDF locked with a password, and a
+// file that is simply no picture each have their own words.
+TEST(PictureLoader, ARefusalSaysWhatIsWrongWithTheFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto write = [&dir](const QString& name, const QByteArray& bytes) {
+    QFile file(dir.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return file.fileName();
+  };
+  struct Case {
+    QString file;
+    QString refusal;
+  };
+  const Case cases[] = {
+      {dir.filePath(QStringLiteral("missing.png")), QStringLiteral("%1 does not exist")},
+      {write(QStringLiteral("locked.pdf"), PasswordPdf()), QStringLiteral("%1 is protected by a password")},
+      {write(QStringLiteral("words.txt"), "LION\nTIGER\n"), QStringLiteral("%1 is not a picture Glimmerset can read")},
+  };
+  for (const Case& c : cases) {
+    try {
+      LoadPicture(c.file);
+      ADD_FAILURE() << c.file.toStdString() << " was read";
+    } catch (const PictureError& error) {
+      EXPECT_EQ(error.Text, c.refusal.arg(c.file));
+    }
+  }
+}
+
 TEST(PictureLoader, AJpegIsJudgedByItsScansBeforeItIsDecoded) {
   QImage grey(64, 48, QImage::Format_Grayscale8);
   for (int y = 0; y < grey.height(); ++y)
@@ -159,6 +218,68 @@ TEST(PictureLoader, AJpegIsJudgedByItsScansBeforeItIsDecoded) {
       EXPECT_FALSE(c.read) << c.jpeg << ": " << error.Text.toStdString();
       EXPECT_EQ(error.Text, QStringLiteral("scans.jpg is not a picture Glimmerset can read"));
     }
+  }
+}
+
+// Every decode runs in the page program under its limits, whatever the header check missed: the
+// hidden scans end with the time limit, at once when the reading is cancelled.
+TEST(PictureLoader, ADecodeThatTheHeaderCheckMissesEndsWithinItsLimits) {
+  const QByteArray jpeg = HiddenScansJpeg(40);
+  QByteArray bytes = jpeg;
+  QBuffer device(&bytes);
+  device.open(QIODevice::ReadOnly);
+  ASSERT_LE(JpegScanCount(device), kMostJpegScans) << "the scans are not hidden from the header check";
+
+  PictureLimits limits;
+  limits.PdfPageTime = std::chrono::seconds(2);
+  try {
+    LoadPictureData(jpeg, QStringLiteral("hidden.jpg"), 1, limits);
+    ADD_FAILURE() << "the hidden scans were decoded to their end";
+  } catch (const PictureError& error) {
+    EXPECT_EQ(error.Text, QStringLiteral("hidden.jpg could not be read within 2 seconds"));
+  }
+
+  const auto started = std::chrono::steady_clock::now();
+  const auto cancelAfter = started + std::chrono::milliseconds(300);
+  EXPECT_THROW(LoadPictureData(jpeg, QStringLiteral("hidden.jpg"), 1, {},
+                               [&cancelAfter] { return std::chrono::steady_clock::now() > cancelAfter; }),
+               ReadCancelled);
+  // A guard against a cancel that waits for the decode to end, not a measure of speed.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(8));
+}
+
+// A 600 dpi A4 scan of 16 bits a channel (48-bit colour) is within the pixel limit and is read,
+// in 8 bits; its letters are as dark as they were.
+TEST(PictureLoader, APictureOfSixteenBitsAChannelIsReadInEight) {
+  struct Case {
+    const char* picture;
+    QImage::Format format;
+    QSize size;
+  };
+  const Case cases[] = {
+      {"48-bit A4 scan at 600 dpi", QImage::Format_RGBX64, {4959, 7017}},
+      {"16-bit grey", QImage::Format_Grayscale16, {1200, 900}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    QImage scan(c.size, c.format);
+    scan.fill(Qt::white);
+    for (int y = 100; y < 200; ++y)
+      for (int x = 100; x < 300; ++x) scan.setPixelColor(x, y, QColor::fromRgb(20, 30, 40));
+    QByteArray png;
+    {
+      QBuffer buffer(&png);
+      buffer.open(QIODevice::WriteOnly);
+      QImageWriter writer(&buffer, "png");
+      writer.setCompression(1);
+      ASSERT_TRUE(writer.write(scan));
+    }
+    scan = QImage();
+    ASSERT_EQ(static_cast<unsigned char>(png[24]), 16) << "the PNG is not of 16 bits a channel";
+    const LoadedPicture loaded = LoadPictureData(png, QStringLiteral("scan.png"));
+    EXPECT_EQ(loaded.Image.size(), c.size);
+    EXPECT_LT(qGray(loaded.Image.pixel(150, 150)), 50);
+    EXPECT_EQ(qGray(loaded.Image.pixel(50, 50)), 255);
   }
 }
 

@@ -228,7 +228,7 @@ TEST(PictureReader, RefusesWhatIsNoPuzzlePicture) {
       {empty, empty + QStringLiteral(" is not a picture Glimmerset can read")},
       {damaged, damaged + QStringLiteral(" is not a picture Glimmerset can read")},
       {blankFile, QStringLiteral("No letter grid found in ") + blankFile},
-      {dir.filePath(QStringLiteral("missing.png")), dir.filePath(QStringLiteral("missing.png")) + QStringLiteral(" is not a picture Glimmerset can read")},
+      {dir.filePath(QStringLiteral("missing.png")), dir.filePath(QStringLiteral("missing.png")) + QStringLiteral(" does not exist")},
   };
   for (const Case& c : cases) {
     try {

@@ -18,6 +18,10 @@
 #include "core/Shape.h"
 #include "core/WordFinder.h"
 #include "files/MakerSettings.h"
+#include "files/ShapeFile.h"
+#include "../picture/HiddenScansJpeg.h"
+#include "picture/load/PdfPageProgram.h"
+#include "picture/load/ShapePictures.h"
 #include "page/AnswerKeyPage.h"
 #include "ui/dialogs/Construct.h"
 #include "ui/dialogs/MakerDialog.h"
@@ -194,6 +198,40 @@ TEST_F(DialogMakerTest, CancelChangesNothing) {
   EXPECT_FALSE(store.contains(QStringLiteral("Maker Shape")));
 }
 
+// A remembered shape picture that the loader gives up on (a crafted JPEG that would take minutes
+// to decode) is given up within the loader's limits, told in the notes, and dropped from the
+// settings, so the next opening does not try it again.
+TEST_F(DialogMakerTest, AShapePictureThatCannotBeReadIsDroppedFromTheSettings) {
+  picture::SetPdfPageProgram(QStringLiteral(GLIMMERSET_PROGRAM_DIR "/glimmerset-pdf-page"));
+  picture::UseLoaderForShapes();
+  const QString shape = QDir(folder.path()).filePath(QStringLiteral("hidden.jpg"));
+  {
+    QFile file(shape);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(glimmerset::testing::HiddenScansJpeg(60));
+  }
+  {
+    QSettings store(settingsFile, QSettings::IniFormat);
+    MakerSettings remembered;
+    remembered.Shape = shape;
+    SaveMakerSettings(store, remembered);
+  }
+  Open();
+  LoadPuzzle({{"CATX", "DOGX"}, kCapitals});
+  QStringList notes;
+  ScriptMaker(
+      [&notes](TMakerForm& maker) {
+        for (int i = 0; i < maker.Notes->count(); ++i) notes << maker.Notes->item(i)->text();
+        EXPECT_EQ(maker.ShapeFileLabel->text(), QString());
+      },
+      false);
+  window->PuzzleMakerAction->trigger();
+  SetShapePictureDecoder({});
+  EXPECT_TRUE(notes.join('\n').contains(QStringLiteral("hidden.jpg could not be read within 10 seconds"))) << notes.join('\n').toStdString();
+  QSettings store(settingsFile, QSettings::IniFormat);
+  EXPECT_EQ(LoadMakerSettings(store).Shape, QString());
+}
+
 // A message the grid cannot hold is told in the dialog, which stays open for another choice.
 TEST_F(DialogMakerTest, AMessageTooLongIsRefusedInTheDialog) {
   Open();
@@ -255,6 +293,38 @@ TEST_F(DialogMakerTest, AListTooLongForAnyGridIsToldAndMakesNothing) {
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(notes, QStringList{QStringLiteral("The list holds 12801 answers, more than a 40 by 40 grid has room for: load a shorter list")});
   EXPECT_EQ(window->Model().Grid.RowText(0), "CATX");
+}
+
+// A list of 200,000 answers shows as many as a printed page lists, then how many more there are;
+// a list that fits is shown whole.
+TEST_F(DialogMakerTest, TheAnswerListShowsAsManyAnswersAsAPageLists) {
+  Open();
+  struct Case {
+    int answers, shown;
+  };
+  for (const Case& c : {Case{static_cast<int>(kMostListedAnswers), static_cast<int>(kMostListedAnswers)},
+                        Case{200000, static_cast<int>(kMostListedAnswers)}}) {
+    SCOPED_TRACE(c.answers);
+    std::vector<std::string> words;
+    for (int i = 0; i < c.answers; ++i) {
+      std::string word;
+      for (int n = i, k = 0; k < 4; ++k, n /= 26) word += static_cast<char>('A' + n % 26);
+      words.push_back(word);
+    }
+    LoadPuzzle({{"CATX", "DOGX"}, words});
+    int shown = 0;
+    QString last;
+    ScriptMaker([&](TMakerForm& maker) {
+      shown = maker.AnswerList->count();
+      last = maker.AnswerList->item(shown - 1)->text();
+    }, false);
+    window->PuzzleMakerAction->trigger();
+    EXPECT_EQ(shown, c.shown);
+    if (c.answers > c.shown)
+      EXPECT_EQ(last, QStringLiteral("\u2026 and %1 more").arg(QLocale().toString(c.answers - c.shown + 1)));
+    else
+      EXPECT_EQ(last.toStdString(), words.back());
+  }
 }
 
 // A French list with its accents taken off in the dialog: the grid and the answer list hold the

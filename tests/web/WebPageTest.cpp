@@ -77,6 +77,28 @@ TEST(WebPuzzle, SolvesACopyAndKeepsEachAnswersEnds) {
   EXPECT_EQ(model.Answers[0].LineColour, std::nullopt);
 }
 
+// A list far longer than any page shows (a dictionary loaded as the answer list) is listed, and
+// solved, as far as the printed page lists it; the page tells how many more there are.
+TEST(WebPuzzle, AListLongerThanAPageShowsIsListedAsFarAsThePrintedPage) {
+  struct Case {
+    std::size_t answers, listed;
+  };
+  for (const Case& c : {Case{4, 4}, Case{kMostWebAnswers, kMostWebAnswers}, Case{kMostWebAnswers + 1, kMostWebAnswers - 1},
+                        Case{200000, kMostWebAnswers - 1}}) {
+    SCOPED_TRACE(c.answers);
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < c.answers; ++i) words.push_back(i % 2 ? "CAT" : "COW");
+    const WebPuzzle puzzle = MakeWebPuzzle(Puzzle(words), "Long");
+    EXPECT_EQ(puzzle.Answers.size(), c.listed);
+    EXPECT_EQ(puzzle.MoreAnswers, c.answers - c.listed);
+    EXPECT_TRUE(puzzle.Answers[1].Present);
+    const QJsonObject data = PageData(WebPageHtml({puzzle}, {}));
+    const QJsonObject shown = data.value(QStringLiteral("puzzles")).toArray().at(0).toObject();
+    EXPECT_EQ(shown.value(QStringLiteral("answers")).toArray().size(), static_cast<qsizetype>(c.listed));
+    EXPECT_EQ(shown.value(QStringLiteral("more")).toInteger(), static_cast<qint64>(c.answers - c.listed));
+  }
+}
+
 TEST(WebPage, CarriesThePuzzlesWithOrWithoutWhereTheAnswersLie) {
   const std::vector<WebPuzzle> puzzles = {MakeWebPuzzle(Puzzle({"CAT", "COW"}), "One"),
                                           MakeWebPuzzle(Puzzle({"GOD"}), "Two")};

@@ -336,6 +336,16 @@ test("a page without answers holds no answer positions and still plays", async (
   await page.close();
 });
 
+test("a list longer than a printed page lists ends with how many more there are", async () => {
+  const words = Array.from({ length: 1200 }, (_, i) => (i % 2 ? "CAT" : "DOG"));
+  writeFileSync(join(work, "long-list.ans"), words.join("\r\n") + "\r\n");
+  const { page } = await open(exportPage([smallGrid, join(work, "long-list.ans")], "long-list.html"));
+  const items = await page.evaluate(() => [...document.querySelectorAll("#words li")].map((item) => item.textContent));
+  assert.equal(items.length, 1000);
+  assert.equal(items[items.length - 1], "\u2026 and " + (201).toLocaleString() + " more");
+  await page.close();
+});
+
 test("several puzzles share one page with a chooser", async () => {
   const { page } = await open(twoPage);
   const options = await page.$$eval("#chooser option", (list) => list.map((o) => o.textContent));

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -49,7 +50,12 @@ TMakerForm::TMakerForm(std::vector<std::string> answers, const MakerSettings& re
   auto* form = new QFormLayout;
   AnswerList = new QListWidget(this);
   AnswerList->setObjectName(QStringLiteral("AnswerList"));
-  for (const std::string& answer : answers_) AnswerList->addItem(QString::fromStdString(answer));
+  // The list shows as many answers as a printed page lists, then how many more there are: a
+  // dictionary loaded as the answer list would otherwise take seconds and much memory to show.
+  const std::size_t listed = answers_.size() <= kMostListedAnswers ? answers_.size() : kMostListedAnswers - 1;
+  for (std::size_t i = 0; i < listed; ++i) AnswerList->addItem(QString::fromStdString(answers_[i]));
+  if (listed < answers_.size())
+    AnswerList->addItem(tr("\u2026 and %1 more").arg(QLocale().toString(static_cast<qulonglong>(answers_.size() - listed))));
   AnswerList->setSelectionMode(QAbstractItemView::NoSelection);
   AnswerList->setMaximumHeight(110);
   AnswerList->setAccessibleName(tr("Answers"));
@@ -211,15 +217,16 @@ TMakerForm::TMakerForm(std::vector<std::string> answers, const MakerSettings& re
   Cols->setEnabled(!AutoSize->isChecked());
   Seed->setEnabled(SameSeed->isChecked());
   UpdateDirections();
-  UpdatePreview();
-
   if (TooLongForAnyGrid()) {
     ShowTooLong();
     return;
   }
+  UpdatePreview();
+
   MakerRequest request;
   request.Answers = answers_;
-  ShowNotes(request, nullptr, {});
+  // A remembered shape file that could not be read says so among the notes.
+  ShowNotes(request, nullptr, droppedShapeNote_);
 }
 
 bool TMakerForm::TooLongForAnyGrid() const { return answers_.size() > MostAnswersAnyGridHolds; }
@@ -269,7 +276,14 @@ MakerSetup TMakerForm::Setup() const {
   if (fromFile) settings.Shape.clear();
   MakerSetup setup = SetupFromSettings(settings);
   if (fromFile) {
-    if (!shapeSource_) shapeSource_ = ReadShapeFile(shapeFile_);
+    if (!shapeSource_) {
+      try {
+        shapeSource_ = ReadShapeFile(shapeFile_);
+      } catch (const CommandError&) {
+        droppedShapeFile_ = shapeFile_;
+        throw;
+      }
+    }
     setup.ShapeFile = shapeSource_;
   }
   return setup;
@@ -297,6 +311,7 @@ void TMakerForm::ShapeChosen(int index) {
 }
 
 void TMakerForm::UpdatePreview() {
+  if (TooLongForAnyGrid()) return;  // no grid holds it: nothing to preview, and the note stays
   try {
     const MakerRequest request = MakerRequestFor(Setup(), answers_);
     Preview->Show(request.Outline, request.Rows, request.Cols);
@@ -309,6 +324,14 @@ void TMakerForm::UpdatePreview() {
     Preview->Show(Shape(1, 1, false), 1, 1);
     Notes->clear();
     Notes->addItem(QString::fromLocal8Bit(error.what()));
+    if (!droppedShapeFile_.isEmpty() && droppedShapeFile_ == shapeFile_) {
+      // The shape that cannot be read is no longer chosen; the note says why.
+      droppedShapeNote_ = QString::fromLocal8Bit(error.what());
+      shapeFile_.clear();
+      ShapeFileLabel->clear();
+      const QSignalBlocker quiet(ShapeChoice);
+      ShapeChoice->setCurrentIndex(0);
+    }
   }
 }
 

@@ -28,6 +28,9 @@ class QSpinBox;
 
 namespace glimmerset::ui {
 
+// The most lines the dialog's answer list shows, as many as a printed page lists.
+inline constexpr std::size_t kMostListedAnswers = 1000;
+
 class TShapePreview;
 
 class TMakerForm : public QDialog {
@@ -70,6 +73,10 @@ class TMakerForm : public QDialog {
   QPushButton* MakeButton;
   QPushButton* CancelButton;
 
+  // The shape file that could not be read and was dropped from the choices, so that the settings
+  // need not offer it again at the next opening; empty when none was.
+  const QString& DroppedShapeFile() const { return droppedShapeFile_; }
+
  private:
   void MakeClick();
   void ShapeChosen(int index);
@@ -88,6 +95,8 @@ class TMakerForm : public QDialog {
   std::function<std::optional<QString>()> chooseShapeFile_;
   QString shapeFile_;
   mutable std::optional<ShapeSource> shapeSource_;  // shapeFile_ as read
+  mutable QString droppedShapeFile_;  // a shape file that could not be read, no longer chosen
+  QString droppedShapeNote_;          // why it could not
   std::optional<MadePuzzle> made_;
   HiddenExtras hidden_;
   std::vector<std::string> madeAnswers_;

@@ -110,7 +110,14 @@ void TWordForm::OpenPuzzleMaker(std::optional<std::vector<std::string>> list, co
   };
   ui::TMakerForm maker(answers, LoadMakerSettings(*store), chooseShape, this);
   maker.SetListNotes(listNotes);
-  if (RunDialog(maker) != QDialog::Accepted || !maker.Made()) return;
+  const int result = RunDialog(maker);
+  MakerSettings remembered = LoadMakerSettings(*store);
+  if (!maker.DroppedShapeFile().isEmpty() && remembered.Shape == maker.DroppedShapeFile()) {
+    // A shape file that cannot be read is not offered again: it would only hold up the next opening.
+    remembered.Shape.clear();
+    SaveMakerSettings(*store, remembered);
+  }
+  if (result != QDialog::Accepted || !maker.Made()) return;
   SaveMakerSettings(*store, maker.Settings());
   if (list) {
     // The list dropped on the window becomes the answer list, as the grid holds its words.

@@ -231,6 +231,13 @@
       item.append(text, note);
       wordList.appendChild(item);
     });
+    if (puzzle.more > 0) {
+      // A list longer than a page shows ends with how many more there are.
+      const item = document.createElement("li");
+      item.className = "more";
+      item.textContent = "\u2026 and " + puzzle.more.toLocaleString() + " more";
+      wordList.appendChild(item);
+    }
     if (showButton) {
       showButton.setAttribute("aria-pressed", String(game.shown));
       showButton.textContent = game.shown ? "Hide answers" : "Show answers";
