@@ -29,8 +29,8 @@ TEST_F(CliMessages, AFaultyGridFileIsNamedWithItsLine) {
     QString fault;
   };
   const Case cases[] = {
-      {"2\r\n2\r\nA\r\n", QStringLiteral("p.glm: line 4: List index out of bounds (3)")},
-      {"2\r\nX\r\nA\r\n", QStringLiteral("p.glm: line 2: 'X' is not a valid integer value")},
+      {"2\r\n2\r\nA\r\n", QStringLiteral("List index out of bounds (3): p.glm ends after line 3, before the last cells of its 2 by 2 grid")},
+      {"2\r\nX\r\nA\r\n", QStringLiteral("'X' is not a valid integer value: line 2 of p.glm is to hold the grid's count of columns")},
   };
   for (const Case& c : cases) {
     Write(QStringLiteral("p.glm"), c.grid);
