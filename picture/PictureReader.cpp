@@ -137,13 +137,17 @@ bool TrimUnreadEdges(GridLattice& lattice, std::vector<Glyph>& glyphs, CellLikel
   return any;
 }
 
+// How many of the grid's cells hold a letter read surely for which wanted holds.
+int SureLettersWhere(const LetterReading& letters, const std::function<bool(const QString&)>& wanted) {
+  return static_cast<int>(std::count_if(letters.Cells.begin(), letters.Cells.end(), [&](const CellReading& cell) {
+    return cell.Letter && cell.Confidence >= kSurelyBeyond && wanted(LetterText(cell.Letter));
+  }));
+}
+
 // Whether the grid holds letters the language does not write, read surely, in a few cells: then
 // they are kept although the list speaks for the language.
 bool HoldsSureLettersBeyond(const LetterReading& letters, const QString& capitals) {
-  const auto beyond = std::count_if(letters.Cells.begin(), letters.Cells.end(), [&](const CellReading& cell) {
-    return cell.Letter && cell.Confidence >= kSurelyBeyond && !capitals.contains(LetterText(cell.Letter));
-  });
-  return beyond >= kLettersBeyond;
+  return SureLettersWhere(letters, [&](const QString& letter) { return !capitals.contains(letter); }) >= kLettersBeyond;
 }
 
 // The language whose own letters (beyond English's) the grid holds most of, read surely; none
@@ -152,10 +156,9 @@ const ReadingLanguage* LanguageOfLetters(const LetterReading& letters) {
   const ReadingLanguage* best = nullptr;
   int most = kLettersBeyond - 1;
   for (const ReadingLanguage& language : ReadingLanguages()) {
-    const int own = static_cast<int>(std::count_if(letters.Cells.begin(), letters.Cells.end(), [&](const CellReading& cell) {
-      const QString letter = LetterText(cell.Letter);
-      return cell.Letter && cell.Confidence >= kSurelyBeyond && language.Capitals.contains(letter) && !English().Capitals.contains(letter);
-    }));
+    const int own = SureLettersWhere(letters, [&](const QString& letter) {
+      return language.Capitals.contains(letter) && !English().Capitals.contains(letter);
+    });
     if (own > most) most = own, best = &language;
   }
   return best;

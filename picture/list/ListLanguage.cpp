@@ -6,7 +6,6 @@
 #include <map>
 
 #include "picture/letters/Alphabet.h"
-#include "picture/grid/GlyphShapes.h"
 
 namespace glimmerset::picture {
 
