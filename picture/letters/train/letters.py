@@ -73,11 +73,22 @@ SKIPPED = re.compile(r"(symbol|dingbat|emoji|math|icon|awesome|z003|ornament|bra
 NOTO_KEPT = re.compile(r"^noto (sans|serif|sans mono|serif display|sans display)$", re.I)
 
 
+def fonts_folder():
+    """Where install-fonts unpacked the training faces."""
+    cache = os.environ.get("XDG_CACHE_HOME", os.path.expanduser("~/.cache"))
+    return os.environ.get("GLIMMERSET_TRAINING_FONTS", os.path.join(cache, "glimmerset", "training-fonts"))
+
+
 def faces():
-    """Installed faces as (family, style, file, alphabets, codes): the alphabets of which the face draws
-    every letter, among latin, latin-extra, greek and cyrillic (small letters counted too)."""
+    """The faces fontconfig knows, the unpacked training faces among them, as (family, style, file,
+    alphabets, codes): the alphabets of which the face draws every letter, among latin,
+    latin-extra, greek and cyrillic (small letters counted too)."""
+    env = dict(os.environ)
+    conf = os.path.join(fonts_folder(), "fonts.conf")
+    if os.path.exists(conf):
+        env["FONTCONFIG_FILE"] = conf
     out = subprocess.run(["fc-list", "--format", "%{family[0]}\t%{style[0]}\t%{file}\t%{charset}\n"],
-                         capture_output=True, text=True, check=True).stdout
+                         capture_output=True, text=True, check=True, env=env).stdout
     seen = set()
     skipped = set(read_list("skipped-families.txt"))
     found = []

@@ -43,7 +43,7 @@ def pick_faces(part):
     return chosen
 
 
-def letter_pool(face, rng):
+def letter_pool(face, rng, boost=""):
     """The letters one sheet draws, and which alphabet they come from."""
     family, style, path, alphabets, codes = face
     choices = [("latin-caps", 30), ("latin-small", 18)]
@@ -62,6 +62,8 @@ def letter_pool(face, rng):
         pool += [L.small_of(c) if small else c for c in L.LATIN] * 1  # accented grids hold plain letters too
     if kind == "greek-small":
         pool.append("ς")
+    boosted = set(boost) | {L.small_of(c) for c in boost}
+    pool += [c for c in pool if c in boosted] * 3  # letters few faces draw, drawn more often
     pool = [c for c in pool if ord(c) in codes]
     return pool, small
 
@@ -122,7 +124,14 @@ def colours(rng):
     return (255, 255, 255), ink, tile
 
 
-def render_sheet(face, rng):
+# Digits are no letter: a sudoku's or a number puzzle's cells, or a digit among a grid's letters.
+# 0 and 1 are left out, as they stand for O and I or l in many printed grids.
+DIGITS = "23456789"
+
+
+def render_sheet(face, rng, digits=0.0, digit_sheet=False, boost=""):
+    """One sheet of cells in one face. With digits, that share of the cells that hold no letter
+    holds a digit; a digit sheet holds only digits and empty cells."""
     family, style, path, alphabets, codes = face
     rows, cols = rng.randint(7, 12), rng.randint(7, 12)
     pitch = RENDER_PITCH
@@ -131,7 +140,9 @@ def render_sheet(face, rng):
     paper, ink, tile = colours(rng)
     image = Image.new("RGB", (width, height), paper)
     draw = ImageDraw.Draw(image)
-    pool, small = letter_pool(face, rng)
+    pool, small = letter_pool(face, rng, boost)
+    if digit_sheet:
+        pool = [d for d in DIGITS if ord(d) in codes]
     if not pool:
         return None
     # The letters' size: capitals 35 to 80 percent of the cell (small letters' x-height less).
@@ -170,13 +181,20 @@ def render_sheet(face, rng):
                 draw.ellipse([x0 + pitch / 2 - rr, y0 + pitch / 2 - rr, x0 + pitch / 2 + rr, y0 + pitch / 2 + rr], outline=frame_ink, width=line_width)
             elif frame == "rounded":
                 draw.rounded_rectangle([x0 + 3, y0 + 3, x0 + pitch - 3, y0 + pitch - 3], radius=pitch * 0.25, outline=frame_ink, width=line_width)
-            if rng.random() < 0.04:
+            if digit_sheet and rng.random() < 0.3:
                 labels.append("")
-                if rng.random() < 0.7:
+                continue
+            if not digit_sheet and rng.random() < 0.04:
+                labels.append("")
+                if digits and rng.random() < digits and any(ord(d) in codes for d in DIGITS):
+                    digit = rng.choice([d for d in DIGITS if ord(d) in codes])
+                    bbox = font.getbbox(digit)
+                    draw.text((x0 + pitch / 2 - (bbox[0] + bbox[2]) / 2, y0 + pitch / 2 - (bbox[1] + bbox[3]) / 2), digit, font=font, fill=ink)
+                elif rng.random() < 0.7:
                     draw_no_letter(draw, x0, y0, pitch, ink if tile is None else ink, rng)
                 continue
             letter = rng.choice(pool)
-            labels.append(letter)
+            labels.append("" if digit_sheet else letter)
             jitter_x, jitter_y = rng.gauss(0, 0.02) * pitch, rng.gauss(0, 0.02) * pitch
             bbox = font.getbbox(letter)
             cx, cy = x0 + pitch / 2 + offset_x + jitter_x, y0 + pitch / 2 + offset_y + jitter_y
@@ -280,6 +298,9 @@ def main():
     parser.add_argument("--part", choices=["train", "heldout"], default="train")
     parser.add_argument("--first", type=int, default=0, help="number of the first sheet")
     parser.add_argument("--clean", action="store_true", help="only resampled, not worn")
+    parser.add_argument("--digits", type=float, default=0.0,
+                        help="share of the sheets that hold digits only, and of the cells without a letter that hold one")
+    parser.add_argument("--boost", default="", help="capitals drawn four times as often, with their small letters")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     faces = pick_faces(args.part)
@@ -297,7 +318,8 @@ def main():
         styles = by_family[family]
         upright = [f for f in styles if not any(s in f[1].lower() for s in ("italic", "oblique"))]
         face = rng.choice(upright if upright and rng.random() < 0.9 else styles)
-        drawn = render_sheet(face, rng)
+        digit_sheet = bool(args.digits) and rng.random() < args.digits
+        drawn = render_sheet(face, rng, args.digits, digit_sheet, args.boost)
         if drawn is None:
             continue
         image, rows, cols, margin, pitch, labels, small = drawn

@@ -5,7 +5,8 @@
 sheets, and writes it as ONNX with its list of letters.
 
     train.py pack SHEETS... --out DATA.npz        # the sheets' glyphs and letters in one file
-    train.py fit TRAIN.npz --heldout HELDOUT.npz --work DIR [--minutes M] [--seed S]
+    train.py fit TRAIN.npz... --heldout HELDOUT.npz --work DIR [--minutes M] [--seed S]
+                 [--start CHECKPOINT --max-lr 1e-3]            # goes on from a trained network
     train.py export DIR/last.pt --out ../../../data/Program\\ Files/letters
     train.py score DIR/last.pt HELDOUT.npz         # accuracy on the held-out faces
 
@@ -84,9 +85,12 @@ def pack(sheets, out):
     print("packed %d glyphs of %d families into %s" % (len(labels), len(face_ids), out))
 
 
-def load(path):
-    data = np.load(path)
-    return torch.from_numpy(data["inputs"]), torch.from_numpy(data["labels"].astype(np.int64))
+def load(*paths):
+    """The glyphs and letters of one or more packed files, as one set."""
+    parts = [np.load(path) for path in paths]
+    inputs = np.concatenate([p["inputs"] for p in parts]) if len(parts) > 1 else parts[0]["inputs"]
+    labels = np.concatenate([p["labels"] for p in parts]).astype(np.int64)
+    return torch.from_numpy(inputs), torch.from_numpy(labels)
 
 
 def accuracy(model, inputs, labels, batch=2048):
@@ -104,12 +108,12 @@ def fit(args):
     torch.manual_seed(args.seed)
     np.random.seed(args.seed)
     torch.set_num_threads(args.threads)
-    inputs, labels = load(args.train)
+    inputs, labels = load(*args.train)
     held_inputs, held_labels = load(args.heldout) if args.heldout else (None, None)
     model = LetterNet(len(L.CLASSES))
     optimiser = torch.optim.AdamW(model.parameters(), lr=2e-3, weight_decay=1e-4)
     steps_per_epoch = (len(labels) + args.batch - 1) // args.batch
-    schedule = torch.optim.lr_scheduler.OneCycleLR(optimiser, max_lr=3e-3, total_steps=args.epochs * steps_per_epoch, pct_start=0.15)
+    schedule = torch.optim.lr_scheduler.OneCycleLR(optimiser, max_lr=args.max_lr, total_steps=args.epochs * steps_per_epoch, pct_start=0.15)
     os.makedirs(args.work, exist_ok=True)
     last = os.path.join(args.work, "last.pt")
     epoch, spent = 0, 0.0
@@ -120,6 +124,9 @@ def fit(args):
         schedule.load_state_dict(state["schedule"])
         epoch, spent = state["epoch"], state["seconds"]
         print("resumed after epoch %d (%.0f s trained)" % (epoch, spent))
+    elif args.start:
+        model.load_state_dict(torch.load(args.start)["model"])
+        print("going on from", args.start)
     log = open(os.path.join(args.work, "log.txt"), "a")
     while epoch < args.epochs and spent < args.minutes * 60:
         started = time.time()
@@ -208,7 +215,7 @@ def main():
     p.add_argument("sheets", nargs="+")
     p.add_argument("--out", required=True)
     f = sub.add_parser("fit")
-    f.add_argument("train")
+    f.add_argument("train", nargs="+")
     f.add_argument("--heldout")
     f.add_argument("--work", required=True)
     f.add_argument("--epochs", type=int, default=8)
@@ -216,6 +223,8 @@ def main():
     f.add_argument("--batch", type=int, default=256)
     f.add_argument("--seed", type=int, default=1)
     f.add_argument("--threads", type=int, default=2)
+    f.add_argument("--start", help="a checkpoint whose network this run goes on training")
+    f.add_argument("--max-lr", type=float, default=3e-3)
     e = sub.add_parser("export")
     e.add_argument("checkpoint")
     e.add_argument("--out", required=True)
