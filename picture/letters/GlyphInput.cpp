@@ -37,6 +37,10 @@ void Paste(const cv::Mat& picture, int left, int top, float* canvas) {
 }  // namespace
 
 void GlyphInputOf(const Glyph& glyph, int row, int col, int pitch, float* out) {
+  GlyphInputOf(glyph, QRectF(col * pitch, row * pitch, pitch, pitch), out);
+}
+
+void GlyphInputOf(const Glyph& glyph, const QRectF& cell, float* out) {
   std::fill(out, out + kInputValues, 0.0f);
   if (glyph.IsEmpty()) return;
   const int w = glyph.Box.width(), h = glyph.Box.height();
@@ -47,8 +51,8 @@ void GlyphInputOf(const Glyph& glyph, int row, int col, int pitch, float* out) {
   const cv::Mat alone = Resized(ink, static_cast<double>(kGlyphFill) / std::max(w, h));
   Paste(alone, (kInputSide - alone.cols) / 2, (kInputSide - alone.rows) / 2, out);
 
-  const double view = kCellView * pitch, factor = kInputSide / view;
-  const double viewLeft = (col + 0.5) * pitch - view / 2, viewTop = (row + 0.5) * pitch - view / 2;
+  const double view = kCellView * cell.width(), factor = kInputSide / view;
+  const double viewLeft = cell.center().x() - view / 2, viewTop = cell.center().y() - view / 2;
   const cv::Mat inCell = Resized(ink, factor);
   Paste(inCell, static_cast<int>(std::lround((glyph.Box.left() - viewLeft) * factor)),
         static_cast<int>(std::lround((glyph.Box.top() - viewTop) * factor)), out + kInputSide * kInputSide);

@@ -7,6 +7,8 @@
 // its size and place in the cell (a speck, a piece of a line at the cell's edge, a small letter
 // beside a capital).
 
+#include <QRectF>
+
 #include "picture/grid/CellGlyphs.h"
 
 namespace glimmerset::picture {
@@ -18,6 +20,10 @@ inline constexpr int kInputValues = kInputChannels * kInputSide * kInputSide;
 // Writes the glyph's kInputValues values (picture after picture, row after row) to out; the
 // glyph stands in the cell at (row, col) of an upright grid of cells pitch pixels square.
 void GlyphInputOf(const Glyph& glyph, int row, int col, int pitch, float* out);
+
+// The same for a glyph that stands alone (a letter of the list), in a square cell given in the
+// glyph's own coordinates.
+void GlyphInputOf(const Glyph& glyph, const QRectF& cell, float* out);
 
 // The same input with the cell turned by quarter turns clockwise.
 void TurnInput(const float* input, int turns, float* out);

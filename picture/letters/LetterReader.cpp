@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numeric>
 
 #include "picture/grid/GlyphLooks.h"
@@ -91,6 +92,41 @@ CellLikelihoods RecognizeCells(const std::vector<Glyph>& glyphs, int cols, int p
     std::copy_n(likelihoods.begin() + static_cast<std::ptrdiff_t>(k * result.Classes), result.Classes,
                 result.Values.begin() + static_cast<std::ptrdiff_t>(cells[k] * result.Classes));
   return result;
+}
+
+CellLikelihoods RecognizeLoneGlyphs(const std::vector<Glyph>& glyphs, const std::vector<QRectF>& cells) {
+  const LetterNetwork& network = LetterNetwork::Shared();
+  CellLikelihoods result;
+  result.Classes = network.Classes();
+  result.Glyph.assign(glyphs.size(), 1);
+  std::vector<float> inputs(glyphs.size() * kInputValues);
+  for (std::size_t k = 0; k < glyphs.size(); ++k) GlyphInputOf(glyphs[k], cells[k], inputs.data() + k * kInputValues);
+  result.Values = glyphs.empty() ? std::vector<float>() : network.Likelihoods(inputs, glyphs.size());
+  return result;
+}
+
+char32_t SureCapital(const CellLikelihoods& likelihoods, std::size_t cell, Script script) {
+  const std::vector<char32_t>& letters = LetterNetwork::Shared().Letters();
+  const float* of = likelihoods.Of(cell);
+  if (of[0] >= kNoLetter) return 0;
+  // A capital and its small letter differ only in size and place for many letters (C and c, O
+  // and o): both count for the capital.
+  std::map<char32_t, float> byCapital;
+  float sum = 0;
+  for (std::size_t k = 1; k < letters.size(); ++k)
+    if (ScriptOf(letters[k]) == script) byCapital[CapitalOf(letters[k])] += of[k], sum += of[k];
+  const auto best = std::max_element(byCapital.begin(), byCapital.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  return best != byCapital.end() && sum > 0 && best->second / sum >= kSure ? best->first : 0;
+}
+
+double NoLetterShare(const CellLikelihoods& likelihoods) {
+  std::size_t glyphs = 0, none = 0;
+  for (std::size_t i = 0; i < likelihoods.Glyph.size(); ++i) {
+    if (!likelihoods.Glyph[i]) continue;
+    ++glyphs;
+    if (likelihoods.Of(i)[0] >= kNoLetter) ++none;
+  }
+  return glyphs ? static_cast<double>(none) / static_cast<double>(glyphs) : 0.0;
 }
 
 LetterReading ReadCellLetters(const CellLikelihoods& likelihoods, const std::vector<Glyph>& glyphs, int cols, int pitch,

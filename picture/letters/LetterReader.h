@@ -45,6 +45,19 @@ struct CellLikelihoods {
 // Recognizes the glyph of every cell (row after row, cols a row, cells pitch pixels square) in one batch.
 CellLikelihoods RecognizeCells(const std::vector<Glyph>& glyphs, int cols, int pitch);
 
+// Recognizes glyphs that stand alone (a list's letters), each in the square cell given for it in
+// its own coordinates, in one batch.
+CellLikelihoods RecognizeLoneGlyphs(const std::vector<Glyph>& glyphs, const std::vector<QRectF>& cells);
+
+// The capital of the script that the glyph of a cell surely is, or 0: a glyph more likely a
+// letter than not, read at least 90% surely among the script's letters (a capital and its small
+// letter counted as one).
+char32_t SureCapital(const CellLikelihoods& likelihoods, std::size_t cell, Script script);
+
+// The share of the cells holding a glyph that the recognizer takes for no letter (digits,
+// symbols, specks): 0 to 1, 0 for a grid without glyphs.
+double NoLetterShare(const CellLikelihoods& likelihoods);
+
 // The cells' letters; capitals: the letters the puzzle's language writes (capitals; their small
 // forms too), empty for any letter the recognizer knows.
 LetterReading ReadCellLetters(const CellLikelihoods& likelihoods, const std::vector<Glyph>& glyphs, int cols, int pitch,

@@ -39,6 +39,7 @@ constexpr double kWidestGlyph = 2.5;       // letter heights: a glyph wider is p
 constexpr double kWidestMark = 1.6;        // ... and its width in letter heights (a struck-out word is wider)
 constexpr double kAlikeHeight = 0.2;       // lines whose letters differ in height by less are of one print
 constexpr double kListReach = 2.5;         // letter heights above and below the read lines that are the list's
+constexpr double kCapitalShare = 0.6;      // a capital's height as a share of the grid cell it would stand in
 constexpr double kMostUnread = 0.25;       // the share of the list's words the engine may be left to read
 
 // A letter of the list: its body (the largest piece) and the marks over or under it.
@@ -213,6 +214,8 @@ class CapitalLines {
     top_ = Median(tops), bottom_ = Median(bottoms), slack_ = kAligned * Median(heights);
   }
   bool Between(const ListGlyph& g) const { return std::abs(g.Body.top() - top_) <= slack_ && std::abs(g.Body.bottom() - bottom_) <= slack_; }
+  double Top() const { return top_; }
+  double Bottom() const { return bottom_; }
 
  private:
   double top_ = 0, bottom_ = 0, slack_ = 0;
@@ -286,6 +289,37 @@ bool ReadGlyphs(std::vector<std::vector<ListGlyph>>& lines, const LookOfGlyph& l
 
 // Words of a line: its glyphs parted at gaps clearly wider than the gaps between letters (a
 // space, or the gutter between columns).
+std::vector<std::vector<const ListGlyph*>> WordsOf(const std::vector<ListGlyph>& line);
+
+// The glyphs left unread in words some of whose letters the grid's shapes read (a letter the
+// grid lacks, or one whose shape in the grid is unsure): the recognizer reads them, each in a
+// cell as high as its line's capitals make a grid cell, and a glyph it reads surely as a letter
+// of the grid's alphabet, standing between the line's capital lines, is read. Words of which
+// nothing was read (numbers, marks, print of another kind) stay the engine's.
+void ReadLettersTheGridLacks(std::vector<std::vector<ListGlyph>>& lines, const Labelled& labelled, int width, Script script) {
+  std::vector<ListGlyph*> unread;
+  std::vector<Glyph> glyphs;
+  std::vector<QRectF> cells;
+  for (auto& line : lines) {
+    if (std::none_of(line.begin(), line.end(), IsRead)) continue;
+    const CapitalLines capitals(line, IsRead);
+    const double pitch = (capitals.Bottom() - capitals.Top() + 1) / kCapitalShare;
+    for (const auto& word : WordsOf(line)) {
+      if (std::none_of(word.begin(), word.end(), [](const ListGlyph* g) { return IsRead(*g); })) continue;
+      for (const ListGlyph* g : word) {
+        if (g->Letter || !g->Letterlike || !capitals.Between(*g)) continue;
+        unread.push_back(&line[static_cast<std::size_t>(g - line.data())]);
+        glyphs.push_back(GlyphOf(*g, labelled, width));
+        const double middle = (capitals.Top() + capitals.Bottom() + 1) / 2;
+        cells.emplace_back(QRectF(g->Box).center().x() - pitch / 2, middle - pitch / 2, pitch, pitch);
+      }
+    }
+  }
+  if (unread.empty()) return;
+  const CellLikelihoods likelihoods = RecognizeLoneGlyphs(glyphs, cells);
+  for (std::size_t k = 0; k < unread.size(); ++k) unread[k]->Letter = SureCapital(likelihoods, k, script);
+}
+
 std::vector<std::vector<const ListGlyph*>> WordsOf(const std::vector<ListGlyph>& line) {
   std::vector<int> gaps, heights;
   for (std::size_t i = 0; i < line.size(); ++i) {
@@ -444,6 +478,7 @@ bool HasFaintPrint(const GreyImage& page, const QRect& area, double letterHeight
 GridLetterShapes SureLetterShapes(const std::vector<Glyph>& glyphs, const LetterReading& letters) {
   GridLetterShapes result;
   result.Small = letters.Small;
+  result.Alphabet = letters.Alphabet;
   std::map<int, std::vector<std::size_t>> groups;
   for (std::size_t i = 0; i < letters.Cells.size() && i < glyphs.size(); ++i) {
     const CellReading& cell = letters.Cells[i];
@@ -484,6 +519,7 @@ std::optional<ShapedList> ReadListByShapes(const ListText& text, const GridLette
     return it->second;
   };
   if (!ReadGlyphs(lines, lookOf, shapes)) return std::nullopt;
+  if (!shapes.Small) ReadLettersTheGridLacks(lines, labelled, ink.Width, shapes.Alphabet);
 
   // The list: the lines most of whose glyphs read, in letters of the size most read glyphs have,
   // and every line among them or close above or below them (an item in small letters or in

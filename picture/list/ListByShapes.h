@@ -24,6 +24,7 @@ namespace glimmerset::picture {
 struct GridLetterShapes {
   std::vector<std::pair<char32_t, GlyphShape>> Shapes;  // a grid letter (a capital) and its glyphs' mean shape
   bool Small = false;                                   // the grid is printed in small letters
+  Script Alphabet = Script::Latin;                      // the grid's alphabet
 };
 
 // The shapes of the grid's groups whose letter is sure. glyphs and letters: the grid's, cell by cell.

@@ -131,7 +131,11 @@ TEST(ListByShapes, LeavesToTheEngineWhatNoGridShapeVouchesFor) {
   const Case cases[] = {
       {"a hyphen", "", {QStringLiteral("LION        X-RAY"), kList[1], kList[2], kList[3]},
        {"LION", "ZEBRA", "HIPPO", "SHARK", "FOX", "CAMEL", "WOLF"}, 1},
-      {"a letter the grid holds unsurely", "W", kList, {"LION", "ZEBRA", "HIPPO", "SHARK", "TIGER", "FOX", "CAMEL"}, 1},
+      // The letter recognizer reads the W that no grid shape vouches for, in a word whose other letters are read.
+      {"a letter the grid holds unsurely", "W", kList, {"LION", "ZEBRA", "HIPPO", "SHARK", "TIGER", "FOX", "CAMEL", "WOLF"}, 0},
+      {"letters the grid lacks", "",
+       {QStringLiteral("LION        GNU"), QStringLiteral("ZEBRA       VOLE"), QStringLiteral("HIPPO       CAMEL"), QStringLiteral("SHARK       PUMA")},
+       {"LION", "ZEBRA", "HIPPO", "SHARK", "GNU", "VOLE", "CAMEL", "PUMA"}, 0},
       {"a numbered list", "", {QStringLiteral("1. LION"), QStringLiteral("2. ZEBRA"), QStringLiteral("3. HIPPO"), QStringLiteral("4. SHARK")},
        {"LION", "ZEBRA", "HIPPO", "SHARK"}, 0},
   };
@@ -151,7 +155,7 @@ TEST(ListByShapes, LeavesToTheEngineWhatNoGridShapeVouchesFor) {
   EXPECT_FALSE(ReadListByShapes(struck, SureLetterShapes(GridIn(face).Glyphs, GridIn(face).Letters)).has_value());
   // The numbers before the items are marks, each before its item.
   const ReadGrid grid = GridIn(face);
-  const auto numbered = ReadListByShapes(PageOf(face, cases[2].lines), SureLetterShapes(grid.Glyphs, grid.Letters));
+  const auto numbered = ReadListByShapes(PageOf(face, cases[3].lines), SureLetterShapes(grid.Glyphs, grid.Letters));
   ASSERT_TRUE(numbered.has_value());
   ASSERT_EQ(numbered->Marks.size(), 4u);
   for (std::size_t i = 0; i < 4; ++i) EXPECT_LT(numbered->Marks[i].right(), numbered->Words[i].Box.left());
