@@ -32,6 +32,7 @@ constexpr float kSurelyBeyond = 90;          // letters read this surely tell a 
 constexpr int kLettersBeyond = 2;             // ... when at least this many lie beyond its letters
 constexpr double kLeastUnreadEdge = 0.4;      // an edge row with this share of cells unread is no part of the grid
 constexpr double kMostUnreadInside = 0.1;     // ... when at most this share of the other cells are
+constexpr double kMostNonLetters = 0.5;       // a lattice with more of its glyphs no letters is no letter grid (a sudoku)
 constexpr double kOffCentre = 0.22;           // a grid letter's middle lies this near its cell's, in cells
 constexpr double kShorter = 0.7, kTaller = 1.4; // ... and a capital's height this near the grid's letters'
 
@@ -245,6 +246,7 @@ PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownS
   }
   Step(control, 50);
   CellLikelihoods likelihoods = RecognizeCells(glyphs, lattice->Cols, kCellPixels);
+  if (NoLetterShare(likelihoods) > kMostNonLetters) throw NoGridFound(name);
   // Without a language given, the grid may hold any letter the recognizer knows until the list
   // tells the language.
   LetterReading letters = ReadCellLetters(likelihoods, glyphs, lattice->Cols, kCellPixels, control.Language.isEmpty() ? QString() : given.Capitals);
