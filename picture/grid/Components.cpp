@@ -5,20 +5,14 @@
 #include <algorithm>
 #include <numeric>
 
+#include "picture/grid/DisjointSets.h"
+
 namespace glimmerset::picture {
 
 namespace {
 struct Run {
   int Row, Start, End;  // End inclusive
 };
-
-int Root(std::vector<int>& parent, int i) {
-  while (parent[static_cast<std::size_t>(i)] != i) {
-    parent[static_cast<std::size_t>(i)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(i)])];
-    i = parent[static_cast<std::size_t>(i)];
-  }
-  return i;
-}
 }  // namespace
 
 Labelled FindComponents(const BinaryImage& ink, bool withLabels) {
@@ -39,26 +33,20 @@ Labelled FindComponents(const BinaryImage& ink, bool withLabels) {
     }
   }
   rowStart[static_cast<std::size_t>(ink.Height)] = runs.size();
-  std::vector<int> parent(runs.size());
-  std::iota(parent.begin(), parent.end(), 0);
+  DisjointSets pieces(runs.size());
   for (int y = 1; y < ink.Height; ++y) {
     std::size_t above = rowStart[static_cast<std::size_t>(y - 1)];
     const std::size_t aboveEnd = rowStart[static_cast<std::size_t>(y)];
     for (std::size_t i = rowStart[static_cast<std::size_t>(y)]; i < rowStart[static_cast<std::size_t>(y) + 1]; ++i) {
       while (above < aboveEnd && runs[above].End < runs[i].Start - 1) ++above;
-      for (std::size_t j = above; j < aboveEnd && runs[j].Start <= runs[i].End + 1; ++j) {
-        const int a = Root(parent, static_cast<int>(i));
-        const int b = Root(parent, static_cast<int>(j));
-        if (a != b) parent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
-      }
+      for (std::size_t j = above; j < aboveEnd && runs[j].Start <= runs[i].End + 1; ++j) pieces.Join(i, j);
     }
   }
   Labelled result;
   std::vector<int> blobOf(runs.size(), -1);
   if (withLabels) result.Labels.assign(ink.Pixels.size(), -1);
   for (std::size_t i = 0; i < runs.size(); ++i) {
-    const int root = Root(parent, static_cast<int>(i));
-    int& index = blobOf[static_cast<std::size_t>(root)];
+    int& index = blobOf[pieces.SetOf(i)];
     const Run& run = runs[i];
     if (index < 0) {
       index = static_cast<int>(result.Blobs.size());

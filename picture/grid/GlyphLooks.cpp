@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "picture/grid/Median.h"
+
 namespace glimmerset::picture {
 
 int LetterSizeOf(const std::vector<Glyph>& glyphs) {
@@ -109,8 +111,7 @@ float JoinDistance(const std::vector<GlyphLook>& looks, const std::vector<std::s
     spread.push_back(distances[k - 1]);
   }
   if (spread.empty()) return kLeastJoin;
-  std::nth_element(spread.begin(), spread.begin() + static_cast<std::ptrdiff_t>(spread.size() / 2), spread.end());
-  return std::clamp(kJoinFactor * spread[spread.size() / 2], kLeastJoin, kMostJoin);
+  return std::clamp(kJoinFactor * Median(spread), kLeastJoin, kMostJoin);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <unordered_map>
 
+#include "picture/grid/DisjointSets.h"
 #include "picture/grid/Median.h"
 
 namespace glimmerset::picture {
@@ -144,22 +145,17 @@ std::map<int, Cell> LargestSquareNet(const std::vector<Mark>& marks, const Bucke
   }
   // Squares that share a letter and are alike in size are one lattice's; squares of another size
   // bridge a gap (the grid to the list beside it) or belong to other print.
-  std::vector<std::size_t> family(squares.size());
-  for (std::size_t k = 0; k < squares.size(); ++k) family[k] = k;
-  auto root = [&](std::size_t k) {
-    while (family[k] != k) k = family[k] = family[family[k]];
-    return k;
-  };
+  DisjointSets family(squares.size());
   std::vector<std::vector<std::size_t>> squaresOf(n);
   for (std::size_t k = 0; k < squares.size(); ++k)
     for (const int m : {squares[k].A, squares[k].R, squares[k].D, squares[k].RD}) squaresOf[static_cast<std::size_t>(m)].push_back(k);
   for (const auto& shared : squaresOf)
     for (std::size_t x = 1; x < shared.size(); ++x) {
       const Square &p = squares[shared[0]], &q = squares[shared[x]];
-      if (alike(p.Across, q.Across) && alike(p.Down, q.Down)) family[root(shared[x])] = root(shared[0]);
+      if (alike(p.Across, q.Across) && alike(p.Down, q.Down)) family.Join(shared[0], shared[x]);
     }
   std::map<std::size_t, std::vector<std::size_t>> families;
-  for (std::size_t k = 0; k < squares.size(); ++k) families[root(k)].push_back(k);
+  for (std::size_t k = 0; k < squares.size(); ++k) families[family.SetOf(k)].push_back(k);
   std::map<int, Cell> best;
   std::vector<int> seen(n, 0);
   for (const auto& [r, members] : families) {

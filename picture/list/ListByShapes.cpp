@@ -38,7 +38,7 @@ constexpr std::size_t kLongestMark = 3;    // glyphs of a number or mark before 
 constexpr double kWidestGlyph = 2.5;       // letter heights: a glyph wider is print run together
 constexpr double kWidestMark = 1.6;        // ... and its width in letter heights (a struck-out word is wider)
 constexpr double kAlikeHeight = 0.2;       // lines whose letters differ in height by less are of one print
-constexpr double kListReach = 2.5;         // letter heights above and below the read lines that are the list's
+constexpr double kListLinesReach = 2.5;         // letter heights above and below the read lines that are the list's
 constexpr double kCapitalShare = 0.6;      // a capital's height as a share of the grid cell it would stand in
 constexpr double kMostUnread = 0.25;       // the share of the list's words the engine may be left to read
 
@@ -289,7 +289,7 @@ bool ReadGlyphs(std::vector<std::vector<ListGlyph>>& lines, const LookOfGlyph& l
 
 // Words of a line: its glyphs parted at gaps clearly wider than the gaps between letters (a
 // space, or the gutter between columns).
-std::vector<std::vector<const ListGlyph*>> WordsOf(const std::vector<ListGlyph>& line);
+std::vector<std::vector<const ListGlyph*>> GlyphWordsOf(const std::vector<ListGlyph>& line);
 
 // The glyphs left unread in words some of whose letters the grid's shapes read (a letter the
 // grid lacks, or one whose shape in the grid is unsure): the recognizer reads them, each in a
@@ -304,7 +304,7 @@ void ReadLettersTheGridLacks(std::vector<std::vector<ListGlyph>>& lines, const L
     if (std::none_of(line.begin(), line.end(), IsRead)) continue;
     const CapitalLines capitals(line, IsRead);
     const double pitch = (capitals.Bottom() - capitals.Top() + 1) / kCapitalShare;
-    for (const auto& word : WordsOf(line)) {
+    for (const auto& word : GlyphWordsOf(line)) {
       if (std::none_of(word.begin(), word.end(), [](const ListGlyph* g) { return IsRead(*g); })) continue;
       for (const ListGlyph* g : word) {
         if (g->Letter || !g->Letterlike || !capitals.Between(*g)) continue;
@@ -320,7 +320,7 @@ void ReadLettersTheGridLacks(std::vector<std::vector<ListGlyph>>& lines, const L
   for (std::size_t k = 0; k < unread.size(); ++k) unread[k]->Letter = SureCapital(likelihoods, k, script);
 }
 
-std::vector<std::vector<const ListGlyph*>> WordsOf(const std::vector<ListGlyph>& line) {
+std::vector<std::vector<const ListGlyph*>> GlyphWordsOf(const std::vector<ListGlyph>& line) {
   std::vector<int> gaps, heights;
   for (std::size_t i = 0; i < line.size(); ++i) {
     heights.push_back(line[i].Body.height());
@@ -395,7 +395,7 @@ std::size_t MarkBefore(const std::vector<const ListGlyph*>& word) {
 void ReadLine(const std::vector<ListGlyph>& line, int row, bool small, std::vector<Placed>& words, std::vector<QRect>& marks) {
   int rowHeight = 0;
   for (const ListGlyph& g : line) rowHeight = std::max(rowHeight, g.Box.height());
-  const auto parts = WordsOf(line);
+  const auto parts = GlyphWordsOf(line);
   for (std::size_t k = 0; k < parts.size(); ++k) {
     auto letters = parts[k];
     const auto unread = std::count_if(letters.begin(), letters.end(), [](const ListGlyph* g) { return g->Letter == 0; });
@@ -534,7 +534,7 @@ std::optional<ShapedList> ReadListByShapes(const ListText& text, const GridLette
     if (MostlyRead(line) && std::abs(BodyHeight(line, true) / readHeight - 1) < kAlikeHeight)
       for (const ListGlyph& g : line) listed |= g.Box;
   if (listed.isEmpty()) return std::nullopt;
-  const int reach = static_cast<int>(kListReach * readHeight);
+  const int reach = static_cast<int>(kListLinesReach * readHeight);
   listed.adjust(0, -reach, 0, reach);
   ShapedList list;
   std::vector<Placed> placed;

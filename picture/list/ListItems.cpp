@@ -10,6 +10,7 @@
 #include <set>
 
 #include "picture/letters/Alphabet.h"
+#include "picture/grid/DisjointSets.h"
 #include "picture/grid/Median.h"
 #include "core/Letters.h"
 
@@ -50,7 +51,7 @@ bool HasLetterOrDigit(const QString& text) {
 
 // The engine's words cut at the item marks inside or after them; marks and words of marks alone
 // end the item before them.
-std::vector<Word> WordsOf(const std::vector<OcrWord>& read) {
+std::vector<Word> WordsCutAtMarks(const std::vector<OcrWord>& read) {
   std::vector<Word> words;
   for (const OcrWord& w : read) {
     const QString text = QString::fromStdString(w.Text);
@@ -287,17 +288,12 @@ QStringList ItemWords(const Piece& piece, const std::set<QString>& markLetters) 
 // Joins every pair of the n items that `together` says belong together, and gives each item the
 // number of its group (the same number for all of one group, directly or through others).
 std::vector<std::size_t> JoinedGroups(std::size_t n, const std::function<bool(std::size_t, std::size_t)>& together) {
-  std::vector<std::size_t> parent(n);
-  for (std::size_t i = 0; i < n; ++i) parent[i] = i;
-  auto root = [&](std::size_t i) {
-    while (parent[i] != i) i = parent[i] = parent[parent[i]];
-    return i;
-  };
+  DisjointSets groups(n);
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = i + 1; j < n; ++j)
-      if (together(i, j)) parent[root(i)] = root(j);
+      if (together(i, j)) groups.Join(i, j);
   std::vector<std::size_t> group(n);
-  for (std::size_t i = 0; i < n; ++i) group[i] = root(i);
+  for (std::size_t i = 0; i < n; ++i) group[i] = groups.SetOf(i);
   return group;
 }
 
@@ -367,7 +363,7 @@ std::vector<ListItem> ColumnOrder(const std::vector<ListItem>& items) {
 }  // namespace
 
 std::vector<ListItem> ListItemsOf(const ListText& text, const std::function<bool(const std::string&)>& inGrid) {
-  std::vector<Word> words = WordsOf(text.Words);
+  std::vector<Word> words = WordsCutAtMarks(text.Words);
   EndItemsAtMarks(words, text.Marks);
   const std::vector<Piece> pieces = PiecesOf(words);
   std::vector<double> itemHeights;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "picture/grid/Ink.h"
+#include "picture/grid/Median.h"
 #include "picture/list/ListPage.h"
 #include "picture/grid/Rectifier.h"
 
@@ -14,7 +15,7 @@ namespace glimmerset::picture {
 namespace {
 constexpr double kTextHeight = 30;            // pixels the list's letters are drawn at
 constexpr double kMostPixels = 4'000'000;     // the largest region handed to the engine
-constexpr double kListReach = 2.5;            // how far from the grid a list stands, in grid sizes
+constexpr double kListDistance = 2.5;            // how far from the grid a list stands, in grid sizes
 constexpr double kGridMargin = 0.15;          // cells around the grid taken as the grid's (its frame)
 
 // Whether most of the picture outside the grid is darker than middle grey.
@@ -36,7 +37,7 @@ ListText ListPageOf(const GreyImage& source, const Homography& toSource, int row
   const auto toGrid = toSource.Inverted();
   if (!toGrid) return {};
   // Print further from the grid than a grid and a bit is another puzzle's or the page's.
-  const double reach = kListReach * std::max(rows, cols) + 4;
+  const double reach = kListDistance * std::max(rows, cols) + 4;
   std::vector<double> heights;
   double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
   const int width = source.Width / shrink, height = source.Height / shrink;
@@ -60,8 +61,7 @@ ListText ListPageOf(const GreyImage& source, const Homography& toSource, int row
     }
   }
   if (heights.size() < 2) return {};
-  std::nth_element(heights.begin(), heights.begin() + static_cast<std::ptrdiff_t>(heights.size() / 2), heights.end());
-  const double letter = heights[heights.size() / 2];
+  const double letter = Median(heights);
   if (letter <= 0) return {};
   const QRectF region(QPointF(std::max(left, -0.5 - reach) - letter, std::max(top, -0.5 - reach) - letter),
                       QPointF(std::min(right, cols - 0.5 + reach) + letter, std::min(bottom, rows - 0.5 + reach) + letter));
