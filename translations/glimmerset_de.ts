@@ -932,16 +932,16 @@ City&apos;s, The glimmerset will then be solved</source>
         <translation>Russisch</translation>
     </message>
     <message>
-        <source>%1 is too large to read (%2 × %3 pixels; the most is 20,000 pixels a side)</source>
-        <translation>%1 ist zu groß zum Lesen (%2 × %3 Pixel; höchstens 20.000 Pixel je Seite)</translation>
+        <source>%1 is too large to read (%2 × %3 pixels; the most is %4 pixels a side)</source>
+        <translation>%1 ist zu groß zum Lesen (%2 × %3 Pixel; höchstens %4 Pixel je Seite)</translation>
     </message>
     <message>
-        <source>%1 is too large to read (%2 × %3 pixels; the most is 60 megapixels)</source>
-        <translation>%1 ist zu groß zum Lesen (%2 × %3 Pixel; höchstens 60 Megapixel)</translation>
+        <source>%1 is too large to read (%2 × %3 pixels; the most is %4 megapixels)</source>
+        <translation>%1 ist zu groß zum Lesen (%2 × %3 Pixel; höchstens %4 Megapixel)</translation>
     </message>
     <message>
-        <source>%1 is too large to read (%2 MB; the most is 200 MB)</source>
-        <translation>%1 ist zu groß zum Lesen (%2 MB; höchstens 200 MB)</translation>
+        <source>%1 is too large to read (%2 MB; the most is %3 MB)</source>
+        <translation>%1 ist zu groß zum Lesen (%2 MB; höchstens %3 MB)</translation>
     </message>
     <message>
         <source>%1 is too small to hold a puzzle</source>

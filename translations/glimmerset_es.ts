@@ -932,16 +932,16 @@ City&apos;s, The glimmerset will then be solved</source>
         <translation>ruso</translation>
     </message>
     <message>
-        <source>%1 is too large to read (%2 × %3 pixels; the most is 20,000 pixels a side)</source>
-        <translation>%1 es demasiado grande para leerlo (%2 × %3 píxeles; como máximo 20.000 píxeles por lado)</translation>
+        <source>%1 is too large to read (%2 × %3 pixels; the most is %4 pixels a side)</source>
+        <translation>%1 es demasiado grande para leerlo (%2 × %3 píxeles; como máximo %4 píxeles por lado)</translation>
     </message>
     <message>
-        <source>%1 is too large to read (%2 × %3 pixels; the most is 60 megapixels)</source>
-        <translation>%1 es demasiado grande para leerlo (%2 × %3 píxeles; como máximo 60 megapíxeles)</translation>
+        <source>%1 is too large to read (%2 × %3 pixels; the most is %4 megapixels)</source>
+        <translation>%1 es demasiado grande para leerlo (%2 × %3 píxeles; como máximo %4 megapíxeles)</translation>
     </message>
     <message>
-        <source>%1 is too large to read (%2 MB; the most is 200 MB)</source>
-        <translation>%1 es demasiado grande para leerlo (%2 MB; como máximo 200 MB)</translation>
+        <source>%1 is too large to read (%2 MB; the most is %3 MB)</source>
+        <translation>%1 es demasiado grande para leerlo (%2 MB; como máximo %3 MB)</translation>
     </message>
     <message>
         <source>%1 is too small to hold a puzzle</source>

@@ -932,16 +932,16 @@ City&apos;s, The glimmerset will then be solved</source>
         <translation>russe</translation>
     </message>
     <message>
-        <source>%1 is too large to read (%2 × %3 pixels; the most is 20,000 pixels a side)</source>
-        <translation>%1 est trop grand pour être lu (%2 × %3 pixels ; au plus 20 000 pixels de côté)</translation>
+        <source>%1 is too large to read (%2 × %3 pixels; the most is %4 pixels a side)</source>
+        <translation>%1 est trop grand pour être lu (%2 × %3 pixels ; au plus %4 pixels de côté)</translation>
     </message>
     <message>
-        <source>%1 is too large to read (%2 × %3 pixels; the most is 60 megapixels)</source>
-        <translation>%1 est trop grand pour être lu (%2 × %3 pixels ; au plus 60 mégapixels)</translation>
+        <source>%1 is too large to read (%2 × %3 pixels; the most is %4 megapixels)</source>
+        <translation>%1 est trop grand pour être lu (%2 × %3 pixels ; au plus %4 mégapixels)</translation>
     </message>
     <message>
-        <source>%1 is too large to read (%2 MB; the most is 200 MB)</source>
-        <translation>%1 est trop grand pour être lu (%2 Mo ; au plus 200 Mo)</translation>
+        <source>%1 is too large to read (%2 MB; the most is %3 MB)</source>
+        <translation>%1 est trop grand pour être lu (%2 Mo ; au plus %3 Mo)</translation>
     </message>
     <message>
         <source>%1 is too small to hold a puzzle</source>

@@ -94,14 +94,14 @@ GlyphShape Drawn(char32_t letter, const QString& family, bool bold) {
   for (int y = 0; y < image.height(); ++y) {
     const uchar* line = image.constScanLine(y);
     for (int x = 0; x < image.width(); ++x)
-      if (line[x] < 128) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+      if (line[x] < kMiddleGrey) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
   }
   if (right < 0) return GlyphShape{{}, {}, 0};
   const int w = right - left + 1, h = bottom - top + 1;
   std::vector<std::uint8_t> ink(static_cast<std::size_t>(w * h), 0);
   for (int y = 0; y < h; ++y) {
     const uchar* line = image.constScanLine(top + y);
-    for (int x = 0; x < w; ++x) ink[static_cast<std::size_t>(y * w + x)] = line[left + x] < 128 ? 1 : 0;
+    for (int x = 0; x < w; ++x) ink[static_cast<std::size_t>(y * w + x)] = line[left + x] < kMiddleGrey ? 1 : 0;
   }
   return ShapeOfInk(ink, w, h);
 }

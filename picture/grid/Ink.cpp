@@ -44,8 +44,8 @@ GreyImage EvenedOut(const GreyImage& image) {
   PixPtr pix(ToPix(image));
   if (!pix) return image;
   // A closing 4 times shrunk with a 15-pixel square wipes strokes up to about 30 pixels wide out
-  // of the paper's estimate; the result has its paper at 200.
-  PixPtr evened(pixBackgroundNormMorph(pix.get(), nullptr, 4, 15, 200));
+  // of the paper's estimate; the result has its paper at kEvenedPaper.
+  PixPtr evened(pixBackgroundNormMorph(pix.get(), nullptr, 4, 15, kEvenedPaper));
   if (!evened) return image;
   return FromPix(evened.get());
 }
@@ -57,7 +57,7 @@ int OtsuThreshold(const GreyImage& image) {
   double sumAll = 0;
   for (int v = 0; v < 256; ++v) sumAll += v * histogram[static_cast<std::size_t>(v)];
   double weightDark = 0, sumDark = 0, best = -1;
-  int threshold = 128;
+  int threshold = kMiddleGrey;
   for (int v = 0; v < 256; ++v) {
     weightDark += histogram[static_cast<std::size_t>(v)];
     if (weightDark == 0) continue;
@@ -76,8 +76,8 @@ int OtsuThreshold(const GreyImage& image) {
 }
 
 int InkThreshold(const GreyImage& evened) {
-  // Paper sits at 200 after evening out; ink must lie clearly below it even on a blank page.
-  return std::min(OtsuThreshold(evened), 170);
+  // Ink must lie clearly below the evened paper, even on a blank page.
+  return std::min(OtsuThreshold(evened), kMostInkThreshold);
 }
 
 BinaryImage InkOf(const GreyImage& evened) {

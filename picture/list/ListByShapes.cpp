@@ -22,8 +22,6 @@ constexpr std::size_t kShapedMembers = 8;  // members of a group its shape is ta
 constexpr float kShapeConfidence = 90;     // the confidence given to words read by shapes
 constexpr double kBodyShare = 0.5;         // a piece at least this share of the letter height is a letter's body
 constexpr double kTallest = 1.8;           // ... and no piece taller than this share is print of the list
-constexpr int kInkBelow = 200;             // grey levels of ink on the page, whose paper is white: light print too
-constexpr int kPaleBelow = 235;            // ... and the palest print the engine still reads
 constexpr int kLeastSpeck = 4;             // pixels of ink below which a piece is a speck
 constexpr std::size_t kLeastWords = 3;
 constexpr float kUnlikeAspect = 0.5f;      // log of a width-to-height ratio between shapes that are unlike
@@ -460,13 +458,13 @@ bool HasFaintPrint(const GreyImage& page, const QRect& area, double letterHeight
   const QRect part = area.intersected(QRect(0, 0, page.Width, page.Height));
   BinaryImage pale(part.width(), part.height(), 0);
   for (int y = 0; y < part.height(); ++y)
-    for (int x = 0; x < part.width(); ++x) pale.At(x, y) = page.At(part.left() + x, part.top() + y) < kPaleBelow ? 1 : 0;
+    for (int x = 0; x < part.width(); ++x) pale.At(x, y) = page.At(part.left() + x, part.top() + y) < kPalestPrint ? 1 : 0;
   const Labelled pieces = FindComponents(pale, true);
   std::vector<bool> dark(pieces.Blobs.size(), false);
   for (int y = 0; y < part.height(); ++y)
     for (int x = 0; x < part.width(); ++x)
       if (const int label = pieces.Labels[static_cast<std::size_t>(y * part.width() + x)];
-          label >= 0 && page.At(part.left() + x, part.top() + y) < kInkBelow)
+          label >= 0 && page.At(part.left() + x, part.top() + y) < kLightPrint)
         dark[static_cast<std::size_t>(label)] = true;
   for (std::size_t i = 0; i < pieces.Blobs.size(); ++i)
     if (!dark[i] && pieces.Blobs[i].Height() >= kBodyShare * letterHeight) return true;
@@ -502,8 +500,7 @@ GridLetterShapes SureLetterShapes(const std::vector<Glyph>& glyphs, const Letter
 
 std::optional<ShapedList> ReadListByShapes(const ListText& text, const GridLetterShapes& shapes) {
   if (text.Page.IsEmpty() || shapes.Shapes.empty()) return std::nullopt;
-  BinaryImage ink(text.Page.Width, text.Page.Height, 0);
-  for (std::size_t i = 0; i < ink.Pixels.size(); ++i) ink.Pixels[i] = text.Page.Pixels[i] < kInkBelow ? 1 : 0;
+  const BinaryImage ink = DarkerThan(text.Page, kLightPrint);
   const Labelled labelled = FindComponents(ink, true);
   std::vector<int> heights;
   for (const Blob& b : labelled.Blobs)

@@ -12,14 +12,7 @@ namespace glimmerset::picture {
 
 namespace {
 
-constexpr int kInk = 128;       // the page's print is darker than this
-constexpr int kFaintInk = 200;  // and its faint print, this
-
-BinaryImage InkOfPage(const GreyImage& page) {
-  BinaryImage ink(page.Width, page.Height, 0);
-  for (std::size_t i = 0; i < page.Pixels.size(); ++i) ink.Pixels[i] = page.Pixels[i] < kInk ? 1 : 0;
-  return ink;
-}
+BinaryImage InkOfPage(const GreyImage& page) { return DarkerThan(page, kMiddleGrey); }
 
 int LabelAt(const Labelled& parts, int width, int x, int y) {
   return parts.Labels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
@@ -91,16 +84,14 @@ void TurnButtonsOver(GreyImage& page, double textHeight) {
       for (int x = std::max(0, b.Left - rim); x <= std::min(page.Width - 1, b.Right + rim); ++x) {
         const bool inside = x >= b.Left && x <= b.Right && y >= b.Top && y <= b.Bottom;
         const bool hole = inside && holes[static_cast<std::size_t>((y - b.Top) * b.Width() + (x - b.Left))];
-        page.At(x, y) = hole && page.At(x, y) > kInk ? static_cast<std::uint8_t>(255 - page.At(x, y)) : 255;
+        page.At(x, y) = hole && page.At(x, y) > kMiddleGrey ? static_cast<std::uint8_t>(255 - page.At(x, y)) : 255;
       }
   }
 }
 
 void RemoveLongLines(GreyImage& page, double textHeight) {
   // Rules are often printed light: grey pixels count.
-  BinaryImage ink(page.Width, page.Height, 0);
-  for (std::size_t i = 0; i < page.Pixels.size(); ++i) ink.Pixels[i] = page.Pixels[i] < kFaintInk ? 1 : 0;
-  const Labelled parts = FindComponents(ink, true);
+  const Labelled parts = FindComponents(DarkerThan(page, kLightPrint), true);
   for (std::size_t label = 0; label < parts.Blobs.size(); ++label) {
     const Blob& b = parts.Blobs[label];
     const double longSide = std::max(b.Width(), b.Height()), shortSide = std::min(b.Width(), b.Height());

@@ -23,7 +23,7 @@ bool MostlyDark(const GreyImage& image, const QRect& grid) {
   long dark = 0, counted = 0;
   for (int y = 0; y < image.Height; ++y)
     for (int x = 0; x < image.Width; ++x)
-      if (!grid.contains(x, y)) ++counted, dark += image.At(x, y) < 110 ? 1 : 0;
+      if (!grid.contains(x, y)) ++counted, dark += image.At(x, y) < kDarkGrey ? 1 : 0;
   return 2 * dark > counted;
 }
 
@@ -81,7 +81,7 @@ ListText ListPageOf(const GreyImage& source, const Homography& toSource, int row
   // the blank for a picture and the list beside it for part of it), and the engine picks its own
   // threshold.
   page = EvenedOut(page);
-  const int ink = InkThreshold(page), black = ink / 2, white = (ink + 200) / 2;
+  const int ink = InkThreshold(page), black = ink / 2, white = (ink + kEvenedPaper) / 2;
   for (auto& p : page.Pixels) p = static_cast<std::uint8_t>(std::clamp(255 * (p - black) / std::max(1, white - black), 0, 255));
   // The grid is blanked out.
   for (int y = gy0; y < gy1; ++y)

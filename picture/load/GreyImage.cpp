@@ -36,7 +36,7 @@ GreyImage GreyOf(const QImage& image) {
   // Paper covers most of a page: when nearly all pixels are dark (a dark screen, not a page
   // photographed on a dark table), the ink is the light part.
   std::size_t dark = 0;
-  for (int v = 0; v < 128; ++v) dark += histogram[static_cast<std::size_t>(v)];
+  for (int v = 0; v < kMiddleGrey; ++v) dark += histogram[static_cast<std::size_t>(v)];
   if (dark * 4 > result.Pixels.size() * 3)
     for (auto& p : result.Pixels) p = static_cast<std::uint8_t>(255 - p);
   return result;
@@ -62,6 +62,12 @@ GreyImage ShrunkBy(const GreyImage& image, int factor) {
     }
   }
   return result;
+}
+
+BinaryImage DarkerThan(const GreyImage& image, int level) {
+  BinaryImage ink(image.Width, image.Height, 0);
+  std::transform(image.Pixels.begin(), image.Pixels.end(), ink.Pixels.begin(), [level](std::uint8_t p) { return p < level ? 1 : 0; });
+  return ink;
 }
 
 }  // namespace glimmerset::picture

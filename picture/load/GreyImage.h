@@ -29,10 +29,20 @@ struct GreyImage {
 
 using BinaryImage = GreyImage;  // 1 ink, 0 paper
 
+// The grey levels at which the reader tells print from paper, named for what each is for.
+inline constexpr int kMiddleGrey = 128;        // print on white paper is darker
+inline constexpr int kDarkGrey = 110;          // clearly darker than middle grey: a dark screen's background
+inline constexpr int kLightPrint = 200;        // light print (grey, coloured, a faint rule) on white paper is darker
+inline constexpr int kPalestPrint = 235;       // the palest print the engine still reads
+inline constexpr int kEvenedPaper = 200;       // where paper sits once uneven light is evened out
+inline constexpr int kMostInkThreshold = 170;  // the highest ink threshold of an evened picture: clearly below its paper
+
 // The picture in grey; a picture that is nearly all dark (light letters on a dark screen) is
 // turned over, so ink is always darker than paper.
 GreyImage GreyOf(const QImage& image);
 // Shrunk by a whole factor, each pixel the mean of a factor by factor square.
 GreyImage ShrunkBy(const GreyImage& image, int factor);
+// The pixels darker than the level, as ink.
+BinaryImage DarkerThan(const GreyImage& image, int level);
 
 }  // namespace glimmerset::picture

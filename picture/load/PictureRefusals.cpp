@@ -3,25 +3,39 @@
 #include "picture/load/PictureRefusals.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include "picture/load/PictureLimits.h"
 #include "files/FileNames.h"
 
 namespace glimmerset::picture {
 
+namespace {
+
+// A limit as the user's language writes numbers (as English does where no language is set).
+QString LimitText(qint64 limit) {
+  QLocale locale;
+  if (locale.language() == QLocale::C) locale = QLocale(QLocale::English, QLocale::UnitedStates);
+  return locale.toString(limit);
+}
+
+}  // namespace
+
 PictureError TooLargePicture(const QString& fileName, QSize size) {
   const bool sides = size.width() > kMaximumPictureSide || size.height() > kMaximumPictureSide;
-  return PictureError((sides ? QCoreApplication::translate("PictureReader", "%1 is too large to read (%2 × %3 pixels; the most is 20,000 pixels a side)")
-                             : QCoreApplication::translate("PictureReader", "%1 is too large to read (%2 × %3 pixels; the most is 60 megapixels)"))
+  return PictureError((sides ? QCoreApplication::translate("PictureReader", "%1 is too large to read (%2 × %3 pixels; the most is %4 pixels a side)")
+                             : QCoreApplication::translate("PictureReader", "%1 is too large to read (%2 × %3 pixels; the most is %4 megapixels)"))
                           .arg(ShownFileName(fileName))
                           .arg(size.width())
-                          .arg(size.height()));
+                          .arg(size.height())
+                          .arg(LimitText(sides ? kMaximumPictureSide : kMaximumPicturePixels / 1'000'000)));
 }
 
 PictureError TooLargeFile(const QString& fileName, qint64 bytes) {
-  return PictureError(QCoreApplication::translate("PictureReader", "%1 is too large to read (%2 MB; the most is 200 MB)")
+  return PictureError(QCoreApplication::translate("PictureReader", "%1 is too large to read (%2 MB; the most is %3 MB)")
                           .arg(ShownFileName(fileName))
-                          .arg((bytes + (1 << 20) - 1) >> 20));
+                          .arg((bytes + (1 << 20) - 1) >> 20)
+                          .arg(LimitText(kMaximumFileBytes >> 20)));
 }
 
 PictureError TooSmallForAPuzzle(const QString& fileName) {
