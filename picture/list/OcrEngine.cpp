@@ -57,18 +57,13 @@ bool DataFound(const ReadingLanguage& language) {
 }
 
 // An engine for the language, or nullptr when its data is missing.
-tesseract::TessBaseAPI* StartEngine(const ReadingLanguage& language, bool dictionary) {
+tesseract::TessBaseAPI* StartEngine(const ReadingLanguage& language) {
   if (!DataFound(language)) return nullptr;
   auto* api = new tesseract::TessBaseAPI();
   // A line read with low confidence is not tried again turned over: the reader's pictures are
   // dark on light, and the second try doubles the time of a doubtful line.
   std::vector<std::string> names{"debug_file", "user_defined_dpi", "tessedit_do_invert"};
   std::vector<std::string> values{"/dev/null", "300", "0"};
-  if (!dictionary) {
-    names.insert(names.end(), {"load_system_dawg", "load_freq_dawg", "load_punc_dawg", "load_number_dawg",
-                               "load_unambig_dawg", "load_bigram_dawg"});
-    values.insert(values.end(), {"0", "0", "0", "0", "0", "0"});
-  }
   if (api->Init(nullptr, language.Data.toLatin1().constData(), tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values, false) != 0) {
     delete api;
     return nullptr;
@@ -87,7 +82,8 @@ std::map<QString, EngineSlot>& ThreadEngines() {
   return engines;
 }
 
-// Hands the picture to the engine and recognises it; false when stopped.
+// Hands the picture to the engine and recognises it; false when the engine fails, ReadCancelled
+// when stopped.
 bool Recognise(tesseract::TessBaseAPI& api, const GreyImage& image, const CancelCheck& cancelled) {
   std::unique_ptr<Pix, PixFree> pix(ToPix(image));
   if (!pix) return false;
@@ -96,7 +92,9 @@ bool Recognise(tesseract::TessBaseAPI& api, const GreyImage& image, const Cancel
   tesseract::ETEXT_DESC monitor;
   monitor.cancel = &CancelFromMonitor;
   monitor.cancel_this = const_cast<CancelCheck*>(&cancelled);
-  return api.Recognize(&monitor) == 0 && !(cancelled && cancelled());
+  const bool recognised = api.Recognize(&monitor) == 0;
+  if (cancelled && cancelled()) throw ReadCancelled{};
+  return recognised;
 }
 
 QRect BoxOf(const tesseract::PageIterator& it, tesseract::PageIteratorLevel level) {
@@ -112,15 +110,13 @@ std::string TextOf(const tesseract::ResultIterator& it, tesseract::PageIteratorL
 
 }  // namespace
 
-// The engine for letters is started on first use: a language tried only for its list needs none.
-OcrEngine::OcrEngine(const ReadingLanguage& language) : language_(language), letters_(nullptr), words_(nullptr) {
+OcrEngine::OcrEngine(const ReadingLanguage& language) : language_(language), words_(nullptr) {
   KeepOcrToOneThread();
-  words_ = StartEngine(language, true);
+  words_ = StartEngine(language);
   if (!words_) throw MissingData(language);
 }
 
 OcrEngine::~OcrEngine() {
-  delete letters_;
   delete words_;
 }
 
@@ -154,37 +150,6 @@ void OcrEngine::Forget(const ReadingLanguage& language) {
 }
 
 void OcrEngine::ForgetAll() { ThreadEngines().clear(); }
-
-std::vector<OcrSymbol> OcrEngine::ReadLetters(const GreyImage& image, const QString& alphabet, LetterLayout layout,
-                                              const CancelCheck& cancelled) {
-  if (!letters_) letters_ = StartEngine(language_, false);
-  if (!letters_) throw MissingData(language_);
-  tesseract::TessBaseAPI& api = *letters_;
-  api.SetPageSegMode(layout == LetterLayout::Block  ? tesseract::PSM_SINGLE_BLOCK
-                     : layout == LetterLayout::Line ? tesseract::PSM_SINGLE_LINE
-                                                    : tesseract::PSM_SINGLE_CHAR);
-  api.SetVariable("tessedit_char_whitelist", alphabet.toUtf8().constData());
-  api.SetVariable("lstm_choice_mode", "2");
-  std::vector<OcrSymbol> symbols;
-  if (!Recognise(api, image, cancelled)) return symbols;
-  std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
-  if (!it) return symbols;
-  do {
-    if (it->Empty(tesseract::RIL_SYMBOL)) continue;
-    OcrSymbol symbol;
-    symbol.Box = BoxOf(*it, tesseract::RIL_SYMBOL);
-    symbol.Text = TextOf(*it, tesseract::RIL_SYMBOL);
-    symbol.Confidence = it->Confidence(tesseract::RIL_SYMBOL);
-    tesseract::ChoiceIterator choice(*it);
-    do {
-      const char* text = choice.GetUTF8Text();
-      if (text) symbol.Choices.emplace_back(text, choice.Confidence());
-    } while (choice.Next());
-    symbols.push_back(std::move(symbol));
-  } while (it->Next(tesseract::RIL_SYMBOL));
-  api.Clear();
-  return symbols;
-}
 
 std::vector<OcrWord> OcrEngine::ReadWords(const GreyImage& image, WordLayout layout, const CancelCheck& cancelled) {
   tesseract::TessBaseAPI& api = *words_;

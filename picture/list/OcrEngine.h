@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // OcrEngine: Tesseract, Debian's OCR engine, with one language's recognition data, as the reader
-// uses it: letters of a grid (limited to an alphabet, without the dictionary, each with its
-// ranked alternatives) and the words of a list (with the dictionary, each with its box and text
-// line). Starting an engine costs more than a reading, so each thread keeps its engines, one
-// pair for each language it has read.
+// uses it: the words of a list, with the language's dictionary, each with its box and text line.
+// Starting an engine costs more than a reading, so each thread keeps one for each language it
+// has read.
 
 #include <QRect>
 #include <QString>
@@ -23,13 +22,6 @@ class TessBaseAPI;
 
 namespace glimmerset::picture {
 
-struct OcrSymbol {
-  QRect Box;
-  std::string Text;      // UTF-8
-  float Confidence = 0;  // 0 to 100
-  std::vector<std::pair<std::string, float>> Choices;  // best first, each 0 to 1
-};
-
 struct OcrWord {
   QRect Box;
   std::string Text;      // UTF-8
@@ -39,15 +31,8 @@ struct OcrWord {
   float RowHeight = 0;   // the height of the line's letters with ascenders, in pixels
 };
 
-// Asked now and then while the engine reads; true stops it.
+// Asked now and then while the reader works; true stops the reading with ReadCancelled.
 using CancelCheck = std::function<bool()>;
-
-// How the engine looks for letters on a picture.
-enum class LetterLayout {
-  Block,      // a uniform block of text: a sheet of glyphs in rows
-  Line,       // one line (a lone round or upright mark, which the page layout takes for no letter)
-  Character,  // exactly one character
-};
 
 // How the engine finds the lines of a word list.
 enum class WordLayout {
@@ -57,9 +42,7 @@ enum class WordLayout {
 
 class OcrEngine {
  public:
-  // Letters limited to the alphabet (UTF-8).
-  std::vector<OcrSymbol> ReadLetters(const GreyImage& image, const QString& alphabet, LetterLayout layout, const CancelCheck& cancelled);
-  // The words of a region, with the language's dictionary.
+  // The words of a region, with the language's dictionary; throws ReadCancelled when cancelled.
   std::vector<OcrWord> ReadWords(const GreyImage& image, WordLayout layout, const CancelCheck& cancelled);
 
   const ReadingLanguage& Language() const { return language_; }
@@ -84,7 +67,6 @@ class OcrEngine {
 
  private:
   const ReadingLanguage& language_;
-  tesseract::TessBaseAPI* letters_;
   tesseract::TessBaseAPI* words_;
 };
 
