@@ -312,9 +312,9 @@ Bounds BoundsOf(const std::map<int, Cell>& places) {
   return b;
 }
 
-}  // namespace
-
-std::optional<GridLattice> FindLattice(const std::vector<Blob>& blobs, int width, int height, const BinaryImage* ink) {
+// The marks of the pieces of ink sized like letters, and the letters' typical height; nothing
+// when too few are.
+std::optional<std::pair<std::vector<Mark>, double>> LetterMarks(const std::vector<Blob>& blobs, int width, int height) {
   std::vector<double> heights;
   for (const Blob& b : blobs)
     if (b.Height() >= 5 && b.Height() <= height / 4 && b.Width() <= width / 4 && b.Width() <= 3 * b.Height() && b.Pixels >= 8)
@@ -328,24 +328,22 @@ std::optional<GridLattice> FindLattice(const std::vector<Blob>& blobs, int width
     marks.push_back({b.CentreX(), b.CentreY(), 0, 0, static_cast<double>(h)});
   }
   if (marks.size() < 9) return std::nullopt;
-  const Buckets plain(marks, 2 * typical, false);
-  const double skew = SkewOf(marks, plain);
+  return std::make_pair(std::move(marks), typical);
+}
+
+// Each mark's place turned by the page's skew (U, V), so the grid's rows run level.
+void TurnBySkew(std::vector<Mark>& marks, double skew) {
   const double c = std::cos(-skew), s = std::sin(-skew);
   for (Mark& m : marks) {
     m.U = c * m.X - s * m.Y;
     m.V = s * m.X + c * m.Y;
   }
-  const Buckets turned(marks, 2 * typical, true);
-  std::map<int, Cell> places = LargestSquareNet(marks, turned);
-  if (places.size() < 9) return std::nullopt;
-  auto fit = RobustFit(marks, places);
-  if (!fit || places.size() < 9) return std::nullopt;
+}
 
-  std::vector<double> gridHeights;
-  for (const auto& [i, cell] : places) gridHeights.push_back(marks[static_cast<std::size_t>(i)].H);
-  const double letterHeight = Median(gridHeights);
-
-  // Grow over the letters the squares missed, a row or column at a time at the edges.
+// Grows the places over the letters the squares missed, a row or column at a time at the edges,
+// refitting the lattice after each round; false when no fit is left.
+bool GrowOverMissedLetters(std::vector<Mark>& marks, const Buckets& plain, const BinaryImage* ink, double letterHeight,
+                           std::map<int, Cell>& places, std::optional<Homography>& fit) {
   for (int round = 0; round < 4 * kMaximumGridSize; ++round) {
     const Bounds b = BoundsOf(places);
     std::map<Cell, int> taken;
@@ -411,9 +409,14 @@ std::optional<GridLattice> FindLattice(const std::vector<Blob>& blobs, int width
     }
     if (!grew) break;
     fit = RobustFit(marks, places);
-    if (!fit) return std::nullopt;
+    if (!fit) return false;
   }
 
+  return true;
+}
+
+// Takes off edge rows and columns that are not the grid's; false when too little is left.
+bool TrimStrayEdges(const std::vector<Mark>& marks, double letterHeight, std::map<int, Cell>& places) {
   // Edge rows and columns with few letters are not the grid's (a stray line of text) ...
   for (;;) {
     const Bounds b = BoundsOf(places);
@@ -429,7 +432,7 @@ std::optional<GridLattice> FindLattice(const std::vector<Blob>& blobs, int width
     // ... and so are edge rows and columns crowded with letters between the places.
     std::map<int, Cell> kept = places;
     const auto current = RobustFit(marks, kept);
-    if (!current) return std::nullopt;
+    if (!current) return false;
     const Bands bands = MarksInBands(marks, *current, b, letterHeight);
     auto band = [](const std::map<int, int>& of, int at) { return of.count(at) ? of.at(at) : 0; };
     if (2 * firstCol < rows || !Apart(firstCol, band(bands.Cols, b.MinCol))) drop([&](const Cell& cell) { return cell.Col == b.MinCol; });
@@ -437,8 +440,31 @@ std::optional<GridLattice> FindLattice(const std::vector<Blob>& blobs, int width
     else if (2 * firstRow < cols || !Apart(firstRow, band(bands.Rows, b.MinRow))) drop([&](const Cell& cell) { return cell.Row == b.MinRow; });
     else if (2 * lastRow < cols || !Apart(lastRow, band(bands.Rows, b.MaxRow))) drop([&](const Cell& cell) { return cell.Row == b.MaxRow; });
     else break;
-    if (places.size() < 9) return std::nullopt;
+    if (places.size() < 9) return false;
   }
+  return true;
+}
+
+}  // namespace
+
+std::optional<GridLattice> FindLattice(const std::vector<Blob>& blobs, int width, int height, const BinaryImage* ink) {
+  auto letters = LetterMarks(blobs, width, height);
+  if (!letters) return std::nullopt;
+  auto& [marks, typical] = *letters;
+  const Buckets plain(marks, 2 * typical, false);
+  TurnBySkew(marks, SkewOf(marks, plain));
+  const Buckets turned(marks, 2 * typical, true);
+  std::map<int, Cell> places = LargestSquareNet(marks, turned);
+  if (places.size() < 9) return std::nullopt;
+  auto fit = RobustFit(marks, places);
+  if (!fit || places.size() < 9) return std::nullopt;
+
+  std::vector<double> gridHeights;
+  for (const auto& [i, cell] : places) gridHeights.push_back(marks[static_cast<std::size_t>(i)].H);
+  const double letterHeight = Median(gridHeights);
+
+  if (!GrowOverMissedLetters(marks, plain, ink, letterHeight, places, fit)) return std::nullopt;
+  if (!TrimStrayEdges(marks, letterHeight, places)) return std::nullopt;
   fit = RobustFit(marks, places);
   if (!fit) return std::nullopt;
   const Bounds b = BoundsOf(places);
