@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <string_view>
 
 #include "picture/grid/GlyphLooks.h"
 #include "picture/letters/Alphabet.h"
@@ -33,6 +34,46 @@ char32_t CapitalOf(char32_t letter) {
 }
 
 bool IsSmall(char32_t letter) { return letter != CapitalOf(letter); }
+
+// Letters drawn alike in the Latin, Greek and Cyrillic alphabets. A glyph of one is a glyph of
+// each, so they weigh alike in settling a grid's alphabet: the recognizer learns more Latin than
+// Greek and Cyrillic, and names an Α a Latin A more often than a Greek one. (Within the grid's
+// alphabet each glyph is read by that alphabet's letters alone: a Λ it half takes for an A is
+// still a Λ among the Greek letters.)
+constexpr std::u32string_view kDrawnAlike[] = {U"AΑА", U"BΒВ", U"EΕЕ", U"HΗН", U"IΙІ", U"KΚК", U"MΜМ", U"NΝ", U"OΟО",
+                                               U"PΡР", U"TΤТ", U"XΧХ", U"YΥ",  U"ZΖ",  U"CС",  U"JЈ",  U"SЅ",  U"aа",
+                                               U"eе",  U"oοо", U"pρр", U"cс",  U"xх",  U"yу",  U"iі",  U"jј"};
+
+// For each output of the recognizer and each alphabet, the output of that alphabet drawn alike
+// (the output itself in its own alphabet), or kNone.
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+using AlikeOutputs = std::vector<std::array<std::size_t, 3>>;
+
+std::size_t IndexOf(Script script) { return static_cast<std::size_t>(script); }
+
+const AlikeOutputs& DrawnAlike(const std::vector<char32_t>& letters) {
+  static const AlikeOutputs alike = [&] {
+    std::map<char32_t, std::size_t> output;
+    for (std::size_t k = 1; k < letters.size(); ++k) output[letters[k]] = k;
+    AlikeOutputs table(letters.size(), {kNone, kNone, kNone});
+    for (std::size_t k = 1; k < letters.size(); ++k) table[k][IndexOf(ScriptOf(letters[k]))] = k;
+    for (const std::u32string_view group : kDrawnAlike)
+      for (const char32_t a : group)
+        for (const char32_t b : group)
+          if (output.count(a) && output.count(b)) table[output[a]][IndexOf(ScriptOf(b))] = output[b];
+    return table;
+  }();
+  return alike;
+}
+
+// A cell's likelihoods as letters of one alphabet: each letter's own, with those of the other
+// alphabets' letters drawn alike added to it.
+std::vector<float> WithinScript(const float* likelihoods, const AlikeOutputs& alike, Script script) {
+  std::vector<float> folded(alike.size(), 0.0f);
+  for (std::size_t k = 1; k < alike.size(); ++k)
+    if (const std::size_t to = alike[k][IndexOf(script)]; to != kNone) folded[to] += likelihoods[k];
+  return folded;
+}
 
 // The inputs of the given cells' glyphs, one after the other.
 std::vector<float> InputsOf(const std::vector<Glyph>& glyphs, const std::vector<std::size_t>& cells, int cols, int pitch) {
@@ -142,18 +183,20 @@ LetterReading ReadCellLetters(const CellLikelihoods& likelihoods, const std::vec
     if (likelihoods.Glyph[i] && likelihoods.Of(i)[0] < kNoLetter) lettered.push_back(i);
 
   // The grid's alphabet and case: the pair under which its glyphs are likeliest letters.
+  const AlikeOutputs& alike = DrawnAlike(letters);
   auto allowed = [&](std::size_t k) { return letters[k] && (capitals.isEmpty() || capitals.contains(LetterText(CapitalOf(letters[k])))); };
   double bestScore = -1e300;
   for (const Script script : {Script::Latin, Script::Greek, Script::Cyrillic})
     for (const bool small : {false, true}) {
+      std::vector<char> in(classes, 0);
+      for (std::size_t k = 1; k < classes; ++k) in[k] = allowed(k) && ScriptOf(letters[k]) == script && IsSmall(letters[k]) == small;
+      if (std::find(in.begin(), in.end(), 1) == in.end()) continue;
       double score = 0;
-      bool any = false;
-      for (std::size_t k = 1; k < classes; ++k) any |= allowed(k) && ScriptOf(letters[k]) == script && IsSmall(letters[k]) == small;
-      if (!any) continue;
       for (const std::size_t i : lettered) {
+        const std::vector<float> folded = WithinScript(likelihoods.Of(i), alike, script);
         float share = 0;
         for (std::size_t k = 1; k < classes; ++k)
-          if (allowed(k) && ScriptOf(letters[k]) == script && IsSmall(letters[k]) == small) share += likelihoods.Of(i)[k];
+          if (in[k]) share += folded[k];
         score += std::log(std::max(share, kFloor));
       }
       if (score > bestScore) bestScore = score, result.Alphabet = script, result.Small = small;
