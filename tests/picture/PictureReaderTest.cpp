@@ -342,6 +342,26 @@ TEST(PictureReader, ReadsPagesInOtherAlphabetsAndOfRoundLetters) {
   for (const PageCase& c : cases) ExpectReadBack(c);
 }
 
+// A grid with no list and no language given, most of whose letters Greek or Russian shares
+// with the Latin alphabet: its alphabet is told by the few letters only Greek or Cyrillic has
+// (Λ, Д), not outvoted by the shared ones (Α, Ο, Р, С), which the recognizer, having learnt more
+// Latin, names Latin more often.
+TEST(PictureReader, SettlesAGridsAlphabetWithoutAListOrALanguage) {
+  const PageCase cases[] = {
+      {"Greek", {"ΜΗΛΟ", "ΛΙΜΝΗ", "ΚΑΛΑΜΙ", "ΒΑΡΚΑ", "ΝΕΡΟ", "ΤΥΡΙ"}, "ΑΒΕΗΙΚΜΝΟΡΤΧΛ", {}, {}},
+      {"Russian", {"ЛЕТО", "ДОМ", "СОК", "РЕКА", "НОРА", "МОСТ"}, "АВЕКМНОРСТХЛД", {}, {}},
+  };
+  for (const PageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TestPuzzle puzzle = MakeTestPuzzle(11, 11, c.words, 5, c.alphabet);
+    PictureLayout layout;
+    layout.List = ListPlace::None;
+    layout.Family = QStringLiteral("Liberation Sans");
+    const PuzzleReading reading = ReadPuzzleImage(PaintPuzzle(puzzle, layout), QString::fromUtf8(c.name), ReadControl());
+    EXPECT_EQ(reading.GridLines(), puzzle.Grid);
+  }
+}
+
 // Pages the recognizer does not yet read exactly: a serif worksheet's boxed grid, small
 // monospace and typewriter letters scanned, and the capital sharp s. Run with --gtest_also_run_disabled_tests.
 TEST(PictureReader, DISABLED_ReadsThePagesItStillMisreads) {
