@@ -50,31 +50,6 @@ GreyImage EvenedOut(const GreyImage& image) {
   return FromPix(evened.get());
 }
 
-int OtsuThreshold(const GreyImage& image) {
-  std::array<double, 256> histogram{};
-  for (const auto p : image.Pixels) histogram[p] += 1;
-  const double total = static_cast<double>(image.Pixels.size());
-  double sumAll = 0;
-  for (int v = 0; v < 256; ++v) sumAll += v * histogram[static_cast<std::size_t>(v)];
-  double weightDark = 0, sumDark = 0, best = -1;
-  int threshold = kMiddleGrey;
-  for (int v = 0; v < 256; ++v) {
-    weightDark += histogram[static_cast<std::size_t>(v)];
-    if (weightDark == 0) continue;
-    const double weightLight = total - weightDark;
-    if (weightLight == 0) break;
-    sumDark += v * histogram[static_cast<std::size_t>(v)];
-    const double meanDark = sumDark / weightDark;
-    const double meanLight = (sumAll - sumDark) / weightLight;
-    const double between = weightDark * weightLight * (meanDark - meanLight) * (meanDark - meanLight);
-    if (between > best) {
-      best = between;
-      threshold = v;
-    }
-  }
-  return threshold;
-}
-
 int InkThreshold(const GreyImage& evened) {
   // Ink must lie clearly below the evened paper, even on a blank page.
   return std::min(OtsuThreshold(evened), kMostInkThreshold);

@@ -17,8 +17,6 @@ GreyImage EvenedOut(const GreyImage& image);
 // The ink of an evened-out picture: the pixels at or below its ink threshold.
 BinaryImage InkOf(const GreyImage& evened);
 int InkThreshold(const GreyImage& evened);
-// The threshold between ink and paper that best splits the histogram (Otsu).
-int OtsuThreshold(const GreyImage& image);
 
 // Bridges to Leptonica (the caller owns the Pix).
 Pix* ToPix(const GreyImage& image);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace glimmerset::picture {
 
@@ -24,6 +25,69 @@ float GreyImage::Sample(double x, double y) const {
   return top * (1 - ay) + bottom * ay;
 }
 
+int OtsuThreshold(const GreyImage& image) {
+  std::array<double, 256> histogram{};
+  for (const auto p : image.Pixels) histogram[p] += 1;
+  const double total = static_cast<double>(image.Pixels.size());
+  double sumAll = 0;
+  for (int v = 0; v < 256; ++v) sumAll += v * histogram[static_cast<std::size_t>(v)];
+  double weightDark = 0, sumDark = 0, best = -1;
+  int threshold = kMiddleGrey;
+  for (int v = 0; v < 256; ++v) {
+    weightDark += histogram[static_cast<std::size_t>(v)];
+    if (weightDark == 0) continue;
+    const double weightLight = total - weightDark;
+    if (weightLight == 0) break;
+    sumDark += v * histogram[static_cast<std::size_t>(v)];
+    const double meanDark = sumDark / weightDark;
+    const double meanLight = (sumAll - sumDark) / weightLight;
+    const double between = weightDark * weightLight * (meanDark - meanLight) * (meanDark - meanLight);
+    if (between > best) {
+      best = between;
+      threshold = v;
+    }
+  }
+  return threshold;
+}
+
+namespace {
+
+constexpr int kCoarseSide = 200;          // the side of the coarse view in which paper is looked for
+constexpr double kLeastPaperShare = 0.08; // a light region this share of the picture is paper
+
+// Whether the light part of a picture holds paper, one large light region (a page photographed
+// on a dark table, however dim), rather than only strokes and small light shapes (the letters of
+// a dark screen), in a coarse view of it whose cells each average many pixels.
+bool HoldsPaper(const GreyImage& grey) {
+  const int light = OtsuThreshold(grey) + 1;
+  const GreyImage coarse = ShrunkBy(grey, std::max(1, std::max(grey.Width, grey.Height) / kCoarseSide));
+  std::vector<char> seen(coarse.Pixels.size(), 0);
+  std::vector<std::size_t> stack;
+  std::size_t largest = 0;
+  for (std::size_t start = 0; start < coarse.Pixels.size(); ++start) {
+    if (seen[start] || coarse.Pixels[start] < light) continue;
+    std::size_t size = 0;
+    seen[start] = 1;
+    stack.push_back(start);
+    while (!stack.empty()) {
+      const std::size_t at = stack.back();
+      stack.pop_back();
+      ++size;
+      const int x = static_cast<int>(at % static_cast<std::size_t>(coarse.Width)), y = static_cast<int>(at / static_cast<std::size_t>(coarse.Width));
+      for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+        const int nx = x + dx, ny = y + dy;
+        if (nx < 0 || ny < 0 || nx >= coarse.Width || ny >= coarse.Height) continue;
+        const std::size_t next = static_cast<std::size_t>(ny) * static_cast<std::size_t>(coarse.Width) + static_cast<std::size_t>(nx);
+        if (!seen[next] && coarse.Pixels[next] >= light) seen[next] = 1, stack.push_back(next);
+      }
+    }
+    largest = std::max(largest, size);
+  }
+  return static_cast<double>(largest) >= kLeastPaperShare * static_cast<double>(coarse.Pixels.size());
+}
+
+}  // namespace
+
 GreyImage GreyOf(const QImage& image) {
   const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
   GreyImage result(grey.width(), grey.height());
@@ -33,11 +97,11 @@ GreyImage GreyOf(const QImage& image) {
     std::copy(line, line + grey.width(), result.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * grey.width());
     for (int x = 0; x < grey.width(); ++x) ++histogram[line[x]];
   }
-  // Paper covers most of a page: when nearly all pixels are dark (a dark screen, not a page
-  // photographed on a dark table), the ink is the light part.
+  // Paper covers most of a page: when nearly all pixels are dark and no paper shows among the
+  // light ones (a dark screen, not a page photographed on a dark table), the ink is the light part.
   std::size_t dark = 0;
   for (int v = 0; v < kMiddleGrey; ++v) dark += histogram[static_cast<std::size_t>(v)];
-  if (dark * 4 > result.Pixels.size() * 3)
+  if (dark * 4 > result.Pixels.size() * 3 && !HoldsPaper(result))
     for (auto& p : result.Pixels) p = static_cast<std::uint8_t>(255 - p);
   return result;
 }

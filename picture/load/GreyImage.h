@@ -42,6 +42,9 @@ inline constexpr int kMostInkThreshold = 170;  // the highest ink threshold of a
 GreyImage GreyOf(const QImage& image);
 // Shrunk by a whole factor, each pixel the mean of a factor by factor square.
 GreyImage ShrunkBy(const GreyImage& image, int factor);
+// The level that best splits the picture's histogram into a dark and a light part (Otsu): the
+// darkest level of the light part, less one.
+int OtsuThreshold(const GreyImage& image);
 // The pixels darker than the level, as ink.
 BinaryImage DarkerThan(const GreyImage& image, int level);
 
