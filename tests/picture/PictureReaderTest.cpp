@@ -342,6 +342,23 @@ TEST(PictureReader, ReadsPagesInOtherAlphabetsAndOfRoundLetters) {
   for (const PageCase& c : cases) ExpectReadBack(c);
 }
 
+// A page photographed in dim light on a dark table, the table most of the picture and the
+// page darker than middle grey: the page is paper, not the letters of a dark screen.
+TEST(PictureReader, ReadsAPageInDimLightOnADarkTable) {
+  const TestPuzzle puzzle = MakeTestPuzzle(11, 11, kAnimals, 5);
+  const QImage page = PaintPuzzle(puzzle, PictureLayout{}).convertToFormat(QImage::Format_Grayscale8);
+  QImage photo(page.width() * 5 / 2, page.height() * 5 / 2, QImage::Format_Grayscale8);
+  photo.fill(28);
+  for (int y = 0; y < page.height(); ++y) {
+    const uchar* from = page.constScanLine(y);
+    uchar* to = photo.scanLine(y + page.height() / 2) + page.width() / 2;
+    for (int x = 0; x < page.width(); ++x) to[x] = static_cast<uchar>(18 + from[x] * 100 / 255);
+  }
+  const PuzzleReading reading = ReadPuzzleImage(photo, QStringLiteral("dim"), ReadControl());
+  EXPECT_EQ(reading.GridLines(), puzzle.Grid);
+  EXPECT_EQ(reading.Answers, puzzle.Answers);
+}
+
 // A grid with no list and no language given, most of whose letters Greek or Russian shares
 // with the Latin alphabet: its alphabet is told by the few letters only Greek or Cyrillic has
 // (Λ, Д), not outvoted by the shared ones (Α, Ο, Р, С), which the recognizer, having learnt more
