@@ -2113,7 +2113,7 @@ Jeder Befehl antwortet auf --help. Rückgabewert: 0 erledigt, 1 einige Antworten
     </message>
 </context>
 <context>
-    <name>glimmerset::ui::AnswerListView</name>
+    <name>glimmerset::ui::AnswerLinesModel</name>
     <message>
         <source>found</source>
         <translation>gefunden</translation>

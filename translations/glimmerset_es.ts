@@ -2113,7 +2113,7 @@ Cada orden responde a --help. Estado de salida: 0 hecho, 1 algunas respuestas si
     </message>
 </context>
 <context>
-    <name>glimmerset::ui::AnswerListView</name>
+    <name>glimmerset::ui::AnswerLinesModel</name>
     <message>
         <source>found</source>
         <translation>encontrada</translation>

@@ -2113,7 +2113,7 @@ Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses 
     </message>
 </context>
 <context>
-    <name>glimmerset::ui::AnswerListView</name>
+    <name>glimmerset::ui::AnswerLinesModel</name>
     <message>
         <source>found</source>
         <translation>trouvée</translation>
