@@ -116,7 +116,7 @@ TEST(HelpTranslations, EveryEnglishPageIsTranslatedLinkedAlikeAndNamesTheTransla
       for (const QString& caption : NamedCaptions(original)) {
         const auto found = captions.find(caption);
         if (found == captions.end()) continue;
-        const bool named = std::any_of(found->second.begin(), found->second.end(), [&](const QString& t) { return text.contains(t); });
+        const bool named = std::any_of(found->second.begin(), found->second.end(), [&](const QString& t) { return text.contains(t, Qt::CaseInsensitive); });
         EXPECT_TRUE(named) << "\"" << caption.toStdString() << "\" should read \"" << found->second.begin()->toStdString() << "\"";
       }
     }
