@@ -39,13 +39,13 @@ std::map<QString, std::set<QString>> TranslatedCaptions(const QString& language)
   std::map<QString, std::set<QString>> captions;
   QXmlStreamReader xml(&file);
   QString source;
-  while (xml.readNextStartElement() || !xml.atEnd()) {
-    if (!xml.isStartElement()) continue;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     if (xml.name() == QLatin1String("source")) {
-      source = xml.readElementText();
+      source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
     } else if (xml.name() == QLatin1String("translation")) {
       const QString type = xml.attributes().value(QLatin1String("type")).toString();
-      const QString text = xml.readElementText();
+      const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
       if (type.isEmpty() && !text.isEmpty()) captions[Caption(source)].insert(Caption(text));
     }
   }
@@ -96,7 +96,7 @@ TEST(HelpTranslations, EveryEnglishPageIsTranslatedLinkedAlikeAndNamesTheTransla
     EXPECT_EQ(HelpPages(folder).join(QLatin1Char(' ')).toStdString(), english.join(QLatin1Char(' ')).toStdString())
         << "the same pages as the English help";
     const std::map<QString, std::set<QString>> captions = TranslatedCaptions(language);
-    ASSERT_FALSE(captions.empty());
+    ASSERT_EQ(captions.count(QStringLiteral("Show Windows Menu")), 1u) << "the check box that shows the menu is translated";
     for (const QString& page : english) {
       SCOPED_TRACE(page.toStdString());
       const QString original = ReadPage(kShipped + QLatin1Char('/') + page);
