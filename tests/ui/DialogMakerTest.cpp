@@ -254,8 +254,8 @@ int PageProgramsRunning() {
 }
 
 // A shape picture that takes long to decode is read aside: the dialog shows at once, telling that
-// it reads the picture, with Make greyed; Cancel closes it at once, the decoding process ending
-// with it, and the shape stays remembered, as nothing was wrong with it.
+// it reads the picture, with Make greyed. Cancel, closing the dialog or choosing another shape ends
+// the decoding process at once; the shape stays remembered, as nothing was wrong with it.
 TEST_F(DialogMakerTest, AShapePictureIsReadAsideAndCancelEndsItsDecodingAtOnce) {
   picture::SetPdfPageProgram(QStringLiteral(GLIMMERSET_PROGRAM_DIR "/glimmerset-pdf-page"));
   const QString shape = QDir(folder.path()).filePath(QStringLiteral("hidden.jpg"));
@@ -264,45 +264,67 @@ TEST_F(DialogMakerTest, AShapePictureIsReadAsideAndCancelEndsItsDecodingAtOnce) 
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(glimmerset::testing::HiddenScansJpeg(60));
   }
-  {
-    QSettings store(settingsFile, QSettings::IniFormat);
-    MakerSettings remembered;
-    remembered.Shape = shape;
-    SaveMakerSettings(store, remembered);
+  const struct {
+    const char* name;
+    std::function<void(TMakerForm&)> stop;  // then the script's Cancel closes what is still open
+    bool staysOpen;
+  } cases[] = {
+      {"Cancel", [](TMakerForm&) {}, false},
+      {"closing the dialog", [](TMakerForm& maker) { maker.close(); }, false},
+      {"another shape", [](TMakerForm& maker) { Choose(maker.ShapeChoice, ShapeIndex("heart")); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      QSettings store(settingsFile, QSettings::IniFormat);
+      MakerSettings remembered;
+      remembered.Shape = shape;
+      SaveMakerSettings(store, remembered);
+    }
+    window = nullptr;
+    Open();
+    LoadPuzzle({{"CATX", "DOGX"}, kCapitals});
+    QElapsedTimer clock;
+    qint64 shown = -1, stopped = -1, ended = -1;
+    bool decoding = false;
+    ScriptMaker(
+        [&](TMakerForm& maker) {
+          shown = clock.elapsed();
+          EXPECT_TRUE(maker.ReadingShape());
+          EXPECT_FALSE(maker.MakeButton->isEnabled());
+          EXPECT_EQ(maker.ShapeFileLabel->text(), QStringLiteral("Reading hidden.jpg…"));
+          // The page program is at work on the picture meanwhile.
+          QElapsedTimer wait;
+          wait.start();
+          while (!(decoding = PageProgramsRunning() > 0) && wait.elapsed() < 20000) QTest::qWait(20);
+          stopped = clock.elapsed();
+          c.stop(maker);
+          if (c.staysOpen) {
+            ended = clock.elapsed();
+            EXPECT_TRUE(maker.isVisible());
+            EXPECT_FALSE(maker.ReadingShape());
+            EXPECT_TRUE(maker.MakeButton->isEnabled());
+            EXPECT_EQ(PageProgramsRunning(), 0);
+          }
+        },
+        false);
+    clock.start();
+    window->PuzzleMakerAction->trigger();
+    if (!c.staysOpen) ended = clock.elapsed();
+    EXPECT_TRUE(decoding);
+    EXPECT_EQ(PageProgramsRunning(), 0);
+    // Measured: the dialog showed a few milliseconds after the command, and the decoding ended
+    // some 90 ms after the stop; the loader alone would give the picture up only after 10 s.
+    // Guards with wide margins.
+    EXPECT_LT(shown, 3000) << "ms before the dialog showed";
+    EXPECT_LT(ended - stopped, 3000) << "ms from the stop to the decoding's end";
+    RecordProperty(std::string(c.name) + " shown_ms", static_cast<int>(shown));
+    RecordProperty(std::string(c.name) + " ended_ms", static_cast<int>(ended - stopped));
+    if (!c.staysOpen) {
+      QSettings store(settingsFile, QSettings::IniFormat);
+      EXPECT_EQ(LoadMakerSettings(store).Shape, shape);
+    }
   }
-  Open();
-  LoadPuzzle({{"CATX", "DOGX"}, kCapitals});
-  QElapsedTimer clock;
-  qint64 shown = -1;
-  qint64 cancelled = -1;
-  bool decoding = false;
-  ScriptMaker(
-      [&](TMakerForm& maker) {
-        shown = clock.elapsed();
-        EXPECT_TRUE(maker.ReadingShape());
-        EXPECT_FALSE(maker.MakeButton->isEnabled());
-        EXPECT_EQ(maker.ShapeFileLabel->text(), QStringLiteral("Reading hidden.jpg…"));
-        // The page program is at work on the picture meanwhile.
-        QElapsedTimer wait;
-        wait.start();
-        while (!(decoding = PageProgramsRunning() > 0) && wait.elapsed() < 20000) QTest::qWait(20);
-        cancelled = clock.elapsed();
-      },
-      false);
-  clock.start();
-  window->PuzzleMakerAction->trigger();
-  const qint64 closed = clock.elapsed();
-  EXPECT_TRUE(decoding);
-  EXPECT_EQ(PageProgramsRunning(), 0);
-  // Measured: the dialog showed a few milliseconds after the command, and closed some 90 ms
-  // after Cancel; the loader alone would give the picture up only after 10 s. Guards with wide
-  // margins.
-  EXPECT_LT(shown, 3000) << "ms before the dialog showed";
-  EXPECT_LT(closed - cancelled, 3000) << "ms from Cancel to the dialog closed";
-  RecordProperty("shown_ms", static_cast<int>(shown));
-  RecordProperty("closed_after_cancel_ms", static_cast<int>(closed - cancelled));
-  QSettings store(settingsFile, QSettings::IniFormat);
-  EXPECT_EQ(LoadMakerSettings(store).Shape, shape);
 }
 
 // A message the grid cannot hold is told in the dialog, which stays open for another choice.
