@@ -8,6 +8,7 @@
 #include "FileNames.h"
 #include "TextFile.h"
 #include "UnicodeLetters.h"
+#include "WorkAside.h"
 #include "core/CommandError.h"
 
 namespace glimmerset {
@@ -59,13 +60,14 @@ void PutWords(Session& session, std::vector<std::string> words) {
 }
 
 // Fills the list from the lines (named for the refusal of a line), with the session busy; a stop
-// leaves the list as it was and throws OperationStopped.
+// leaves the list as it was and throws OperationStopped. The lines are checked aside: a list of a
+// million lines would hold the window up.
 void FillAnswerList(Session& session, const std::vector<std::string>& lines, const QString& name) {
   PuzzleModel& model = session.Model;
-  CheckLetters(lines, name);
   bool stopped = false;
   {
     Session::BusyScope busy(session);
+    RunAside(session, [&lines, &name] { CheckLetters(lines, name); });
     const bool wasVisible = model.Commands.AnswerListVisible;
     model.Commands.AnswerListVisible = true;
     session.CommandsChanged();
@@ -94,7 +96,12 @@ void CountAnswers(Session& session) {
 }  // namespace
 
 void ReadAnswerFile(Session& session, ProgramSettings& settings, const QString& fileName) {
-  if (FileExists(fileName)) FillAnswerList(session, ReadFileLines(fileName, kWordListLimit), fileName);
+  if (FileExists(fileName)) {
+    // Megabytes of list are read aside, with the session busy, as the window goes on.
+    Session::BusyScope busy(session);
+    const std::vector<std::string> lines = RunAside(session, [fileName] { return ReadFileLines(fileName, kWordListLimit); });
+    FillAnswerList(session, lines, fileName);
+  }
   CountAnswers(session);
   settings.AnswerFileName = fileName;
 }

@@ -30,10 +30,11 @@ ShapePictureDecoder& Decoder() {
   return decoder;
 }
 
-QImage DecodePicture(const std::string& bytes, const QString& fileName) {
-  if (const ShapePictureDecoder& decoder = Decoder()) return decoder(bytes, fileName);
+QImage DecodePicture(const std::string& bytes, const QString& fileName, const ShapePictureDecoder& decoder) {
+  if (decoder) return decoder(bytes, fileName);
   return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
 }
+
 
 }  // namespace
 
@@ -51,10 +52,12 @@ std::optional<std::pair<int, int>> ShapeSource::OwnSize() const {
   return std::make_pair(Outline->Rows(), Outline->Cols());
 }
 
-ShapeSource ShapeFromBytes(const std::string& bytes, const QString& fileName) {
+namespace {
+
+ShapeSource ShapeWithDecoder(const std::string& bytes, const QString& fileName, const ShapePictureDecoder& decoder) {
   ShapeSource source;
   // A picture in any format the program reads; otherwise a plain text is a shape text.
-  QImage picture = DecodePicture(bytes, fileName);
+  QImage picture = DecodePicture(bytes, fileName, decoder);
   if (picture.isNull()) {
     if (!IsText(bytes))
       throw CommandError("Shape file " + DisplayName(fileName) + " is neither a picture nor a text of # and .");
@@ -86,6 +89,14 @@ ShapeSource ShapeFromBytes(const std::string& bytes, const QString& fileName) {
   return source;
 }
 
-ShapeSource ReadShapeFile(const QString& fileName) { return ShapeFromBytes(ReadFileBytes(fileName, kShapeFileLimit), fileName); }
+}  // namespace
+
+ShapeSource ShapeFromBytes(const std::string& bytes, const QString& fileName) { return ShapeWithDecoder(bytes, fileName, Decoder()); }
+
+ShapeSource ReadShapeFile(const QString& fileName) { return ReadShapeFile(fileName, Decoder()); }
+
+ShapeSource ReadShapeFile(const QString& fileName, const ShapePictureDecoder& decoder) {
+  return ShapeWithDecoder(ReadFileBytes(fileName, kShapeFileLimit), fileName, decoder);
+}
 
 }  // namespace glimmerset

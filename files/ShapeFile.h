@@ -47,5 +47,7 @@ ShapeSource ShapeFromBytes(const std::string& bytes, const QString& fileName);
 // Reads the file (at most 16 MB) and takes its shape. Throws CommandError "Cannot open file %s"
 // and the refusals above.
 ShapeSource ReadShapeFile(const QString& fileName);
+// The same with the given decoder in place of the program's (one that a reader can cancel).
+ShapeSource ReadShapeFile(const QString& fileName, const ShapePictureDecoder& decoder);
 
 }  // namespace glimmerset

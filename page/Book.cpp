@@ -22,9 +22,8 @@ namespace {
 constexpr double kHeadingTop = 28.5;
 constexpr double kHeadingHeight = 7.0;
 constexpr double kHeadingPoints = 13.0;
-// The page number: in the middle of the footer, under the line of its other texts.
-constexpr double kNumberTop = 8.8;
-constexpr double kNumberPoints = 8.0;
+// The page number stands on the footer's line, in the footer's type, at the line's right end (the
+// outer corner), well clear of the note before it: a number under the date would crowd it.
 
 void PaintPuzzleHeading(QPainter& painter, const PageFrame& frame, const QString& heading) {
   painter.save();
@@ -39,10 +38,10 @@ void PaintPuzzleHeading(QPainter& painter, const PageFrame& frame, const QString
 
 void PaintPageNumber(QPainter& painter, const PageFrame& frame, int number) {
   painter.save();
-  painter.setFont(frame.Font(AnswerFont(), kNumberPoints));
+  painter.setFont(frame.Font(AnswerFont(), kFooterPoints));
   painter.setPen(Qt::black);
-  painter.drawText(frame.Box(0, frame.FooterTopMm() + kNumberTop, kBandWidth, kFooterHeight - kNumberTop),
-                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, QString::number(number));
+  painter.drawText(frame.Box(kNoteLeft, frame.FooterTopMm() + kNoteTop, kBandWidth - kNoteLeft, kFooterHeight - kNoteTop),
+                   Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, QString::number(number));
   painter.restore();
 }
 

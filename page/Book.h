@@ -4,7 +4,7 @@
 // Book: many puzzles printed as a book. An optional title page; with more than ten puzzles the
 // contents; every puzzle's pages in the order given, each headed by its number and title
 // ("Puzzle 7: animals-007"); then the answer keys at the back, 4 or 6 to a page. Every page
-// carries its number in its footer, centred under the footer's line.
+// carries its number at the right end of its footer's line.
 
 #include <QString>
 #include <vector>

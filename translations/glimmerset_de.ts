@@ -955,6 +955,14 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>PDF pages cannot be read: %1 could not be started</source>
         <translation>PDF-Seiten lassen sich nicht lesen: %1 ließ sich nicht starten</translation>
     </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1 is protected by a password</source>
+        <translation>%1 ist durch ein Passwort geschützt</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
@@ -2111,9 +2119,13 @@ Jeder Befehl antwortet auf --help. Rückgabewert: 0 erledigt, 1 einige Antworten
         <source>Writes NAME.glm and NAME.ans; without it the grid and the list are shown and nothing is written.</source>
         <translation>Schreibt NAME.glm und NAME.ans; ohne diese Option werden Gitter und Liste gezeigt und nichts geschrieben.</translation>
     </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <translation>Die Standardausgabe lässt sich nicht schreiben: %1</translation>
+    </message>
 </context>
 <context>
-    <name>glimmerset::ui::AnswerListView</name>
+    <name>glimmerset::ui::AnswerLinesModel</name>
     <message>
         <source>found</source>
         <translation>gefunden</translation>
@@ -2560,6 +2572,14 @@ Jeder Befehl antwortet auf --help. Rückgabewert: 0 erledigt, 1 einige Antworten
     <message>
         <source>Letters:</source>
         <translation>Buchstaben:</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen …</translation>
     </message>
 </context>
 <context>

@@ -955,6 +955,14 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>PDF pages cannot be read: %1 could not be started</source>
         <translation>No se pueden leer páginas PDF: no se pudo iniciar %1</translation>
     </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 no existe</translation>
+    </message>
+    <message>
+        <source>%1 is protected by a password</source>
+        <translation>%1 está protegido con una contraseña</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
@@ -2111,9 +2119,13 @@ Cada orden responde a --help. Estado de salida: 0 hecho, 1 algunas respuestas si
         <source>Writes NAME.glm and NAME.ans; without it the grid and the list are shown and nothing is written.</source>
         <translation>Escribe NAME.glm y NAME.ans; sin ella se muestran la cuadrícula y la lista y no se escribe nada.</translation>
     </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <translation>No se puede escribir en la salida estándar: %1</translation>
+    </message>
 </context>
 <context>
-    <name>glimmerset::ui::AnswerListView</name>
+    <name>glimmerset::ui::AnswerLinesModel</name>
     <message>
         <source>found</source>
         <translation>encontrada</translation>
@@ -2560,6 +2572,14 @@ Cada orden responde a --help. Estado de salida: 0 hecho, 1 algunas respuestas si
     <message>
         <source>Letters:</source>
         <translation>Letras:</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… y %1 más</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Leyendo %1…</translation>
     </message>
 </context>
 <context>

@@ -955,6 +955,14 @@ City&apos;s, The glimmerset will then be solved</source>
         <source>PDF pages cannot be read: %1 could not be started</source>
         <translation>Les pages PDF ne peuvent pas être lues : %1 n’a pas pu être lancé</translation>
     </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 is protected by a password</source>
+        <translation>%1 est protégé par un mot de passe</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
@@ -2111,9 +2119,13 @@ Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses 
         <source>Writes NAME.glm and NAME.ans; without it the grid and the list are shown and nothing is written.</source>
         <translation>Écrit NAME.glm et NAME.ans ; sans elle, la grille et la liste sont affichées et rien n&apos;est écrit.</translation>
     </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <translation>Impossible d&apos;écrire sur la sortie standard : %1</translation>
+    </message>
 </context>
 <context>
-    <name>glimmerset::ui::AnswerListView</name>
+    <name>glimmerset::ui::AnswerLinesModel</name>
     <message>
         <source>found</source>
         <translation>trouvée</translation>
@@ -2560,6 +2572,14 @@ Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses 
     <message>
         <source>Letters:</source>
         <translation>Lettres :</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… et %1 de plus</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
     </message>
 </context>
 <context>

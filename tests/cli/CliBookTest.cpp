@@ -57,7 +57,7 @@ TEST_F(CliBook, ThirtyPuzzlesWithTitleContentsPageNumbersAndTheKeysAtTheBack) {
   std::vector<QString> pages(41);
   for (int page = 1; page <= 40; ++page) {
     pages[static_cast<std::size_t>(page)] = PdfPageText(pdf, page);
-    EXPECT_EQ(LastTextLine(pages[static_cast<std::size_t>(page)]), QString::number(page)) << "the footer of page " << page;
+    EXPECT_EQ(LastTextWord(pages[static_cast<std::size_t>(page)]), QString::number(page)) << "the footer of page " << page;
   }
   EXPECT_TRUE(pages[1].contains(QStringLiteral("Animal Puzzles")));
   EXPECT_TRUE(pages[1].contains(QStringLiteral("30 puzzles with their answers")));
@@ -114,7 +114,7 @@ TEST_F(CliBook, SixKeysToALetterPage) {
   EXPECT_EQ(Headings(PdfPageText(pdf, 1)), std::vector<int>{1});
   EXPECT_EQ(Headings(PdfPageText(pdf, 8)), (std::vector<int>{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(Headings(PdfPageText(pdf, 9)), std::vector<int>{7});
-  EXPECT_EQ(LastTextLine(PdfPageText(pdf, 9)), QStringLiteral("9"));
+  EXPECT_EQ(LastTextWord(PdfPageText(pdf, 9)), QStringLiteral("9"));
 }
 
 TEST_F(CliBook, OptionsThatDoNotFitAreRefused) {

@@ -56,6 +56,25 @@ TEST_F(GridFileTest, LoadFillsTheModelAndShowsTheGrid) {
   EXPECT_EQ(model.Status[WordsPanel], "1 Answers");
 }
 
+// A grid file saved by Notepad as "Unicode" (UTF-16, little end first) or as its big-endian kind,
+// each with its byte-order mark, is read as the same grid as its UTF-8 text, letters beyond
+// Latin-1 included; without the mark its counts would read "\xFF\xFE2".
+TEST_F(GridFileTest, AUtf16FileWithAByteOrderMarkIsReadAsUtf16) {
+  const std::u16string text = u"2\r\n3\r\n\u00C4\r\nB\r\nC\r\n\r\nD\r\nE\r\n\u03A3\r\n\r\n\r\n\r\n\r\n\r\n";
+  for (const bool littleEnd : {true, false}) {
+    std::string bytes = littleEnd ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char16_t unit : text) {
+      const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+      bytes += littleEnd ? low : high;
+      bytes += littleEnd ? high : low;
+    }
+    session.Model.Grid = LetterGrid(5, 5);
+    ReadGridFile(session, settings, WriteBytes("windows.glm", bytes));
+    EXPECT_EQ(GridRows(), (std::vector<std::string>{"\u00C4BC", "DE\u03A3"})) << (littleEnd ? "little end first" : "big end first");
+    EXPECT_EQ(session.Model.Status[SizePanel], " ROWS: 2 COLS: 3");
+  }
+}
+
 TEST_F(GridFileTest, CellLinesAreTakenWholeWhateverTheLineEnds) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
       {"1\r2\rab\r7\r\r\r\r\r", {"AB7"}},  // small letters in capitals, as answers are

@@ -236,7 +236,7 @@ void MonkeyDriver::PickListLine() {
   }
   const int row = Below(std::min(list->count(), 20));
   Note(QStringLiteral("list: line %1").arg(row));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->LineRect(row).center());
 }
 
 void MonkeyDriver::TriggerMenuCommand() {

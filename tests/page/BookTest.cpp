@@ -69,7 +69,7 @@ class BookTest : public ::testing::Test {
 TEST_F(BookTest, TitleContentsPuzzlesThenKeysEveryPageNumbered) {
   const QString path = Write(Puzzles(12), {QStringLiteral("Summer Puzzles"), 4, {}});
   ASSERT_EQ(PdfPageCount(path), 1 + 1 + 12 + 3);
-  for (int page = 1; page <= 17; ++page) EXPECT_EQ(LastTextLine(PdfPageText(path, page)), QString::number(page)) << page;
+  for (int page = 1; page <= 17; ++page) EXPECT_EQ(LastTextWord(PdfPageText(path, page)), QString::number(page)) << page;
 
   EXPECT_TRUE(PdfPageText(path, 1).contains(QStringLiteral("Summer Puzzles")));
   EXPECT_TRUE(PdfPageText(path, 1).contains(QStringLiteral("12 puzzles with their answers")));
@@ -101,6 +101,47 @@ TEST_F(BookTest, TitleContentsPuzzlesThenKeysEveryPageNumbered) {
     EXPECT_TRUE(text.contains(QStringLiteral("CAT r1 c1"))) << page;
   }
   EXPECT_EQ(keyed, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+}
+
+// Every page's number stands on its footer's line, at its right end, well clear of the footer's
+// other texts (the date of printing, the note) and inside the page's body, on A4 and on Letter,
+// whatever the length of the date.
+TEST_F(BookTest, ThePageNumberStandsOnTheFooterLineClearOfItsOtherTexts) {
+  const struct {
+    const char* name;
+    QPageSize paper;
+    QString date;
+  } cases[] = {
+      {"A4", QPageSize(QPageSize::A4), QStringLiteral("14 Dec 2026 09:44:19 UTC")},
+      {"Letter", QPageSize(QPageSize::Letter), QStringLiteral("12/14/26 9:44:19 AM Coordinated Universal Time")},
+  };
+  constexpr double kPointsPerMm = 72.0 / 25.4;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.filePath(QStringLiteral("footer-%1.pdf").arg(QLatin1String(c.name)));
+    WritePdf(path, {BookPageSet(Puzzles(12), {QStringLiteral("Summer Puzzles"), 4, {}}, c.date)}, c.paper);
+    const QSizeF size = PdfPageSize(path);
+    const double bandRight = (size.width() + 190.1 * kPointsPerMm) / 2;
+    const std::vector<PdfWord> words = PdfWords(path);
+    const int pages = PdfPageCount(path);
+    ASSERT_EQ(pages, 17);
+    for (int page = 1; page <= pages; ++page) {
+      // The footer: the words in the lowest 20 mm of the page.
+      std::vector<PdfWord> footer;
+      for (const PdfWord& word : words)
+        if (word.Page == page && word.Top > size.height() - 20 * kPointsPerMm) footer.push_back(word);
+      ASSERT_GE(footer.size(), 3u) << page;
+      std::sort(footer.begin(), footer.end(), [](const PdfWord& a, const PdfWord& b) { return a.Left < b.Left; });
+      const PdfWord number = footer.back();
+      EXPECT_EQ(number.Text, QString::number(page));
+      const PdfWord& first = footer.front();  // "Glimmerset", on the footer's line
+      EXPECT_NEAR(number.Bottom, first.Bottom, 2.0) << "on the footer's line, page " << page;
+      for (std::size_t i = 0; i + 1 < footer.size(); ++i)
+        EXPECT_GE(number.Left - footer[i].Right, 3 * kPointsPerMm) << "clear of " << footer[i].Text.toStdString() << ", page " << page;
+      EXPECT_LE(number.Right, bandRight + 0.5) << page;
+      EXPECT_LE(number.Bottom, size.height() - 5 * kPointsPerMm) << page;
+    }
+  }
 }
 
 // A title of any length stays on its page: a long one is set smaller, a word longer than a line

@@ -56,6 +56,12 @@ inline QString LastTextLine(const QString& pageText) {
   return lines.isEmpty() ? QString() : lines.back().trimmed();
 }
 
+// The last word of a page's text: a book page's number, at the right end of its footer.
+inline QString LastTextWord(const QString& pageText) {
+  const QStringList words = LastTextLine(pageText).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  return words.isEmpty() ? QString() : words.back();
+}
+
 inline std::vector<PdfWord> PdfWords(const QString& path) {
   const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
   std::vector<PdfWord> words;

@@ -4,6 +4,7 @@
 // the model and shown as Make shows a grid, its choices remembered, Cancel changing nothing, a
 // message too long for the grid refused in the dialog, and too short a list refused before it.
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -125,6 +126,8 @@ TEST_F(DialogMakerTest, AShapeFromAFileGivesTheGridItsOutline) {
   dialogs->files.push_back(shape);
   ScriptMaker([](TMakerForm& maker) {
     Choose(maker.ShapeChoice, maker.ShapeChoice->count() - 1);
+    // The file is read aside; a text is read at once, a guard of 20 s against a hang.
+    QTRY_VERIFY_WITH_TIMEOUT(!maker.ReadingShape(), 20000);
     EXPECT_EQ(maker.ShapeFileLabel->text(), QStringLiteral("steps.txt"));
     EXPECT_EQ(maker.Preview->Shown()->Rows(), 14);
   });
@@ -221,6 +224,8 @@ TEST_F(DialogMakerTest, AShapePictureThatCannotBeReadIsDroppedFromTheSettings) {
   QStringList notes;
   ScriptMaker(
       [&notes](TMakerForm& maker) {
+        // The loader gives up after its 10 seconds; a guard of 60 s against a hang.
+        QTRY_VERIFY_WITH_TIMEOUT(!maker.ReadingShape(), 60000);
         for (int i = 0; i < maker.Notes->count(); ++i) notes << maker.Notes->item(i)->text();
         EXPECT_EQ(maker.ShapeFileLabel->text(), QString());
       },
@@ -230,6 +235,96 @@ TEST_F(DialogMakerTest, AShapePictureThatCannotBeReadIsDroppedFromTheSettings) {
   EXPECT_TRUE(notes.join('\n').contains(QStringLiteral("hidden.jpg could not be read within 10 seconds"))) << notes.join('\n').toStdString();
   QSettings store(settingsFile, QSettings::IniFormat);
   EXPECT_EQ(LoadMakerSettings(store).Shape, QString());
+}
+
+// The page programs this test process has started that are still running.
+int PageProgramsRunning() {
+  int running = 0;
+  const QString me = QString::number(QCoreApplication::applicationPid());
+  for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    const QByteArray text = stat.readAll();
+    // "PID (NAME) STATE PPID ...", the name cut to 15 characters.
+    const qsizetype close = text.lastIndexOf(')');
+    const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+    if (close > 0 && text.contains("(glimmerset-pdf-") && fields.size() > 1 && fields[1] == me.toLatin1()) ++running;
+  }
+  return running;
+}
+
+// A shape picture that takes long to decode is read aside: the dialog shows at once, telling that
+// it reads the picture, with Make greyed. Cancel, closing the dialog or choosing another shape ends
+// the decoding process at once; the shape stays remembered, as nothing was wrong with it.
+TEST_F(DialogMakerTest, AShapePictureIsReadAsideAndCancelEndsItsDecodingAtOnce) {
+  picture::SetPdfPageProgram(QStringLiteral(GLIMMERSET_PROGRAM_DIR "/glimmerset-pdf-page"));
+  const QString shape = QDir(folder.path()).filePath(QStringLiteral("hidden.jpg"));
+  {
+    QFile file(shape);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(glimmerset::testing::HiddenScansJpeg(60));
+  }
+  const struct {
+    const char* name;
+    std::function<void(TMakerForm&)> stop;  // then the script's Cancel closes what is still open
+    bool staysOpen;
+  } cases[] = {
+      {"Cancel", [](TMakerForm&) {}, false},
+      {"closing the dialog", [](TMakerForm& maker) { maker.close(); }, false},
+      {"another shape", [](TMakerForm& maker) { Choose(maker.ShapeChoice, ShapeIndex("heart")); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      QSettings store(settingsFile, QSettings::IniFormat);
+      MakerSettings remembered;
+      remembered.Shape = shape;
+      SaveMakerSettings(store, remembered);
+    }
+    window = nullptr;
+    Open();
+    LoadPuzzle({{"CATX", "DOGX"}, kCapitals});
+    QElapsedTimer clock;
+    qint64 shown = -1, stopped = -1, ended = -1;
+    bool decoding = false;
+    ScriptMaker(
+        [&](TMakerForm& maker) {
+          shown = clock.elapsed();
+          EXPECT_TRUE(maker.ReadingShape());
+          EXPECT_FALSE(maker.MakeButton->isEnabled());
+          EXPECT_EQ(maker.ShapeFileLabel->text(), QStringLiteral("Reading hidden.jpg…"));
+          // The page program is at work on the picture meanwhile.
+          QElapsedTimer wait;
+          wait.start();
+          while (!(decoding = PageProgramsRunning() > 0) && wait.elapsed() < 20000) QTest::qWait(20);
+          stopped = clock.elapsed();
+          c.stop(maker);
+          if (c.staysOpen) {
+            ended = clock.elapsed();
+            EXPECT_TRUE(maker.isVisible());
+            EXPECT_FALSE(maker.ReadingShape());
+            EXPECT_TRUE(maker.MakeButton->isEnabled());
+            EXPECT_EQ(PageProgramsRunning(), 0);
+          }
+        },
+        false);
+    clock.start();
+    window->PuzzleMakerAction->trigger();
+    if (!c.staysOpen) ended = clock.elapsed();
+    EXPECT_TRUE(decoding);
+    EXPECT_EQ(PageProgramsRunning(), 0);
+    // Measured: the dialog showed a few milliseconds after the command, and the decoding ended
+    // some 90 ms after the stop; the loader alone would give the picture up only after 10 s.
+    // Guards with wide margins.
+    EXPECT_LT(shown, 3000) << "ms before the dialog showed";
+    EXPECT_LT(ended - stopped, 3000) << "ms from the stop to the decoding's end";
+    RecordProperty(std::string(c.name) + " shown_ms", static_cast<int>(shown));
+    RecordProperty(std::string(c.name) + " ended_ms", static_cast<int>(ended - stopped));
+    if (!c.staysOpen) {
+      QSettings store(settingsFile, QSettings::IniFormat);
+      EXPECT_EQ(LoadMakerSettings(store).Shape, shape);
+    }
+  }
 }
 
 // A message the grid cannot hold is told in the dialog, which stays open for another choice.

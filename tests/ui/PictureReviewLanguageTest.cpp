@@ -162,7 +162,8 @@ TEST_F(PictureReviewLanguage, AReadingAgainThatFailsOrIsStoppedKeepsTheEarlierRe
     QString said;  // empty: nothing said
   };
   const Case cases[] = {
-      {"German data missing", true, false, QStringLiteral("The German recognition data of Tesseract is missing: install tesseract-ocr-deu")},
+      // The package's name is shown with non-breaking hyphens, so that it stays on one line.
+      {"German data missing", true, false, QStringLiteral("The German recognition data of Tesseract is missing: install tesseract\u2011ocr\u2011deu")},
       {"stopped with Cancel", false, true, QString()},
   };
   for (const Case& c : cases) {

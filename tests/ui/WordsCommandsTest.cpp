@@ -93,7 +93,7 @@ TEST_F(WordsCommandsTest, ClickingALineOfTheListPicksThatAnswer) {
   form.show();
   LoadPuzzle(CapitalsPuzzle());
   Click(form.ScanAll);
-  const QRect line = form.AList->visualItemRect(form.AList->item(3));
+  const QRect line = form.AList->LineRect(3);
   QTest::mouseClick(form.AList->viewport(), Qt::LeftButton, {}, line.center());
   EXPECT_EQ(form.word->text(), QStringLiteral("BERN"));
   EXPECT_EQ(form.Model().CurrentAnswer, 4);

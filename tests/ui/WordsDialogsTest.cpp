@@ -69,7 +69,7 @@ TEST_F(WordsDialogsTest, FirstRoundTypedGridAnswersSolvePlayThenAConstructedPuzz
   EXPECT_EQ(window->Model().AnswerCount, 5);
   EXPECT_EQ(Panel(4), "5 Answers");
   ASSERT_EQ(window->AList->count(), 5);
-  EXPECT_EQ(window->AList->item(2)->text(), "BIRD");
+  EXPECT_EQ(window->AList->LineText(2), "BIRD");
 
   Click(window->ScanAll);
   EXPECT_EQ(Panel(0), "Found All 5 words");

@@ -72,7 +72,7 @@ TEST_F(WordsFilesTest, LoadLastBringsBackTheRememberedPuzzleAtStartUp) {
   EXPECT_EQ(form.Model().Grid.RowCount(), 16);
   EXPECT_TRUE(form.AList->isVisible());
   ASSERT_GT(form.AList->count(), 2);
-  EXPECT_EQ(form.AList->item(0)->text(), QStringLiteral("PARIS"));
+  EXPECT_EQ(form.AList->LineText(0), QStringLiteral("PARIS"));
   EXPECT_EQ(form.AList->count(), form.Model().AnswerCount);
 
   Click(form.ScanAll);
@@ -98,7 +98,7 @@ TEST_F(WordsFilesTest, AGridNamedAtStartLoadsInPlaceOfTheLastPuzzle) {
   EXPECT_TRUE(form.GameBtn->isEnabled());
   EXPECT_TRUE(form.EditGrid->isEnabled());
   ASSERT_GT(form.AList->count(), 2);
-  EXPECT_EQ(form.AList->item(0)->text(), QStringLiteral("PARIS"));
+  EXPECT_EQ(form.AList->LineText(0), QStringLiteral("PARIS"));
   form.Exit1Click();
   EXPECT_EQ(Stored(QStringLiteral("gridfile")), grid);
   EXPECT_EQ(Stored(QStringLiteral("answerfile")), answers);
@@ -157,7 +157,7 @@ TEST_F(WordsFilesTest, ALoadedListSitsAtTheRightEdgeAsWideAsTheWordBoxForItsLong
   dialogs->files.push_back(DemoPath("eight.txt"));
   form.LoadAnswerListAction->trigger();
   ASSERT_EQ(form.AList->count(), 3);
-  EXPECT_EQ(form.AList->item(1)->text(), QStringLiteral("CANBERRA"));
+  EXPECT_EQ(form.AList->LineText(1), QStringLiteral("CANBERRA"));
   EXPECT_EQ(ListLineColour(1), QColor(Qt::white));
   EXPECT_EQ(form.word->width(), 192);
   EXPECT_EQ(form.AList->width(), 192);

@@ -222,7 +222,7 @@ class WordsWindowFixture : public ::testing::Test {
     return picture.pixelColor(col * 22 + 1, row * 22 + 1);
   }
 
-  QColor ListLineColour(int line) { return window->AList->item(line)->foreground().color(); }
+  QColor ListLineColour(int line) { return window->AList->LineColour(line); }
 
   QString Panel(int panel) { return window->StatusPanels[static_cast<std::size_t>(panel)]->text(); }
 

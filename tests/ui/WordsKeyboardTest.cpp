@@ -255,7 +255,7 @@ TEST_F(WordsKeyboardTest, ControlsCarryNamesForAssistiveTechnology) {
   Click(form.GameBtn);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(form.StatusPanels[5])->text(QAccessible::Description),
             QStringLiteral("Found 0 out of 2  2 To Find"));
-  EXPECT_EQ(form.AList->item(0)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("in the grid"));
+  EXPECT_EQ(form.AList->LineDescription(0), QStringLiteral("in the grid"));
 }
 
 }  // namespace

@@ -257,7 +257,7 @@ TEST_F(WordsPrintChoicesTest, APuzzleMadeInSmallLettersIsShownAndPrintedInThem) 
   EXPECT_TRUE(LoadMakerSettings(store).SmallLetters);
 
   // The list shows small letters; the model keeps its capitals.
-  EXPECT_EQ(form.AList->item(0)->text(), QStringLiteral("paris"));
+  EXPECT_EQ(form.AList->LineText(0), QStringLiteral("paris"));
   EXPECT_EQ(form.Model().Answers[0].Text, "PARIS");
 
   // The grid is painted as a grid of those small letters would be.
@@ -270,7 +270,7 @@ TEST_F(WordsPrintChoicesTest, APuzzleMadeInSmallLettersIsShownAndPrintedInThem) 
   form.session().Redraw();
   SettleEvents();
   EXPECT_EQ(Grid().grab().toImage(), small);
-  EXPECT_EQ(form.AList->item(0)->text(), QStringLiteral("PARIS")) << "shown as the list is once the grid is no longer the maker's";
+  EXPECT_EQ(form.AList->LineText(0), QStringLiteral("PARIS")) << "shown as the list is once the grid is no longer the maker's";
 
   // Printed in small letters while the grid is the maker's.
   model.Grid = capitals;

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -25,6 +26,7 @@
 #include "files/AnswerText.h"
 #include "files/MakerTexts.h"
 #include "files/UnicodeLetters.h"
+#include "ui/dialogs/ShapeFileReading.h"
 #include "ui/dialogs/ShapePreview.h"
 
 namespace glimmerset::ui {
@@ -43,7 +45,10 @@ QStringList DirectionTitles() {
 
 TMakerForm::TMakerForm(std::vector<std::string> answers, const MakerSettings& remembered,
                        std::function<std::optional<QString>()> chooseShapeFile, QWidget* parent)
-    : QDialog(parent), answers_(std::move(answers)), chooseShapeFile_(std::move(chooseShapeFile)) {
+    : QDialog(parent),
+      answers_(std::move(answers)),
+      chooseShapeFile_(std::move(chooseShapeFile)),
+      shapeReading_(new ShapeFileReading(this)) {
   setObjectName(QStringLiteral("MakerForm"));
   setWindowTitle(tr("Puzzle Maker"));
 
@@ -221,11 +226,49 @@ TMakerForm::TMakerForm(std::vector<std::string> answers, const MakerSettings& re
     ShowTooLong();
     return;
   }
+  connect(shapeReading_, &ShapeFileReading::finished, this, &TMakerForm::ShapeRead);
+  if (!shapeFile_.isEmpty()) StartShapeReading();
   UpdatePreview();
 
   MakerRequest request;
   request.Answers = answers_;
-  // A remembered shape file that could not be read says so among the notes.
+  ShowNotes(request, nullptr, {});
+}
+
+bool TMakerForm::ReadingShape() const { return shapeReading_->Running(); }
+
+void TMakerForm::done(int result) {
+  shapeReading_->Cancel();
+  QDialog::done(result);
+}
+
+void TMakerForm::StartShapeReading() {
+  ShapeFileLabel->setText(tr("Reading %1…").arg(QFileInfo(shapeFile_).fileName()));
+  MakeButton->setEnabled(false);
+  shapeReading_->Start(shapeFile_);
+}
+
+void TMakerForm::ShapeRead(const QString& fileName, const std::optional<ShapeSource>& shape, const QString& failure) {
+  MakeButton->setEnabled(true);
+  if (fileName != shapeFile_) return;
+  if (shape) {
+    shapeSource_ = shape;
+    ShapeFileLabel->setText(QFileInfo(shapeFile_).fileName());
+    UpdatePreview();
+    return;
+  }
+  // The shape that cannot be read is no longer chosen, nor remembered; the notes say why.
+  droppedShapeFile_ = shapeFile_;
+  droppedShapeNote_ = failure;
+  shapeFile_.clear();
+  ShapeFileLabel->clear();
+  {
+    const QSignalBlocker quiet(ShapeChoice);
+    ShapeChoice->setCurrentIndex(0);
+  }
+  UpdatePreview();
+  MakerRequest request;
+  request.Answers = answers_;
   ShowNotes(request, nullptr, droppedShapeNote_);
 }
 
@@ -275,17 +318,7 @@ MakerSetup TMakerForm::Setup() const {
   const bool fromFile = !settings.Shape.isEmpty() && settings.Shape == shapeFile_;
   if (fromFile) settings.Shape.clear();
   MakerSetup setup = SetupFromSettings(settings);
-  if (fromFile) {
-    if (!shapeSource_) {
-      try {
-        shapeSource_ = ReadShapeFile(shapeFile_);
-      } catch (const CommandError&) {
-        droppedShapeFile_ = shapeFile_;
-        throw;
-      }
-    }
-    setup.ShapeFile = shapeSource_;
-  }
+  if (fromFile) setup.ShapeFile = shapeSource_;
   return setup;
 }
 
@@ -299,14 +332,21 @@ void TMakerForm::UpdateDirections() {
 }
 
 void TMakerForm::ShapeChosen(int index) {
-  if (index != ShapeChoice->count() - 1 || !chooseShapeFile_) return;
+  const bool fromFile = index == ShapeChoice->count() - 1;
+  if (!fromFile && shapeReading_->Running()) {
+    // Another shape is chosen: the file's reading stops, and it is read again if chosen again.
+    shapeReading_->Cancel();
+    ShapeFileLabel->setText(QFileInfo(shapeFile_).fileName());
+    MakeButton->setEnabled(true);
+  }
+  if (!fromFile || !chooseShapeFile_) return;
   if (const std::optional<QString> file = chooseShapeFile_()) {
     shapeFile_ = *file;
     shapeSource_.reset();
-    ShapeFileLabel->setText(QFileInfo(shapeFile_).fileName());
   } else if (shapeFile_.isEmpty()) {
     ShapeChoice->setCurrentIndex(0);
   }
+  if (!shapeFile_.isEmpty() && !shapeSource_ && !shapeReading_->Running()) StartShapeReading();
   UpdatePreview();
 }
 
@@ -324,14 +364,6 @@ void TMakerForm::UpdatePreview() {
     Preview->Show(Shape(1, 1, false), 1, 1);
     Notes->clear();
     Notes->addItem(QString::fromLocal8Bit(error.what()));
-    if (!droppedShapeFile_.isEmpty() && droppedShapeFile_ == shapeFile_) {
-      // The shape that cannot be read is no longer chosen; the note says why.
-      droppedShapeNote_ = QString::fromLocal8Bit(error.what());
-      shapeFile_.clear();
-      ShapeFileLabel->clear();
-      const QSignalBlocker quiet(ShapeChoice);
-      ShapeChoice->setCurrentIndex(0);
-    }
   }
 }
 
@@ -356,6 +388,7 @@ void TMakerForm::MakeClick() {
     ShowTooLong();
     return;
   }
+  if (shapeReading_->Running()) return;  // the shape is not read yet: Make is greyed meanwhile
   MakerSetup setup;
   try {
     setup = Setup();

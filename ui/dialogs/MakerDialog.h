@@ -32,6 +32,7 @@ namespace glimmerset::ui {
 inline constexpr std::size_t kMostListedAnswers = 1000;
 
 class TShapePreview;
+class ShapeFileReading;
 
 class TMakerForm : public QDialog {
   Q_OBJECT
@@ -76,6 +77,11 @@ class TMakerForm : public QDialog {
   // The shape file that could not be read and was dropped from the choices, so that the settings
   // need not offer it again at the next opening; empty when none was.
   const QString& DroppedShapeFile() const { return droppedShapeFile_; }
+  // A shape file is being read (a picture is decoded aside); Make waits for it.
+  bool ReadingShape() const;
+
+  // Closing the dialog, by Cancel or otherwise, stops a shape file's reading at once.
+  void done(int result) override;
 
  private:
   void MakeClick();
@@ -87,15 +93,19 @@ class TMakerForm : public QDialog {
   // which hold every answer against the others, would only keep the dialog from opening.
   bool TooLongForAnyGrid() const;
   void ShowTooLong();
-  // The setup of the dialog's choices; throws CommandError for a shape file that cannot be read.
+  // The setup of the dialog's choices; a shape file still being read is left out.
   MakerSetup Setup() const;
+  // Reads the chosen shape file aside; the preview and Make follow once it is read.
+  void StartShapeReading();
+  void ShapeRead(const QString& fileName, const std::optional<ShapeSource>& shape, const QString& failure);
 
   std::vector<std::string> answers_;
   QStringList listNotes_;
   std::function<std::optional<QString>()> chooseShapeFile_;
   QString shapeFile_;
-  mutable std::optional<ShapeSource> shapeSource_;  // shapeFile_ as read
-  mutable QString droppedShapeFile_;  // a shape file that could not be read, no longer chosen
+  std::optional<ShapeSource> shapeSource_;  // shapeFile_ as read
+  ShapeFileReading* shapeReading_;
+  QString droppedShapeFile_;  // a shape file that could not be read, no longer chosen
   QString droppedShapeNote_;          // why it could not
   std::optional<MadePuzzle> made_;
   HiddenExtras hidden_;

@@ -29,6 +29,7 @@
 #include "picture/PictureError.h"
 #include "picture/PictureReader.h"
 #include "picture/list/ReadingLanguage.h"
+#include "ui/PlainMessageBox.h"
 
 namespace glimmerset::ui {
 
@@ -260,7 +261,7 @@ void PictureReviewDialog::KeepEarlierReading(const QString& failure) {
   ok_->setEnabled(true);
   if (failure.isEmpty()) return;
   // Said without waiting for an answer: the earlier reading is there to go on with.
-  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), failure, QMessageBox::Ok, this);
+  auto* box = new PlainMessageBox(this, QMessageBox::Warning, windowTitle(), failure, QMessageBox::Ok);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
 }

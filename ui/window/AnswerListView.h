@@ -3,30 +3,38 @@
 #pragma once
 // AnswerListView: the answer list AList, one line per answer, each in its own colour. It shows the
 // model's lines and reports only the user's own moves of the current line as picks; the program's
-// rebuilds of the list never count as picks.
+// rebuilds of the list never count as picks. The lines are read from the puzzle as they are drawn,
+// so a list of any length is shown at once and costs only the rows on screen.
 
-#include <QListWidget>
+#include <QListView>
 #include <vector>
 
 #include "core/PuzzleModel.h"
+#include "ui/window/AnswerLinesModel.h"
 
 namespace glimmerset::ui {
 
-class AnswerListView : public QListWidget {
+class AnswerListView : public QListView {
   Q_OBJECT
 
  public:
   explicit AnswerListView(QWidget* parent = nullptr);
 
-  // Brings the shown lines in step with the model's; appends when only lines were added. A
-  // puzzle for young readers shows its answers in small letters.
+  // Brings the shown lines in step with the model's, which must outlive the view (the puzzle's
+  // own list). A puzzle for young readers shows its answers in small letters.
   void ShowLines(const std::vector<AnswerLine>& lines, bool smallLetters = false);
-  bool ShowsSmallLetters() const { return small_; }
+  bool ShowsSmallLetters() const { return lines_.ShowsSmallLetters(); }
   // The colour of lines that carry none of their own.
-  QColor ListTextColour() const { return Qt::white; }
-  // What a line's colour means, as assistive technology reads it: "found", "not in the grid",
-  // "in the grid"; nothing for a line without a colour of its own.
-  static QString LineState(const AnswerLine& line);
+  QColor ListTextColour() const { return AnswerLinesModel::ListTextColour(); }
+
+  // The lines shown, and what the view shows of line n (0 is the first): its text, its colour
+  // and what the colour means to assistive technology.
+  int count() const { return lines_.rowCount(); }
+  QString LineText(int line) const;
+  QColor LineColour(int line) const;
+  QString LineDescription(int line) const;
+  QRect LineRect(int line) const;
+  int currentRow() const { return currentIndex().row(); }
 
  signals:
   // The user put the caret on a line (0 is the first).
@@ -37,12 +45,9 @@ class AnswerListView : public QListWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void AddLine(const AnswerLine& line);
-  void SetLine(int row, const AnswerLine& line);
   void ReportCurrentRow();
 
-  std::vector<AnswerLine> shown_;
-  bool small_ = false;
+  AnswerLinesModel lines_;
   bool rebuilding_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 
 #include "files/ControlCharacters.h"
+#include "ui/PlainMessageBox.h"
 #include "files/FileNames.h"
 
 namespace glimmerset::ui {
@@ -25,11 +26,9 @@ QString ForDisplay(QString text) {
   return VisibleControls(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n'));
 }
 
-// A message box whose text is shown as it is: a file name such as "<b>x</b>.glm" is no markup.
 QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                                     QMessageBox::StandardButtons buttons) {
-  QMessageBox box(icon, QApplication::applicationName(), ForDisplay(text), buttons, parent);
-  box.setTextFormat(Qt::PlainText);
+  PlainMessageBox box(parent, icon, QApplication::applicationName(), ForDisplay(text), buttons);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -216,7 +216,7 @@ void TWordForm::BuildControls() {
   AList->setObjectName(QStringLiteral("AList"));
   AList->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, false));
   AList->setToolTip(tr("List of Words to Find"));
-  AList->setStyleSheet(QStringLiteral("QListWidget { color: white; background: black; border: 4px solid #404040; }"));
+  AList->setStyleSheet(QStringLiteral("QListView { color: white; background: black; border: 4px solid #404040; }"));
 }
 
 void TWordForm::SetTabOrder() {

@@ -24,6 +24,7 @@
 #include <stdexcept>
 
 #include "files/FileReasons.h"
+#include "files/HelpFiles.h"
 #include "ui/dialogs/ConstructPort.h"
 #include "ui/window/EventPump.h"
 #include "ui/window/GridView.h"
@@ -219,8 +220,8 @@ void TWordForm::FormCreate() {
   startupDone_ = true;
 
   setWindowTitle(tr("%1 Version %2  by Marlock").arg(AboutBox->GetTitleText(), AboutBox->GetVersionText()));
-  // The help file is the HTML help beside the sounds.
-  helpFile_ = ResolveFileCase(programFolder_ + QStringLiteral("/Program Files/Glimmerset.html"));
+  // The help file is the HTML help beside the sounds, in the user's language where it is translated.
+  helpFile_ = HelpContentsFile(programFolder_);
   RunCommand([this] { ApplyLoadedSettings(); }, false);
   settingsLoaded_ = true;
   for (QWidget* shown : std::array<QWidget*, 7>{ScannerBtn, answerbutton, ShowMenu, ShowStatus, ScanAll, MakeBtn, PrintBtn})
