@@ -104,8 +104,12 @@ TEST_F(AnswerKey, BonusWordsAreBoundedLikeTheAnswers) {
     const std::size_t notListed = c.answers + c.bonus - c.answersListed - c.bonusListed;
     EXPECT_EQ(static_cast<std::size_t>(key.Entries.size()), c.answersListed + c.bonusListed + (notListed > 0 ? 1 : 0));
     EXPECT_LE(key.Entries.size(), kMostAnswerLines);
-    if (notListed > 0) EXPECT_EQ(key.Entries.back(), QString::fromStdString(MoreAnswersNote(notListed)));
-    if (c.bonusListed > 1) EXPECT_TRUE(key.Bonus[1].Present);
+    if (notListed > 0) {
+      EXPECT_EQ(key.Entries.back(), QString::fromStdString(MoreAnswersNote(notListed)));
+    }
+    if (c.bonusListed > 1) {
+      EXPECT_TRUE(key.Bonus[1].Present);
+    }
   }
 }
 

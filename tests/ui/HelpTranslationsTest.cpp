@@ -107,8 +107,9 @@ TEST(HelpTranslations, EveryEnglishPageIsTranslatedLinkedAlikeAndNamesTheTransla
       for (const QString& link : LinkTargets(translated)) {
         if (link.contains(QLatin1Char(':'))) continue;  // a web or mail address
         const QString target = link.section(QLatin1Char('#'), 0, 0);
-        if (!target.isEmpty())
+        if (!target.isEmpty()) {
           EXPECT_TRUE(QFileInfo(QFileInfo(folder + QLatin1Char('/') + page).dir().filePath(target)).isFile()) << link.toStdString();
+        }
       }
       EXPECT_TRUE(translated.contains(QStringLiteral("lang=\"%1\"").arg(language))) << "the page says its language";
       // A control or message the English page names is named as the program shows it here.

@@ -67,7 +67,9 @@ TEST(GridViewKeys, ForwardsCursorKeysPressesAndEscape) {
     QSignalSpy stops(&view, &GridView::traceStopped);
     QTest::keyClick(&view, c.key);
     ASSERT_EQ(steps.count(), c.step >= 0 ? 1 : 0);
-    if (c.step >= 0) EXPECT_EQ(steps[0][0].toInt(), c.step);
+    if (c.step >= 0) {
+      EXPECT_EQ(steps[0][0].toInt(), c.step);
+    }
     EXPECT_EQ(presses.count(), c.presses);
     EXPECT_EQ(stops.count(), c.stops);
   }
