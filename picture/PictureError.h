@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PictureError: a picture the reader refuses (not a picture, damaged, too large, no grid in it),
-// carrying the text the user sees; ReadCancelled: the user stopped a reading.
+// carrying the text the user sees; ReadCancelled: the user stopped a reading, as a CancelCheck
+// told each step.
 
 #include <QString>
+#include <functional>
 
 #include "core/CommandError.h"
 
@@ -17,6 +19,9 @@ class PictureError : public CommandError {
 };
 
 struct ReadCancelled {};
+
+// Asked now and then while a picture is loaded or read; true stops it with ReadCancelled.
+using CancelCheck = std::function<bool()>;
 
 // "%1 is not a picture Glimmerset can read"
 PictureError NotAPicture(const QString& fileName);

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "picture/PictureError.h"
 #include "picture/load/GreyImage.h"
 #include "picture/list/ReadingLanguage.h"
 
@@ -30,9 +31,6 @@ struct OcrWord {
   int Block = 0;         // blocks of text (columns, paragraphs) as the engine's layout found them
   float RowHeight = 0;   // the height of the line's letters with ascenders, in pixels
 };
-
-// Asked now and then while the reader works; true stops the reading with ReadCancelled.
-using CancelCheck = std::function<bool()>;
 
 // How the engine finds the lines of a word list.
 enum class WordLayout {

@@ -16,7 +16,7 @@
 #include <QImage>
 #include <QString>
 
-#include "picture/list/OcrEngine.h"
+#include "picture/PictureError.h"
 #include "picture/load/PictureLimits.h"
 
 namespace glimmerset::picture {

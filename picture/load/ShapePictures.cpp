@@ -8,20 +8,18 @@
 
 namespace glimmerset::picture {
 
-namespace {
-
-QImage DecodeShapePicture(const std::string& bytes, const QString& fileName) {
-  try {
-    return LoadPictureData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), fileName).Image;
-  } catch (const PictureError& error) {
-    // Bytes that are no picture may still be a shape text; every other refusal stands.
-    if (error.Text == NotAPicture(fileName).Text) return {};
-    throw;
-  }
+ShapePictureDecoder ShapePictureLoader(CancelCheck cancelled) {
+  return [cancelled = std::move(cancelled)](const std::string& bytes, const QString& fileName) {
+    try {
+      return LoadPictureData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), fileName, 1, {}, cancelled).Image;
+    } catch (const PictureError& error) {
+      // Bytes that are no picture may still be a shape text; every other refusal stands.
+      if (error.Text == NotAPicture(fileName).Text) return QImage();
+      throw;
+    }
+  };
 }
 
-}  // namespace
-
-void UseLoaderForShapes() { SetShapePictureDecoder(DecodeShapePicture); }
+void UseLoaderForShapes() { SetShapePictureDecoder(ShapePictureLoader({})); }
 
 }  // namespace glimmerset::picture

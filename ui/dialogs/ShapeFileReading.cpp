@@ -6,28 +6,9 @@
 
 #include "core/CommandError.h"
 #include "picture/PictureError.h"
-#include "picture/load/PictureLoader.h"
+#include "picture/load/ShapePictures.h"
 
 namespace glimmerset::ui {
-
-namespace {
-
-// Decodes a shape picture as the picture loader decodes puzzle pictures, stopping when asked:
-// bytes that are no picture may still be a shape text, so they give a null image.
-ShapePictureDecoder StoppableDecoder(const std::atomic<bool>& stop) {
-  return [&stop](const std::string& bytes, const QString& fileName) {
-    try {
-      return picture::LoadPictureData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), fileName, 1, {},
-                                      [&stop] { return stop.load(); })
-          .Image;
-    } catch (const picture::PictureError& error) {
-      if (error.Text == picture::NotAPicture(fileName).Text) return QImage();
-      throw;
-    }
-  };
-}
-
-}  // namespace
 
 ShapeFileReading::ShapeFileReading(QObject* parent) : QObject(parent) {}
 
@@ -39,7 +20,8 @@ void ShapeFileReading::Start(const QString& fileName) {
   outcome_->FileName = fileName;
   thread_ = QThread::create([outcome = outcome_] {
     try {
-      outcome->Shape = ReadShapeFile(outcome->FileName, StoppableDecoder(outcome->Stop));
+      Outcome* shared = outcome.get();
+      outcome->Shape = ReadShapeFile(outcome->FileName, picture::ShapePictureLoader([shared] { return shared->Stop.load(); }));
     } catch (const picture::ReadCancelled&) {
     } catch (const std::exception& failure) {
       outcome->Failure = QString::fromLocal8Bit(failure.what());
