@@ -239,14 +239,15 @@ PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownS
   Step(control, 40);
   // A page turned on its side or upside down (or by more than 45 degrees) is read with its
   // letters turned: the turn under which the recognizer reads its glyphs most surely is the page's.
-  if (const int turns = UprightTurns(glyphs, lattice->Cols, kCellPixels)) {
+  const Orientation orientation = UprightTurns(glyphs, lattice->Cols, kCellPixels);
+  if (orientation.NoLetterShare > kMostNonLetters) throw NoGridFound(name);
+  if (const int turns = orientation.Turns) {
     lattice = TurnedLattice(*lattice, turns);
     toSource = Homography::Scaling(shrink, shrink).After(lattice->ToImage);
     glyphs = GridGlyphs(grey, toSource, lattice->Rows, lattice->Cols);
   }
   Step(control, 50);
   CellLikelihoods likelihoods = RecognizeCells(glyphs, lattice->Cols, kCellPixels);
-  if (NoLetterShare(likelihoods) > kMostNonLetters) throw NoGridFound(name);
   // Without a language given, the grid may hold any letter the recognizer knows until the list
   // tells the language.
   LetterReading letters = ReadCellLetters(likelihoods, glyphs, lattice->Cols, kCellPixels, control.Language.isEmpty() ? QString() : given.Capitals);

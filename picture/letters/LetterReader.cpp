@@ -160,16 +160,6 @@ char32_t SureCapital(const CellLikelihoods& likelihoods, std::size_t cell, Scrip
   return best != byCapital.end() && sum > 0 && best->second / sum >= kSure ? best->first : 0;
 }
 
-double NoLetterShare(const CellLikelihoods& likelihoods) {
-  std::size_t glyphs = 0, none = 0;
-  for (std::size_t i = 0; i < likelihoods.Glyph.size(); ++i) {
-    if (!likelihoods.Glyph[i]) continue;
-    ++glyphs;
-    if (likelihoods.Of(i)[0] >= kNoLetter) ++none;
-  }
-  return glyphs ? static_cast<double>(none) / static_cast<double>(glyphs) : 0.0;
-}
-
 LetterReading ReadCellLetters(const CellLikelihoods& likelihoods, const std::vector<Glyph>& glyphs, int cols, int pitch,
                               const QString& capitals) {
   const std::vector<char32_t>& letters = LetterNetwork::Shared().Letters();
@@ -262,11 +252,11 @@ LetterReading ReadCellLetters(const CellLikelihoods& likelihoods, const std::vec
   return result;
 }
 
-int UprightTurns(const std::vector<Glyph>& glyphs, int cols, int pitch) {
+Orientation UprightTurns(const std::vector<Glyph>& glyphs, int cols, int pitch) {
   std::vector<std::size_t> present;
   for (std::size_t i = 0; i < glyphs.size(); ++i)
     if (!glyphs[i].IsEmpty()) present.push_back(i);
-  if (present.empty()) return 0;
+  if (present.empty()) return {};
   // A sample spread over the whole grid.
   std::vector<std::size_t> sample;
   const std::size_t step = std::max<std::size_t>(1, present.size() / kTurnSample);
@@ -279,7 +269,9 @@ int UprightTurns(const std::vector<Glyph>& glyphs, int cols, int pitch) {
   const LetterNetwork& network = LetterNetwork::Shared();
   const std::size_t classes = network.Classes();
   const std::vector<float> likelihoods = network.Likelihoods(all, 4 * sample.size());
-  int best = 0;
+  Orientation result;
+  for (std::size_t k = 0; k < sample.size(); ++k)
+    if (likelihoods[k * classes] >= kNoLetter) result.NoLetterShare += 1.0 / static_cast<double>(sample.size());
   double bestScore = -1e300;
   for (int turns = 0; turns < 4; ++turns) {
     double score = 0;
@@ -287,9 +279,9 @@ int UprightTurns(const std::vector<Glyph>& glyphs, int cols, int pitch) {
       const float* p = likelihoods.data() + (turns * sample.size() + k) * classes;
       score += std::log(std::max(*std::max_element(p + 1, p + classes), kFloor));
     }
-    if (score > bestScore) bestScore = score, best = turns;
+    if (score > bestScore) bestScore = score, result.Turns = turns;
   }
-  return best;
+  return result;
 }
 
 }  // namespace glimmerset::picture

@@ -54,18 +54,20 @@ CellLikelihoods RecognizeLoneGlyphs(const std::vector<Glyph>& glyphs, const std:
 // letter counted as one).
 char32_t SureCapital(const CellLikelihoods& likelihoods, std::size_t cell, Script script);
 
-// The share of the cells holding a glyph that the recognizer takes for no letter (digits,
-// symbols, specks): 0 to 1, 0 for a grid without glyphs.
-double NoLetterShare(const CellLikelihoods& likelihoods);
-
 // The cells' letters; capitals: the letters the puzzle's language writes (capitals; their small
 // forms too), empty for any letter the recognizer knows.
 LetterReading ReadCellLetters(const CellLikelihoods& likelihoods, const std::vector<Glyph>& glyphs, int cols, int pitch,
                               const QString& capitals);
 
-// How many quarter turns clockwise make the grid's letters upright (0 to 3): the turn under which
-// the recognizer reads a sample of the glyphs most surely.
-int UprightTurns(const std::vector<Glyph>& glyphs, int cols, int pitch);
+struct Orientation {
+  int Turns = 0;             // quarter turns clockwise that make the grid's letters upright (0 to 3)
+  double NoLetterShare = 0;  // the share of the glyphs, as the page stands, that are no letter (digits, symbols)
+};
+
+// Which way up the grid's letters stand: the turn under which the recognizer reads a sample of
+// the glyphs most surely as letters. Glyphs that are no letter as they stand (a sudoku's digits)
+// may look like letters turned (a 3 like an M): the share of no letters is told as they stand.
+Orientation UprightTurns(const std::vector<Glyph>& glyphs, int cols, int pitch);
 
 // The script a letter belongs to.
 Script ScriptOf(char32_t letter);
