@@ -92,7 +92,9 @@ std::vector<std::string> Characters(std::string_view text) {
   return characters;
 }
 
-int CharacterCount(std::string_view text) { return static_cast<int>(Characters(text).size()); }
+int CharacterCount(std::string_view text) {
+  return IsAscii(text) ? static_cast<int>(text.size()) : static_cast<int>(Characters(text).size());
+}
 
 std::string FirstCharacters(std::string_view text, int count) {
   std::string first;

@@ -22,6 +22,7 @@ class QuietPort : public UiPort {
   }
   void PlaySound(SoundEffect) override {}
   void PumpEvents() override {}
+  bool HasEvents() const override { return false; }
   SizeAnswer AskGridSize(int) override { return sizeAnswer_; }
   void FocusWordBox() override {}
   void Changed(ModelChange) override {}

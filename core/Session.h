@@ -28,6 +28,7 @@ class Session {
   void Redraw() { port_.Changed(ModelChange::Cells); }
   void SetWordText(std::string text);
   void Pump() { port_.PumpEvents(); }
+  bool HasEvents() const { return port_.HasEvents(); }
   void CommandsChanged() { port_.Changed(ModelChange::Commands); }
   void AnswerListChanged() { port_.Changed(ModelChange::AnswerList); }
   void Announce(const std::string& text) { port_.Announce(text); }

@@ -44,6 +44,9 @@ class UiPort {
   virtual void PlaySound(SoundEffect sound) = 0;
   // Lets pending window events run.
   virtual void PumpEvents() = 0;
+  // Whether there are window events to run while long work goes on: false for a port without a
+  // window, whose work may then run straight through.
+  virtual bool HasEvents() const { return true; }
   // Opens the construction wizard with the suggested size and waits for its answer.
   virtual SizeAnswer AskGridSize(int suggestedSize) = 0;
   // Gives the word box the keyboard focus.

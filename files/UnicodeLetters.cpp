@@ -90,8 +90,9 @@ QString UpperLetters(const QString& text) {
 }
 
 std::string UnicodeUpperLetters(std::string_view utf8) {
-  // Bytes that are no UTF-8 (a text never decoded) keep their value; only a to z change there.
-  if (!IsValidUtf8(utf8)) return UpperAsciiLetters(utf8);
+  // Bytes that are no UTF-8 (a text never decoded) keep their value; only a to z change there,
+  // as they alone change in plain ASCII, the common case that needs no decoding.
+  if (IsAscii(utf8) || !IsValidUtf8(utf8)) return UpperAsciiLetters(utf8);
   return UpperLetters(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))).toStdString();
 }
 
@@ -116,6 +117,7 @@ std::string WithoutAccents(std::string_view utf8) {
 void InstallUnicodeLetters() { SetUpperCaseRule(UnicodeUpperLetters); }
 
 std::optional<LetterProblem> FindLetterProblem(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::nullopt;  // ASCII holds neither uncased letters nor accents
   const QString text = Precomposed(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
   bool afterLetter = false;
   for (const char32_t c : text.toUcs4()) {

@@ -14,9 +14,12 @@
 namespace glimmerset {
 
 // Runs the work aside and returns its result, or throws what it threw; the window's events run
-// meanwhile, a few milliseconds apart. A stop asked for meanwhile is left to the caller.
+// meanwhile, a few milliseconds apart. A stop asked for meanwhile is left to the caller. Without a
+// window the work runs straight through on the calling thread (a thread of its own would only
+// take memory of its own).
 template <typename Work>
 auto RunAside(Session& session, Work work) -> decltype(work()) {
+  if (!session.HasEvents()) return work();
   auto result = std::async(std::launch::async, std::move(work));
   while (result.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) session.Pump();
   return result.get();

@@ -367,7 +367,9 @@ TEST(PuzzleMakerTest, AWordInsideAnotherReadsOnlyInAnAllowedDirection) {
         EXPECT_NE(std::find(c.directions.begin(), c.directions.end(), direction), c.directions.end())
             << seed << " " << request.Answers[i] << " runs in direction " << direction;
       }
-      if (!c.backwardsPlaced) EXPECT_EQ(made.Shortfall, MakerShortfall::AnswersNotPlaced) << seed;
+      if (!c.backwardsPlaced) {
+        EXPECT_EQ(made.Shortfall, MakerShortfall::AnswersNotPlaced) << seed;
+      }
     }
   }
 }

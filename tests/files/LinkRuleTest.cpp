@@ -35,7 +35,9 @@ class LinkRuleTest : public FileTest {
   }
   static void Link(const QString& target, const QString& link, uid_t owner = ::geteuid()) {
     ASSERT_TRUE(QFile::link(target, link));
-    if (owner != ::geteuid()) ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), owner, owner), 0);
+    if (owner != ::geteuid()) {
+      ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), owner, owner), 0);
+    }
   }
   static bool IsLink(const QString& name) { return QFileInfo(name).isSymLink(); }
 };
