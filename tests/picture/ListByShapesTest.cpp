@@ -134,8 +134,8 @@ TEST(ListByShapes, LeavesToTheEngineWhatNoGridShapeVouchesFor) {
       // The letter recognizer reads the W that no grid shape vouches for, in a word whose other letters are read.
       {"a letter the grid holds unsurely", "W", kList, {"LION", "ZEBRA", "HIPPO", "SHARK", "TIGER", "FOX", "CAMEL", "WOLF"}, 0},
       {"letters the grid lacks", "",
-       {QStringLiteral("LION        GNU"), QStringLiteral("ZEBRA       VOLE"), QStringLiteral("HIPPO       CAMEL"), QStringLiteral("SHARK       PUMA")},
-       {"LION", "ZEBRA", "HIPPO", "SHARK", "GNU", "VOLE", "CAMEL", "PUMA"}, 0},
+       {QStringLiteral("LION        VOLE"), QStringLiteral("ZEBRA       VIPER"), QStringLiteral("HIPPO       CAMEL"), QStringLiteral("SHARK       TIGER")},
+       {"LION", "ZEBRA", "HIPPO", "SHARK", "VOLE", "VIPER", "CAMEL", "TIGER"}, 0},
       {"a numbered list", "", {QStringLiteral("1. LION"), QStringLiteral("2. ZEBRA"), QStringLiteral("3. HIPPO"), QStringLiteral("4. SHARK")},
        {"LION", "ZEBRA", "HIPPO", "SHARK"}, 0},
   };

@@ -379,6 +379,30 @@ TEST(PictureReader, SettlesAGridsAlphabetWithoutAListOrALanguage) {
   }
 }
 
+// A grid of digits (a sudoku, plain or boxed with empty cells) holds no letters: it is refused
+// as no letter grid rather than read as a puzzle of look-alike letters.
+TEST(PictureReader, RefusesAGridOfDigits) {
+  struct Case {
+    const char* name;
+    std::string digits;
+    bool ruled;
+  };
+  const Case cases[] = {{"digits", "123456789", false}, {"sudoku", "123456789    ", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TestPuzzle puzzle = MakeTestPuzzle(9, 9, {}, 7, c.digits);
+    PictureLayout layout;
+    layout.List = ListPlace::None;
+    layout.RuledCells = c.ruled;
+    try {
+      ReadPuzzleImage(PaintPuzzle(puzzle, layout), QString::fromUtf8(c.name), ReadControl());
+      ADD_FAILURE() << "a grid of digits was read";
+    } catch (const PictureError& error) {
+      EXPECT_EQ(error.Text, QStringLiteral("No letter grid found in ") + QString::fromUtf8(c.name));
+    }
+  }
+}
+
 // Pages the recognizer does not yet read exactly: a serif worksheet's boxed grid, small
 // monospace and typewriter letters scanned, and the capital sharp s. Run with --gtest_also_run_disabled_tests.
 TEST(PictureReader, DISABLED_ReadsThePagesItStillMisreads) {
