@@ -77,7 +77,12 @@ QString UpperLetters(const QString& text) {
     if (IsMark(c) && afterGreek) {
       if (c != kDialytika) continue;
       recompose = true;  // a capital and its dialytika make one letter again (Ϊ, Ϋ)
-    } else if (!IsMark(c)) {
+    } else if (IsMark(c)) {
+      // A mark stays a mark: the iota subscript's capital would be a letter, Ι, which the
+      // text read again would take as a Greek letter whose accents go.
+      upper += FromCodePoint(c);
+      continue;
+    } else {
       afterGreek = QChar::script(c) == QChar::Script_Greek && QChar::isLetter(c);
       if (afterGreek) {
         upper += GreekCapital(c);

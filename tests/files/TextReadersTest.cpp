@@ -137,12 +137,16 @@ TEST(StringUtilsTest, UpperAndTrimTouchOnlyWhatTheyShould) {
       // Greek capitals carry no tonos or other accent; the dialytika stays, also typed apart
       {"αθήνα ς", "ΑΘΗΝΑ Σ"}, {"λάμδα", "ΛΑΜΔΑ"}, {"Άρης Ώρα", "ΑΡΗΣ ΩΡΑ"}, {"ΐ ϊ ΰ ϋ", "Ϊ Ϊ Ϋ Ϋ"},
       {"προϊόν", "ΠΡΟΪΟΝ"}, {"ἀρχὴ ᾠδή", "ΑΡΧΗ ΩΔΗ"}, {"α\u0301ι\u0308\u0301", "ΑΪ"},
-      // an accent on a Latin letter typed apart stays with it
-      {"e\u0301", "E\u0301"},
+      // an accent on a Latin letter typed apart stays with it; a mark stays a mark, the iota
+      // subscript too, whose capital would be a Greek letter that drops the marks after it
+      {"e\u0301", "E\u0301"}, {"ab\u0345\u0B03c", "AB\u0345\u0B03C"},
       // bytes that are no UTF-8 keep their value; only a to z change
       {"a\xE9\xFF", "A\xE9\xFF"},
   };
-  for (const auto& [in, out] : upper) EXPECT_EQ(UnicodeUpperLetters(in), out) << in;
+  for (const auto& [in, out] : upper) {
+    EXPECT_EQ(UnicodeUpperLetters(in), out) << in;
+    EXPECT_EQ(UnicodeUpperLetters(out), out) << "capitals again: " << out;
+  }
   EXPECT_EQ(TrimControl("\t \x01 ab c\r\x1F "), "ab c");
   EXPECT_EQ(TrimControl("\x21x\x7F"), "\x21x\x7F");
   EXPECT_EQ(TrimControl("\xA0x\xA0"), "\xA0x\xA0");  // bytes above 127 are not blanks
