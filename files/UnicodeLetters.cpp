@@ -82,12 +82,17 @@ QString UpperLetters(const QString& text) {
       // text read again would take as a Greek letter whose accents go.
       upper += FromCodePoint(c);
       continue;
+    } else if (QChar::script(c) == QChar::Script_Greek && QChar::isLetter(c)) {
+      afterGreek = true;
+      upper += GreekCapital(c);
+      continue;
     } else {
-      afterGreek = QChar::script(c) == QChar::Script_Greek && QChar::isLetter(c);
-      if (afterGreek) {
-        upper += GreekCapital(c);
-        continue;
-      }
+      // A letter whose capital is Greek (the micro sign's is Μ) has its marks go as a Greek
+      // letter's do, so the capitals put in capitals again stay as they are.
+      const char32_t capital = UpperLetter(c);
+      afterGreek = QChar::isLetter(capital) && QChar::script(capital) == QChar::Script_Greek;
+      upper += FromCodePoint(capital);
+      continue;
     }
     upper += FromCodePoint(UpperLetter(c));
   }

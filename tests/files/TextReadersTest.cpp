@@ -140,6 +140,8 @@ TEST(StringUtilsTest, UpperAndTrimTouchOnlyWhatTheyShould) {
       // an accent on a Latin letter typed apart stays with it; a mark stays a mark, the iota
       // subscript too, whose capital would be a Greek letter that drops the marks after it
       {"e\u0301", "E\u0301"}, {"ab\u0345\u0B03c", "AB\u0345\u0B03C"},
+      // the micro sign's capital is the Greek Μ, whose marks go as a Greek letter's do
+      {"\u00B5\u0D00a", "\u039CA"},
       // bytes that are no UTF-8 keep their value; only a to z change
       {"a\xE9\xFF", "A\xE9\xFF"},
   };
