@@ -8,7 +8,7 @@
 
 #include "picture/grid/CellGlyphs.h"
 #include "picture/grid/GridGlyphs.h"
-#include "picture/grid/Components.h"
+#include "picture/load/Components.h"
 #include "picture/grid/Ink.h"
 #include "picture/grid/LatticeFinder.h"
 #include "picture/grid/Median.h"

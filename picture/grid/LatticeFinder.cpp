@@ -9,7 +9,7 @@
 #include <numbers>
 #include <unordered_map>
 
-#include "picture/grid/DisjointSets.h"
+#include "picture/load/DisjointSets.h"
 #include "picture/grid/Median.h"
 
 namespace glimmerset::picture {

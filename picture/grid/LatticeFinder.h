@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "picture/grid/Components.h"
+#include "picture/load/Components.h"
 #include "picture/grid/Homography.h"
 
 namespace glimmerset::picture {

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "picture/letters/Alphabet.h"
-#include "picture/grid/Components.h"
+#include "picture/load/Components.h"
 #include "picture/grid/Median.h"
 
 namespace glimmerset::picture {

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "picture/letters/Alphabet.h"
-#include "picture/grid/DisjointSets.h"
+#include "picture/load/DisjointSets.h"
 #include "picture/grid/Median.h"
 #include "core/Letters.h"
 

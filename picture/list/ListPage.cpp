@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "picture/grid/Components.h"
+#include "picture/load/Components.h"
 #include "picture/grid/GlyphShapes.h"
 
 namespace glimmerset::picture {

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "picture/grid/Components.h"
+#include "picture/load/Components.h"
 #include "picture/load/GreyImage.h"
 #include "picture/grid/Homography.h"
 #include "picture/list/ListItems.h"

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
+
+#include "picture/load/Components.h"
 
 namespace glimmerset::picture {
 
@@ -61,28 +62,10 @@ constexpr double kLeastPaperShare = 0.08; // a light region this share of the pi
 bool HoldsPaper(const GreyImage& grey) {
   const int light = OtsuThreshold(grey) + 1;
   const GreyImage coarse = ShrunkBy(grey, std::max(1, std::max(grey.Width, grey.Height) / kCoarseSide));
-  std::vector<char> seen(coarse.Pixels.size(), 0);
-  std::vector<std::size_t> stack;
-  std::size_t largest = 0;
-  for (std::size_t start = 0; start < coarse.Pixels.size(); ++start) {
-    if (seen[start] || coarse.Pixels[start] < light) continue;
-    std::size_t size = 0;
-    seen[start] = 1;
-    stack.push_back(start);
-    while (!stack.empty()) {
-      const std::size_t at = stack.back();
-      stack.pop_back();
-      ++size;
-      const int x = static_cast<int>(at % static_cast<std::size_t>(coarse.Width)), y = static_cast<int>(at / static_cast<std::size_t>(coarse.Width));
-      for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
-        const int nx = x + dx, ny = y + dy;
-        if (nx < 0 || ny < 0 || nx >= coarse.Width || ny >= coarse.Height) continue;
-        const std::size_t next = static_cast<std::size_t>(ny) * static_cast<std::size_t>(coarse.Width) + static_cast<std::size_t>(nx);
-        if (!seen[next] && coarse.Pixels[next] >= light) seen[next] = 1, stack.push_back(next);
-      }
-    }
-    largest = std::max(largest, size);
-  }
+  BinaryImage paper = DarkerThan(coarse, light);
+  for (std::uint8_t& p : paper.Pixels) p ^= 1;  // the light cells
+  int largest = 0;
+  for (const Blob& region : FindComponents(paper, false).Blobs) largest = std::max(largest, region.Pixels);
   return static_cast<double>(largest) >= kLeastPaperShare * static_cast<double>(coarse.Pixels.size());
 }
 

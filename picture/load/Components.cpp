@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "picture/grid/Components.h"
+#include "picture/load/Components.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "picture/grid/DisjointSets.h"
+#include "picture/load/DisjointSets.h"
 
 namespace glimmerset::picture {
 
