@@ -61,8 +61,9 @@ void PutWords(Session& session, std::vector<std::string> words) {
 
 // Fills the list from the lines (named for the refusal of a line), with the session busy; a stop
 // leaves the list as it was and throws OperationStopped. The lines are checked aside: a list of a
-// million lines would hold the window up.
-void FillAnswerList(Session& session, const std::vector<std::string>& lines, const QString& name) {
+// million lines would hold the window up. They are let go once their words are made, before the
+// list is filled, so that a long list is not held three times over.
+void FillAnswerList(Session& session, std::vector<std::string> lines, const QString& name) {
   PuzzleModel& model = session.Model;
   bool stopped = false;
   {
@@ -72,7 +73,9 @@ void FillAnswerList(Session& session, const std::vector<std::string>& lines, con
     model.Commands.AnswerListVisible = true;
     session.CommandsChanged();
     try {
-      PutWords(session, AnswerWords(lines, [&session] { session.PumpOrStop(); }));
+      std::vector<std::string> words = AnswerWords(lines, [&session] { session.PumpOrStop(); });
+      std::vector<std::string>().swap(lines);
+      PutWords(session, std::move(words));
     } catch (const OperationStopped&) {
       // Stopped before the list was touched: it stays as it was.
       model.Commands.AnswerListVisible = wasVisible;
@@ -99,8 +102,7 @@ void ReadAnswerFile(Session& session, ProgramSettings& settings, const QString& 
   if (FileExists(fileName)) {
     // Megabytes of list are read aside, with the session busy, as the window goes on.
     Session::BusyScope busy(session);
-    const std::vector<std::string> lines = RunAside(session, [fileName] { return ReadFileLines(fileName, kWordListLimit); });
-    FillAnswerList(session, lines, fileName);
+    FillAnswerList(session, RunAside(session, [fileName] { return ReadFileLines(fileName, kWordListLimit); }), fileName);
   }
   CountAnswers(session);
   settings.AnswerFileName = fileName;

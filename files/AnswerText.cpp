@@ -36,6 +36,7 @@ void CutAnswerLine(std::string_view line, std::vector<std::string>& words, const
 
 std::vector<std::string> AnswerWords(const std::vector<std::string>& lines, const std::function<void()>& pump) {
   std::vector<std::string> words;
+  words.reserve(lines.size());  // most lines hold one word
   for (const auto& line : lines) CutAnswerLine(line, words, pump);
   return words;
 }

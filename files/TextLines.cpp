@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextLines.h"
 
+#include <algorithm>
+
 #include "TextEncoding.h"
 
 namespace glimmerset {
@@ -9,6 +11,8 @@ namespace glimmerset {
 std::vector<std::string> SplitTextLines(std::string_view text) {
   if (auto nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
   std::vector<std::string> lines;
+  // Room for every line at once: a list of a million lines grown by doubling would hold it twice.
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find_first_of("\r\n", start);
