@@ -7,27 +7,15 @@
 #include <set>
 #include <utility>
 
+#include "Directions.h"
+
 namespace glimmerset {
-
-namespace {
-
-struct Direction {
-  int ColStep;
-  int RowStep;
-};
-
-// The finder walks these four from a first letter, then the same four from a last letter, which
-// read from the first letter are the four opposite ones.
-constexpr std::array<Direction, 8> kDirections = {
-    {{+1, 0}, {+1, +1}, {0, +1}, {-1, +1}, {-1, 0}, {-1, -1}, {0, -1}, {+1, -1}}};
-
-}  // namespace
 
 std::optional<std::vector<GridPos>> PlaceStartingAt(const LetterGrid& grid, const std::string& text, int col,
                                                     int row) {
   const std::string word = grid.Codes(text);
   if (word.empty()) return std::nullopt;
-  for (const Direction& d : kDirections) {
+  for (const Direction& d : Directions) {
     std::vector<GridPos> cells;
     cells.reserve(word.size());
     int c = col;
@@ -55,7 +43,7 @@ std::vector<WordPlace> EveryPlaceOf(const LetterGrid& grid, const std::string& t
     for (int row = 0; row < grid.RowCount(); ++row)
       for (int col = 0; col < grid.ColCount(); ++col)
         for (int step = 0; step < 4; ++step) {
-          const Direction& d = kDirections[static_cast<std::size_t>(step)];
+          const Direction& d = Directions[static_cast<std::size_t>(step)];
           std::vector<GridPos> cells(word.size());
           bool reads = true;
           for (int k = 0; k < length && reads; ++k) {

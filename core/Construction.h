@@ -15,20 +15,12 @@
 #include <vector>
 
 #include "ContainedAnswers.h"
+#include "Directions.h"
 #include "FillerLetters.h"
 #include "ReadingBoard.h"
 #include "Session.h"
 
 namespace glimmerset {
-
-struct Direction {
-  int ColStep;
-  int RowStep;
-};
-
-// right, down-right, down, down-left, left, up-left, up, up-right
-inline constexpr std::array<Direction, 8> Directions = {
-    {{+1, 0}, {+1, +1}, {0, +1}, {-1, +1}, {-1, 0}, {-1, -1}, {0, -1}, {+1, -1}}};
 
 inline constexpr int MinimumAnswers = 3;
 inline constexpr int FailuresPerPass = 6000;

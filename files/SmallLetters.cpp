@@ -11,12 +11,10 @@ namespace {
 constexpr char32_t kSigma = U'\u03C3';
 constexpr char32_t kFinalSigma = U'\u03C2';
 
-bool IsMark(uint c) { return QChar::isMark(c); }
-
 // True when a letter stands before position i, passing over the accents that go with it.
 bool LetterBefore(const QList<uint>& text, qsizetype i) {
   for (qsizetype k = i - 1; k >= 0; --k) {
-    if (IsMark(text[k])) continue;
+    if (QChar::isMark(text[k])) continue;
     return QChar::isLetter(text[k]);
   }
   return false;
@@ -25,7 +23,7 @@ bool LetterBefore(const QList<uint>& text, qsizetype i) {
 // True when a letter follows position i, passing over the accents of the letter at i.
 bool LetterAfter(const QList<uint>& text, qsizetype i) {
   for (qsizetype k = i + 1; k < text.size(); ++k) {
-    if (IsMark(text[k])) continue;
+    if (QChar::isMark(text[k])) continue;
     return QChar::isLetter(text[k]);
   }
   return false;

@@ -20,11 +20,6 @@ char32_t UpperLetter(char32_t c) {
   return QChar::toUpper(c);
 }
 
-bool IsMark(char32_t c) {
-  const QChar::Category category = QChar::category(c);
-  return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining || category == QChar::Mark_Enclosing;
-}
-
 // A letter of a script that has no capitals: other letters of the alphabets with capitals (the
 // ordinal marks ª and º, the click letters) are no letters of a word but need no refusal.
 bool IsUncasedLetter(char32_t c) {
@@ -74,10 +69,10 @@ QString UpperLetters(const QString& text) {
   bool afterGreek = false;  // the last letter was Greek: the marks that follow it are its accents
   bool recompose = false;
   for (const char32_t c : text.toUcs4()) {
-    if (IsMark(c) && afterGreek) {
+    if (QChar::isMark(c) && afterGreek) {
       if (c != kDialytika) continue;
       recompose = true;  // a capital and its dialytika make one letter again (Ϊ, Ϋ)
-    } else if (IsMark(c)) {
+    } else if (QChar::isMark(c)) {
       // A mark stays a mark: the iota subscript's capital would be a letter, Ι, which the
       // text read again would take as a Greek letter whose accents go.
       upper += FromCodePoint(c);
@@ -112,8 +107,8 @@ QString WithoutAccents(const QString& text) {
   kept.reserve(points.size());
   QChar::Script base = QChar::Script_Unknown;  // the script of the letter the marks stand on
   for (const uint c : points) {
-    if (IsMark(c) && (base == QChar::Script_Latin || base == QChar::Script_Greek)) continue;
-    if (!IsMark(c)) base = QChar::script(c);
+    if (QChar::isMark(c) && (base == QChar::Script_Latin || base == QChar::Script_Greek)) continue;
+    if (!QChar::isMark(c)) base = QChar::script(c);
     kept.push_back(c);
   }
   return Precomposed(QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size()));
@@ -132,7 +127,7 @@ std::optional<LetterProblem> FindLetterProblem(std::string_view utf8) {
   bool afterLetter = false;
   for (const char32_t c : text.toUcs4()) {
     if (IsUncasedLetter(c)) return LetterProblem{LetterProblem::UncasedLetter, FromCodePoint(c).toStdString()};
-    if (IsMark(c)) {
+    if (QChar::isMark(c)) {
       if (!afterLetter) return LetterProblem{LetterProblem::LoneAccent, FromCodePoint(c).toStdString()};
       continue;
     }

@@ -23,10 +23,6 @@ bool IsCasedLetter(char32_t c) {
   }
 }
 
-bool IsMark(char32_t c) {
-  const QChar::Category category = QChar::category(c);
-  return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining || category == QChar::Mark_Enclosing;
-}
 }  // namespace
 
 std::string LettersOnly(std::string_view text) {
@@ -39,8 +35,8 @@ std::string LettersOnly(std::string_view text) {
   }
   bool afterLetter = false;
   for (const char32_t c : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4()) {
-    const bool keep = IsCasedLetter(c) || (afterLetter && IsMark(c));
-    if (!IsMark(c)) afterLetter = keep;
+    const bool keep = IsCasedLetter(c) || (afterLetter && QChar::isMark(c));
+    if (!QChar::isMark(c)) afterLetter = keep;
     if (keep) letters += QString::fromUcs4(&c, 1).toStdString();
   }
   return letters;

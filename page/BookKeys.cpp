@@ -29,9 +29,9 @@ constexpr double kGutterMm = 6.0;
 constexpr double kGapAboveFooterMm = 2.0;
 // Inside a slot: the puzzle's heading, the hidden message, the gap between grid and list.
 constexpr double kHeadingMm = 5.5;
-constexpr double kHeadingPoints = 9.0;
+constexpr double kKeyHeadingPoints = 9.0;
 constexpr double kMessageMm = 4.0;
-constexpr double kMessagePoints = 7.0;
+constexpr double kKeyMessagePoints = 7.0;
 constexpr double kGapMm = 2.0;
 constexpr double kColumnGapMm = 2.0;
 constexpr double kFrameMm = 0.35;
@@ -39,7 +39,7 @@ constexpr double kFrameMm = 0.35;
 constexpr double kLargestKeyPoints = 10.0;
 constexpr double kComfortablePoints = 8.0;
 constexpr double kLargestListPoints = 8.0;
-constexpr double kPointStep = 0.5;
+constexpr double kKeyPointStep = 0.5;
 // A list line's height for each point of type, as the page's list sets it (eleven lines of
 // 10 pt in 45.9 mm).
 constexpr double kLineMmPerPoint = kAnswersHeight / 11 / kAnswerPoints;
@@ -96,7 +96,7 @@ std::optional<KeySlotLayout> LayoutKeySlot(const AnswerKeyText& key, double widt
   const QFont face = ListFace(style);
 
   std::optional<KeySlotLayout> best;
-  for (double points = kLargestListPoints; points >= kSmallestKeyPoints - 1e-9; points -= kPointStep) {
+  for (double points = kLargestListPoints; points >= kSmallestKeyPoints - 1e-9; points -= kKeyPointStep) {
     const double line = kLineMmPerPoint * points;
     const double column = WidestEntryMm(key.Entries, face, points, device) + kSwatchLeadShare * line + kColumnGapMm;
     std::optional<KeySlotLayout> bestAtSize;
@@ -138,14 +138,14 @@ std::vector<QRectF> KeySlots(const PageFrame& frame, int keysPerPage) {
 namespace {
 
 void PaintSlotHeading(QPainter& painter, const PageFrame& frame, const QRectF& slot, const QString& heading) {
-  painter.setFont(frame.Font(HeadingFont(), kHeadingPoints));
+  painter.setFont(frame.Font(HeadingFont(), kKeyHeadingPoints));
   painter.setPen(Qt::black);
   painter.drawText(frame.Box(slot.left(), slot.top(), slot.width(), kHeadingMm), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                    heading);
 }
 
 void PaintSlotMessage(QPainter& painter, const PageFrame& frame, const QRectF& slot, const QString& message) {
-  painter.setFont(frame.Font(AnswerFont(), kMessagePoints));
+  painter.setFont(frame.Font(AnswerFont(), kKeyMessagePoints));
   painter.setPen(Qt::black);
   painter.drawText(frame.Box(slot.left(), slot.top() + kHeadingMm, slot.width(), kMessageMm),
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, PageText(kMessageLabel) + message);

@@ -15,19 +15,19 @@
 
 namespace {
 
-enum class Shown { Whole, Smaller, Cut };
+enum class Fit { Whole, Smaller, Cut };
 
 TEST(OvalButtonFit, TheCaptionShrinksThenIsCutWithTheWholeCaptionInTheTooltip) {
   struct Case {
     const char* caption;
     int width;
-    Shown shown;
+    Fit shown;
   };
   const Case cases[] = {
-      {"Exit", 89, Shown::Whole},
-      {"Antworten", 110, Shown::Smaller},
-      {"&Antworten", 110, Shown::Smaller},
-      {"Zurück zu Glimmerset und weiter", 89, Shown::Cut},
+      {"Exit", 89, Fit::Whole},
+      {"Antworten", 110, Fit::Smaller},
+      {"&Antworten", 110, Fit::Smaller},
+      {"Zurück zu Glimmerset und weiter", 89, Fit::Cut},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
@@ -41,14 +41,14 @@ TEST(OvalButtonFit, TheCaptionShrinksThenIsCutWithTheWholeCaptionInTheTooltip) {
 
     const int own = QFontInfo(button.font()).pixelSize();
     const int drawn = QFontInfo(button.captionFont()).pixelSize();
-    EXPECT_EQ(button.captionCut(), c.shown == Shown::Cut);
+    EXPECT_EQ(button.captionCut(), c.shown == Fit::Cut);
     EXPECT_GE(drawn, glimmerset::FloorPixelSize(button.font()));
-    if (c.shown == Shown::Whole) {
+    if (c.shown == Fit::Whole) {
       EXPECT_EQ(drawn, own);
-    } else if (c.shown == Shown::Smaller) {
+    } else if (c.shown == Fit::Smaller) {
       EXPECT_LT(drawn, own);
     }
-    if (c.shown != Shown::Cut) {
+    if (c.shown != Fit::Cut) {
       EXPECT_EQ(button.shownCaption(), button.caption());
       continue;
     }

@@ -33,7 +33,9 @@ TEST(OvalButtonKeys, SpaceAndReturnClickAnEnabledButtonOnce) {
     button.setEnabled(c.enabled);
     QSignalSpy clicked(&button, &TOvalButton::clicked);
     QTest::keyPress(&button, c.key);
-    if (c.key == Qt::Key_Space && c.enabled) EXPECT_TRUE(button.isPressed()) << "Space down shows the button pressed";
+    if (c.key == Qt::Key_Space && c.enabled) {
+      EXPECT_TRUE(button.isPressed()) << "Space down shows the button pressed";
+    }
     EXPECT_EQ(clicked.count(), c.key == Qt::Key_Space ? 0 : c.clicks) << "Space clicks when it comes up";
     QTest::keyRelease(&button, c.key);
     EXPECT_EQ(clicked.count(), c.clicks);

@@ -25,6 +25,8 @@ namespace {
 const std::vector<std::string> kRows = {"CATQD", "ZXWKO", "JVYPG"};
 const std::vector<std::string> kAnswers = {"CAT", "DOG", "EMU"};
 
+}  // namespace
+
 class AnswerKey : public ::testing::Test {
  protected:
   QString WriteKey() {
@@ -47,8 +49,6 @@ class AnswerKey : public ::testing::Test {
   }
   QTemporaryDir dir;
 };
-
-}  // namespace
 
 TEST_F(AnswerKey, ListsEveryAnswerWithItsPlaceAndTheMissingOnesAsMissing) {
   const AnswerKeyText key = MakeAnswerKey(GridOf(kRows), Lines(kAnswers));

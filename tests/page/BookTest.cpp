@@ -46,6 +46,8 @@ std::vector<BookPuzzle> Puzzles(int count, int size = 8) {
   return puzzles;
 }
 
+}  // namespace
+
 class BookTest : public ::testing::Test {
  protected:
   QString Write(std::vector<BookPuzzle> puzzles, const BookOptions& options, const QPageSize& paper = QPageSize(QPageSize::A4)) {
@@ -63,8 +65,6 @@ class BookTest : public ::testing::Test {
   QTemporaryDir dir;
   int written = 0;
 };
-
-}  // namespace
 
 TEST_F(BookTest, TitleContentsPuzzlesThenKeysEveryPageNumbered) {
   const QString path = Write(Puzzles(12), {QStringLiteral("Summer Puzzles"), 4, {}});

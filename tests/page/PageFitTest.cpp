@@ -37,6 +37,8 @@ std::vector<AnswerLine> LongAnswers(int count, int length) {
   return lines;
 }
 
+}  // namespace
+
 class PageFit : public ::testing::Test {
  protected:
   QString Write(const std::vector<PageSet>& pages, const QPageSize& paper = QPageSize(QPageSize::A4)) {
@@ -73,8 +75,6 @@ class PageFit : public ::testing::Test {
   QTemporaryDir dir;
   int written = 0;
 };
-
-}  // namespace
 
 // Forty-one answers of twenty letters: the puzzle page and the key (each answer with its start
 // cell and direction) keep every column clear of the next and of the right margin.

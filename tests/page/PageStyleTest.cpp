@@ -27,13 +27,15 @@ using namespace glimmerset::testing;
 namespace {
 
 // CAT across row 0, DOG down column 4; the rest filler.
-const std::vector<std::string> kRows = {"CATQD", "ZXWKO", "JVYPG"};
+const std::vector<std::string> kStyledRows = {"CATQD", "ZXWKO", "JVYPG"};
 
 std::vector<AnswerLine> Words(int count) {
   std::vector<AnswerLine> lines;
   for (int i = 0; i < count; ++i) lines.push_back({"WORD" + std::string(1, static_cast<char>('A' + i % 26)) + std::to_string(i), std::nullopt});
   return lines;
 }
+
+}  // namespace
 
 class PageStyleTest : public ::testing::Test {
  protected:
@@ -57,10 +59,8 @@ class PageStyleTest : public ::testing::Test {
   int written = 0;
 };
 
-}  // namespace
-
 TEST_F(PageStyleTest, WithoutChoicesThePageIsThePageItAlwaysWas) {
-  const PrintPageText text = FillPrintPage(GridOf(kRows), Words(12));
+  const PrintPageText text = FillPrintPage(GridOf(kStyledRows), Words(12));
   const QString plain = dir.filePath(QStringLiteral("plain.pdf"));
   QPdfWriter pdf(plain);
   pdf.setResolution(1200);
@@ -116,15 +116,15 @@ TEST_F(PageStyleTest, AChosenTypefaceIsTheGridsAndTheLists) {
   EXPECT_TRUE(InstalledTypeface(QStringLiteral("No Such Face 9")).isEmpty());
   PageStyle style;
   style.Typeface = face;
-  const PrintPageText text = FillPrintPage(GridOf(kRows), Words(5));
-  const QString path = Write(PuzzleAndKeyPages(text, MakeAnswerKey(GridOf(kRows), Words(5)), QStringLiteral("today"), style));
+  const PrintPageText text = FillPrintPage(GridOf(kStyledRows), Words(5));
+  const QString path = Write(PuzzleAndKeyPages(text, MakeAnswerKey(GridOf(kStyledRows), Words(5)), QStringLiteral("today"), style));
   const QString fonts = RunTool(QStringLiteral("pdffonts"), {path});
   EXPECT_TRUE(fonts.contains(QStringLiteral("OpenDyslexic-Bold"))) << fonts.toStdString();     // the grid
   EXPECT_TRUE(fonts.contains(QStringLiteral("OpenDyslexic-Regular"))) << fonts.toStdString();  // the list
   // The grid's rows stay straight: each row's letters in one line, five to a row.
   const auto rows = LetterRows(PdfWords(path), 1);
   int fullRows = 0;
-  for (const auto& [top, row] : rows) fullRows += row.size() == kRows[0].size();
+  for (const auto& [top, row] : rows) fullRows += row.size() == kStyledRows[0].size();
   EXPECT_EQ(fullRows, 3);
   const QString plain = RunTool(QStringLiteral("pdffonts"), {Write({PuzzlePageSet(text, QStringLiteral("today"))})});
   EXPECT_FALSE(plain.contains(QStringLiteral("OpenDyslexic"))) << "the page's own faces without the choice";
@@ -153,7 +153,7 @@ TEST_F(PageStyleTest, ATypefaceIsFoundByTheNameFontconfigLists) {
 }
 
 TEST_F(PageStyleTest, AnAnswersOnlyKeyLeavesTheFillerCellsBlank) {
-  const AnswerKeyText key = MakeAnswerKey(GridOf(kRows), Lines({"CAT", "DOG"}));
+  const AnswerKeyText key = MakeAnswerKey(GridOf(kStyledRows), Lines({"CAT", "DOG"}));
   const auto gridLetters = [&](KeyLetters letters) {
     PageStyle style;
     style.Key = letters;

@@ -39,6 +39,8 @@ std::vector<AnswerLine> Numbered(int count) {
   return lines;
 }
 
+}  // namespace
+
 class PuzzlePage : public ::testing::Test {
  protected:
   QString Write(const PrintPageText& text, QPageLayout::Orientation orientation = QPageLayout::Portrait) {
@@ -59,8 +61,6 @@ class PuzzlePage : public ::testing::Test {
   QTemporaryDir dir;
   int written = 0;
 };
-
-}  // namespace
 
 TEST_F(PuzzlePage, OneA4PortraitPage) {
   const QString path = Write(FillPrintPage(GridOf({"CAT", "DOG", "EMU"}), Numbered(3)));

@@ -24,7 +24,7 @@ using namespace glimmerset::testing;
 
 namespace {
 
-const std::vector<std::string> kAnimals{"LION", "TIGER", "ZEBRA", "GIRAFFE", "MONKEY", "Curling Iron", "OTTER", "New Mexico", "BADGER"};
+const std::vector<std::string> kAnimalsAndPhrases{"LION", "TIGER", "ZEBRA", "GIRAFFE", "MONKEY", "Curling Iron", "OTTER", "New Mexico", "BADGER"};
 
 std::vector<std::string> Rows(const PuzzleReading& reading) { return reading.GridLines(); }
 
@@ -38,7 +38,7 @@ class PictureLayouts : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(PictureLayouts, ReadBackExactly) {
   const LayoutCase& c = GetParam();
-  const TestPuzzle puzzle = MakeTestPuzzle(c.rows, c.cols, kAnimals, 7);
+  const TestPuzzle puzzle = MakeTestPuzzle(c.rows, c.cols, kAnimalsAndPhrases, 7);
   const QImage picture = PaintPuzzle(puzzle, c.layout);
   const PuzzleReading reading = ReadPuzzleImage(picture, QString::fromLatin1(c.name));
   ASSERT_EQ(reading.Rows, c.rows);
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A letter of an answer gone from the print is not read at all; the check against the list
 // fills it in and reports the repair.
 TEST(PictureReader, SelfCheckRepairsADamagedLetterOfAnAnswer) {
-  const TestPuzzle puzzle = MakeTestPuzzle(12, 12, kAnimals, 11);
+  const TestPuzzle puzzle = MakeTestPuzzle(12, 12, kAnimalsAndPhrases, 11);
   LetterGrid grid(12, 12);
   for (int r = 0; r < 12; ++r)
     for (int c = 0; c < 12; ++c) grid.SetText(c, r, std::string(1, puzzle.Grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
@@ -122,7 +122,7 @@ TEST(PictureReader, SelfCheckRepairsADamagedLetterOfAnAnswer) {
 // A printed word the grid does not hold is kept as printed and reported missing; nothing of the
 // grid is changed to make it fit.
 TEST(PictureReader, AListWordTheGridLacksStaysAsPrinted) {
-  std::vector<std::string> printed = kAnimals;
+  std::vector<std::string> printed = kAnimalsAndPhrases;
   printed.push_back("SANDPIPER");
   const TestPuzzle puzzle = MakeTestPuzzle(12, 12, printed, 7, std::string(kGridAlphabet), {"SANDPIPER"});
   const PuzzleReading reading = ReadPuzzleImage(PaintPuzzle(puzzle, PictureLayout{}), QStringLiteral("lacks"));
@@ -194,7 +194,7 @@ TEST(PictureReader, ReadsAGermanPuzzleWithItsUmlauts) {
 TEST(PictureReader, RefusesALanguageItDoesNotRead) {
   ReadControl control;
   control.Language = QStringLiteral("tlh");
-  const QImage picture = PaintPuzzle(MakeTestPuzzle(9, 9, kAnimals, 2), PictureLayout{});
+  const QImage picture = PaintPuzzle(MakeTestPuzzle(9, 9, kAnimalsAndPhrases, 2), PictureLayout{});
   try {
     ReadPuzzleImage(picture, QStringLiteral("klingon"), control);
     ADD_FAILURE() << "read in an unknown language";
@@ -246,7 +246,7 @@ TEST(PictureReader, RefusesWhatIsNoPuzzlePicture) {
 TEST(PictureReader, ReadsAPdfPageAndRefusesAPageItDoesNotHave) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const TestPuzzle puzzle = MakeTestPuzzle(10, 10, kAnimals, 3);
+  const TestPuzzle puzzle = MakeTestPuzzle(10, 10, kAnimalsAndPhrases, 3);
   const QImage picture = PaintPuzzle(puzzle, PictureLayout{});
   const QString pdf = dir.filePath(QStringLiteral("puzzle.pdf"));
   {
@@ -268,7 +268,7 @@ TEST(PictureReader, ReadsAPdfPageAndRefusesAPageItDoesNotHave) {
 }
 
 TEST(PictureReader, StopsWhenCancelledAndReportsProgress) {
-  const TestPuzzle puzzle = MakeTestPuzzle(10, 10, kAnimals, 5);
+  const TestPuzzle puzzle = MakeTestPuzzle(10, 10, kAnimalsAndPhrases, 5);
   const QImage picture = PaintPuzzle(puzzle, PictureLayout{});
   std::vector<int> steps;
   ReadControl control;
@@ -345,7 +345,7 @@ TEST(PictureReader, ReadsPagesInOtherAlphabetsAndOfRoundLetters) {
 // A page photographed in dim light on a dark table, the table most of the picture and the
 // page darker than middle grey: the page is paper, not the letters of a dark screen.
 TEST(PictureReader, ReadsAPageInDimLightOnADarkTable) {
-  const TestPuzzle puzzle = MakeTestPuzzle(11, 11, kAnimals, 5);
+  const TestPuzzle puzzle = MakeTestPuzzle(11, 11, kAnimalsAndPhrases, 5);
   const QImage page = PaintPuzzle(puzzle, PictureLayout{}).convertToFormat(QImage::Format_Grayscale8);
   QImage photo(page.width() * 5 / 2, page.height() * 5 / 2, QImage::Format_Grayscale8);
   photo.fill(28);
@@ -407,11 +407,11 @@ TEST(PictureReader, RefusesAGridOfDigits) {
 // monospace and typewriter letters scanned, and the capital sharp s. Run with --gtest_also_run_disabled_tests.
 TEST(PictureReader, DISABLED_ReadsThePagesItStillMisreads) {
   const PageCase cases[] = {
-      {"serif worksheet, boxed", kAnimals, std::string(kGridAlphabet),
+      {"serif worksheet, boxed", kAnimalsAndPhrases, std::string(kGridAlphabet),
        [](PictureLayout& l) { l.Family = QStringLiteral("Liberation Serif"), l.RuledCells = true; }, {}},
-      {"small monospace letters, scanned", kAnimals, std::string(kGridAlphabet),
+      {"small monospace letters, scanned", kAnimalsAndPhrases, std::string(kGridAlphabet),
        [](PictureLayout& l) { l.Family = QStringLiteral("DejaVu Sans Mono"), l.SmallLetters = true; }, {}, true},
-      {"small typewriter letters, scanned", kAnimals, std::string(kGridAlphabet),
+      {"small typewriter letters, scanned", kAnimalsAndPhrases, std::string(kGridAlphabet),
        [](PictureLayout& l) { l.Family = QStringLiteral("Courier Prime"), l.SmallLetters = true; }, {}, true},
       {"German with the capital sharp s", {"STRAẞE", "FUẞBALL", "GRÜẞE", "MAẞ", "KÄSE", "BRÜCKE"}, "ABDEFGHIKLMNORSTUWÄÖÜẞ",
        [](PictureLayout&) {}, QStringLiteral("de")},

@@ -29,7 +29,7 @@ void Type(QWidget* box, const QString& text) {
   }
 }
 
-void TypeLine(QWidget* box, const QString& text) {
+void TypeGreekLine(QWidget* box, const QString& text) {
   Type(box, text);
   QTest::keyClick(box, Qt::Key_Return);
 }
@@ -64,14 +64,14 @@ TEST_F(GreekTypingTest, CapitalsWithoutTonosInEveryEntry) {
       enter.Begin();
       TGridEntryForm form{session, enter.EntryColumns, [] { return true; }};
       form.show();
-      TypeLine(form.Rowofchars, c.typed);
+      TypeGreekLine(form.Rowofchars, c.typed);
       EXPECT_EQ(QString::fromStdString(session.Model.Grid.RowText(0)), c.written);
       EXPECT_EQ(session.Model.Grid.ColCount(), c.written.size());
     } else if (entry == "answer") {
       TAnswersEntry form{session};
       form.Refill();
       form.show();
-      TypeLine(form.AnswerName, c.typed);
+      TypeGreekLine(form.AnswerName, c.typed);
       ASSERT_EQ(form.AnswersList->count(), 1);
       EXPECT_EQ(form.AnswersList->item(0)->text(), c.written);
     } else {

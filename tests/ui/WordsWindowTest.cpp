@@ -141,7 +141,7 @@ TEST_F(WordsWindowTest, TheScorePanelRunsToTheEndOfTheBar) {
   EXPECT_GE(score->contentsRect().width(), score->fontMetrics().horizontalAdvance(score->text()));
 }
 
-QStringList EntryTexts(const QMenu* menu) {
+QStringList EntryTextsAndSeparators(const QMenu* menu) {
   QStringList texts;
   for (const QAction* action : menu->actions()) texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
   return texts;
@@ -152,18 +152,18 @@ TEST_F(WordsWindowTest, MenusHoldEveryEntryInOrder) {
   QStringList titles;
   for (const QAction* action : form.menuBar()->actions()) titles << action->text();
   EXPECT_EQ(titles, QStringList({"&File", "Glimmerset", "&Solve", "&Options", "Answers", "&Help"}));
-  EXPECT_EQ(EntryTexts(form.Menus[0]),
+  EXPECT_EQ(EntryTextsAndSeparators(form.Menus[0]),
             QStringList({"&Load Glimmerset Grid ", "L&oad Answer List", "Load Gli&mmerset", "-", "&Save Word Grid",
                          "Save &Answer List", "Save &Glimmerset", "-", "&Capture", "Load &Grid Scan", "Load Answer &Scan",
                          "Read Puzzle &Picture…", "-", "&Print", "Print Pre&view", "Printer &Setup", "Print C&hoices…", "&Book…",
                          "Export P&DF…", "Export &Web Page…", "-", "&Exit"}));
-  EXPECT_EQ(EntryTexts(form.Menus[1]), QStringList({"Manual Entry", "Edit", "Scan Grid", "Puzzle &Maker…", "-", "&Hint"}));
-  EXPECT_EQ(EntryTexts(form.Menus[2]),
+  EXPECT_EQ(EntryTextsAndSeparators(form.Menus[1]), QStringList({"Manual Entry", "Edit", "Scan Grid", "Puzzle &Maker…", "-", "&Hint"}));
+  EXPECT_EQ(EntryTextsAndSeparators(form.Menus[2]),
             QStringList({"Demo", "Answer Font", "Grid Font", "Sound", "Regular", "OCR Software", "Locate Files",
                          "Load Last Glimmerset", "Allowed Errors", "Maximise"}));
-  EXPECT_EQ(EntryTexts(form.GridFontMenu), QStringList({"Font", "Background"}));
-  EXPECT_EQ(EntryTexts(form.Menus[3]), QStringList({"Manual Entry", "Scan Answers", "-", "Search Words Help"}));
-  EXPECT_EQ(EntryTexts(form.Menus[4]), QStringList({"&Glimmerset Help", "&About", "Email Marlock", "Visit our Website"}));
+  EXPECT_EQ(EntryTextsAndSeparators(form.GridFontMenu), QStringList({"Font", "Background"}));
+  EXPECT_EQ(EntryTextsAndSeparators(form.Menus[3]), QStringList({"Manual Entry", "Scan Answers", "-", "Search Words Help"}));
+  EXPECT_EQ(EntryTextsAndSeparators(form.Menus[4]), QStringList({"&Glimmerset Help", "&About", "Email Marlock", "Visit our Website"}));
   EXPECT_EQ(form.SolveMenu->menu(), nullptr);
 }
 
