@@ -68,8 +68,9 @@ TEST_F(CliLinks, LinksThatAnotherUserPlantedAreNeitherWrittenThroughNorDeletedTh
     PlantLink(mine, QStringLiteral("shared/") + QLatin1String(c.link));
     const CliResult result = RunCli(c.arguments, Path(QStringLiteral("shared")));
     EXPECT_EQ(result.Status, c.status) << result.Err.toStdString();
-    if (c.arguments.front() == QLatin1String("make") && c.status != 0)
+    if (c.arguments.front() == QLatin1String("make") && c.status != 0) {
       EXPECT_TRUE(result.Err.contains(QStringLiteral("it is a link that another user owns"))) << result.Err.toStdString();
+    }
     EXPECT_EQ(Read(QStringLiteral("report.txt")), "the first user's report\n");
   }
   EXPECT_FALSE(QFileInfo(Path(QStringLiteral("shared/week1.hidden"))).isSymLink());

@@ -78,7 +78,9 @@ TEST(DialogAllowedTest, ReturnIsOkAndEscapeIsClosing) {
     QTest::keyClick(QApplication::focusWidget(), c.key);
     EXPECT_FALSE(dialog.isVisible()) << c.key;
     EXPECT_EQ(dialog.result(), c.result) << c.key;
-    if (c.result == QDialog::Accepted) EXPECT_EQ(dialog.Value(), 37);
+    if (c.result == QDialog::Accepted) {
+      EXPECT_EQ(dialog.Value(), 37);
+    }
   }
 }
 

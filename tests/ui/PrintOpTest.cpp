@@ -49,6 +49,8 @@ void SetAnswers(PuzzleModel& model, const std::vector<std::string>& answers) {
   model.AnswerCount = static_cast<int>(answers.size());
 }
 
+}  // namespace
+
 class PrintCommands : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -82,8 +84,6 @@ class PrintCommands : public ::testing::Test {
   QStringList messages;
   QTemporaryDir dir;
 };
-
-}  // namespace
 
 TEST_F(PrintCommands, PrintGoesThroughCupsAsOneA4PdfPage) {
   PrivateCups cups;
