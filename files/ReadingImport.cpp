@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "picture/ReadingImport.h"
+#include "ReadingImport.h"
 
 #include <algorithm>
 
-#include "picture/letters/Alphabet.h"
+#include "AnswerFile.h"
+#include "GridLetters.h"
 #include "core/Letters.h"
-#include "files/AnswerFile.h"
 
-namespace glimmerset::picture {
+namespace glimmerset {
 
 void TakePuzzleReading(Session& session, const std::vector<std::string>& rows, const std::vector<std::string>& answers) {
   if (rows.empty()) return;
@@ -38,4 +38,4 @@ void TakePuzzleReading(Session& session, const std::vector<std::string>& rows, c
   SetAnswerWords(session, std::move(words));
 }
 
-}  // namespace glimmerset::picture
+}  // namespace glimmerset

@@ -11,10 +11,10 @@
 
 #include "core/Session.h"
 
-namespace glimmerset::picture {
+namespace glimmerset {
 
 // rows: the grid's rows in UTF-8, one letter a cell ('?' or a blank for a cell left empty);
 // answers: the list as answers (capitals, letters only).
 void TakePuzzleReading(Session& session, const std::vector<std::string>& rows, const std::vector<std::string>& answers);
 
-}  // namespace glimmerset::picture
+}  // namespace glimmerset

@@ -7,8 +7,6 @@
 
 namespace glimmerset::picture {
 
-bool IsGridLetter(char32_t c) { return c > 0 && QChar::isLetter(c) && QChar::isUpper(c); }
-
 char32_t ToGridLetter(char32_t c) {
   switch (c) {
     case '0': return 'O';
@@ -31,24 +29,10 @@ char32_t ToGridLetter(std::string_view utf8) {
   return codes.size() == 1 ? ToGridLetter(static_cast<char32_t>(codes.front())) : 0;
 }
 
-std::string GridLettersOf(std::string_view utf8) {
-  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).normalized(QString::NormalizationForm_C);
-  QString letters;
-  for (const uint code : text.toUcs4())
-    if (QChar::isLetter(code)) {
-      // ß has no capital in the simple case mapping; its capital is ẞ, one letter as in the lists.
-      const char32_t upper = code == 0x00DF ? char32_t(0x1E9E) : QChar::toUpper(code);
-      if (IsGridLetter(upper)) letters += LetterText(upper);
-    }
-  return letters.toStdString();
-}
-
 QString LetterText(char32_t letter) {
   if (!letter) return {};
   return QString::fromUcs4(&letter, 1);
 }
-
-std::string Utf8Of(char32_t letter) { return LetterText(letter).toStdString(); }
 
 char32_t SmallOf(char32_t letter) { return QChar::toLower(letter); }
 

@@ -10,15 +10,22 @@
 #include <string>
 #include <string_view>
 
+#include "files/GridLetters.h"
+
 namespace glimmerset::picture {
+
+// A capital of any alphabet (IsGridLetter of a char32_t), a letter as UTF-8 and a printed word in
+// the grid's letters are the files' own (files/GridLetters.h), shared with the puzzle a reading
+// is taken into.
+using glimmerset::GridLettersOf;
+using glimmerset::IsGridLetter;
+using glimmerset::Utf8Of;
 
 // The capitals A to Z.
 inline constexpr std::string_view kGridAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // A capital A to Z.
 inline bool IsGridLetter(char c) { return c >= 'A' && c <= 'Z'; }
-// A capital of any alphabet.
-bool IsGridLetter(char32_t c);
 
 // The grid letter a recognised character stands for: a letter in capitals, a digit that looks
 // like a letter as that letter (0 O, 1 I, 2 Z, 5 S, 6 G, 8 B, | I), anything else 0.
@@ -26,11 +33,7 @@ char32_t ToGridLetter(char32_t c);
 // The same for the first character of a recogniser's UTF-8 text, when it is its only one.
 char32_t ToGridLetter(std::string_view utf8);
 
-// A printed text in the grid's letters: capitals, every other character dropped (UTF-8).
-std::string GridLettersOf(std::string_view utf8);
-
-// A letter as UTF-8 and as text ("" for no letter).
-std::string Utf8Of(char32_t letter);
+// A letter as text ("" for no letter).
 QString LetterText(char32_t letter);
 // The small form of a capital (itself when it has none).
 char32_t SmallOf(char32_t letter);

@@ -14,9 +14,9 @@
 #include "core/CommandError.h"
 #include "core/FreshPuzzle.h"
 #include "files/FileNames.h"
+#include "files/ReadingImport.h"
 #include "files/SettingsStore.h"
 #include "picture/PictureReader.h"
-#include "picture/ReadingImport.h"
 #include "ui/picture/PictureReviewDialog.h"
 #include "ui/window/WindowFileChooser.h"
 #include "ui/window/words.h"
@@ -79,7 +79,7 @@ void TWordForm::ReadPuzzlePicture(const QString& fileName) {
   if (result != QDialog::Accepted) return;
   if (review.GridRows().empty()) return;
   RunCommand([&] {
-    picture::TakePuzzleReading(session(), review.GridRows(), review.Answers());
+    TakePuzzleReading(session(), review.GridRows(), review.Answers());
     StartAfresh(session());
   });
 }
