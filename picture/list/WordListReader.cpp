@@ -27,6 +27,24 @@ bool MostlyDark(const GreyImage& image, const QRect& grid) {
   return 2 * dark > counted;
 }
 
+// Whether the picture outside the grid is a dark screen: mostly darker than middle grey, with no
+// paper in its light part (a page photographed dim on a dark table has paper). The grid's light
+// tiles are no paper either: the grid is filled with the grey of the ground just around it first.
+bool DarkScreen(const GreyImage& image, const QRect& grid) {
+  if (!MostlyDark(image, grid)) return false;
+  const int rim = std::max(4, std::min(grid.width(), grid.height()) / 20);
+  const QRect ring = grid.adjusted(-rim, -rim, rim, rim).intersected(QRect(0, 0, image.Width, image.Height));
+  std::vector<double> ground;
+  for (int y = ring.top(); y <= ring.bottom(); ++y)
+    for (int x = ring.left(); x <= ring.right(); ++x)
+      if (!grid.contains(x, y)) ground.push_back(image.At(x, y));
+  const auto fill = static_cast<std::uint8_t>(ground.empty() ? 0 : Median(ground));
+  GreyImage filled = image;
+  for (int y = std::max(0, grid.top()); y <= std::min(image.Height - 1, grid.bottom()); ++y)
+    for (int x = std::max(0, grid.left()); x <= std::min(image.Width - 1, grid.right()); ++x) filled.At(x, y) = fill;
+  return !HoldsPaper(filled);
+}
+
 void InvertGrey(GreyImage& image) {
   for (auto& p : image.Pixels) p = static_cast<std::uint8_t>(255 - p);
 }
@@ -75,7 +93,7 @@ ListText ListPageOf(const GreyImage& source, const Homography& toSource, int row
   const int gy1 = std::min(page.Height, static_cast<int>((rows - 0.5 + kGridMargin - region.top()) * perCell) + 1);
   const QRect grid(QPoint(gx0, gy0), QPoint(gx1 - 1, gy1 - 1));
   // A dark page (an app's dark screen) has light print: it is turned over first.
-  if (MostlyDark(page, grid)) InvertGrey(page);
+  if (DarkScreen(page, grid)) InvertGrey(page);
   // The engine reads the letters' grey edges better than a threshold's steps: the page is evened
   // out and stretched so its paper is pure white (as the blanked grid is, or the engine takes
   // the blank for a picture and the list beside it for part of it), and the engine picks its own

@@ -343,20 +343,24 @@ TEST(PictureReader, ReadsPagesInOtherAlphabetsAndOfRoundLetters) {
 }
 
 // A page photographed in dim light on a dark table, the table most of the picture and the
-// page darker than middle grey: the page is paper, not the letters of a dark screen.
+// page darker than middle grey: the page is paper, not the letters of a dark screen, and so is
+// the print around the grid, even where the paper is darker still than a dark screen's ground.
 TEST(PictureReader, ReadsAPageInDimLightOnADarkTable) {
   const TestPuzzle puzzle = MakeTestPuzzle(11, 11, kAnimals, 5);
   const QImage page = PaintPuzzle(puzzle, PictureLayout{}).convertToFormat(QImage::Format_Grayscale8);
-  QImage photo(page.width() * 5 / 2, page.height() * 5 / 2, QImage::Format_Grayscale8);
-  photo.fill(28);
-  for (int y = 0; y < page.height(); ++y) {
-    const uchar* from = page.constScanLine(y);
-    uchar* to = photo.scanLine(y + page.height() / 2) + page.width() / 2;
-    for (int x = 0; x < page.width(); ++x) to[x] = static_cast<uchar>(18 + from[x] * 100 / 255);
+  for (const int paper : {118, 100}) {
+    SCOPED_TRACE(paper);
+    QImage photo(page.width() * 5 / 2, page.height() * 5 / 2, QImage::Format_Grayscale8);
+    photo.fill(28);
+    for (int y = 0; y < page.height(); ++y) {
+      const uchar* from = page.constScanLine(y);
+      uchar* to = photo.scanLine(y + page.height() / 2) + page.width() / 2;
+      for (int x = 0; x < page.width(); ++x) to[x] = static_cast<uchar>(18 + from[x] * (paper - 18) / 255);
+    }
+    const PuzzleReading reading = ReadPuzzleImage(photo, QStringLiteral("dim"), ReadControl());
+    EXPECT_EQ(reading.GridLines(), puzzle.Grid);
+    EXPECT_EQ(reading.Answers, puzzle.Answers);
   }
-  const PuzzleReading reading = ReadPuzzleImage(photo, QStringLiteral("dim"), ReadControl());
-  EXPECT_EQ(reading.GridLines(), puzzle.Grid);
-  EXPECT_EQ(reading.Answers, puzzle.Answers);
 }
 
 // A grid with no list and no language given, most of whose letters Greek or Russian shares
