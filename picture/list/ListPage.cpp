@@ -129,7 +129,7 @@ double LetterGapAfter(const std::vector<Blob>& blobs, const OnLine& onLine, int 
 constexpr float kUnlikeMark = 2 * kShapeMatch;
 
 std::vector<QRect> RemoveItemMarks(GreyImage& page, double textHeight) {
-  const Labelled parts = FindComponents(InkOfPage(page), true);
+  const Labelled parts = FindComponents(DarkerThan(page, kPalestPrint), true);
   const auto& blobs = parts.Blobs;
   // The pieces by their middle's height, to find the pieces of a line quickly.
   std::vector<std::size_t> byHeight(blobs.size());
@@ -152,11 +152,13 @@ std::vector<QRect> RemoveItemMarks(GreyImage& page, double textHeight) {
   for (std::size_t label = 0; label < blobs.size(); ++label) {
     const Blob& b = blobs[label];
     if (b.Width() < 0.35 * b.Height() || b.Pixels < 4) continue;  // a bar is a letter's (I, l, 1)
-    // The word that follows on the line: its nearest letter, and how tall its letters stand.
+    // The word that follows on the line: its nearest letter level with the mark (not one of the
+    // line above or below, in a list set close), and how tall its letters stand.
     int next = -1;
     onLine(b.Top - 0.5 * b.Height(), b.Bottom + 0.5 * b.Height(), [&](std::size_t j) {
       const Blob& o = blobs[j];
-      if (j != label && o.Left > b.Right && o.Height() >= std::max(0.3 * b.Height(), 0.5 * textHeight) &&
+      const bool level = b.CentreY() >= o.Top - 0.2 * o.Height() && b.CentreY() <= o.Bottom + 0.2 * o.Height();
+      if (j != label && o.Left > b.Right && level && o.Height() >= std::max(0.3 * b.Height(), 0.5 * textHeight) &&
           (next < 0 || o.Left < blobs[static_cast<std::size_t>(next)].Left))
         next = static_cast<int>(j);
     });
@@ -187,12 +189,14 @@ std::vector<QRect> RemoveItemMarks(GreyImage& page, double textHeight) {
                        b.Height() <= 1.6 * b.Width() && std::abs(b.CentreY() - first.CentreY()) <= 0.25 * height;
       if (!dot || leftGap < 0.3 * height) continue;
     }
-    // Nothing right above or below it: the dot of an i or j, an accent.
+    // Nothing right above or below it but another mark of its size (the box of the item
+    // above, in a list set close): it is no dot of an i or j, no accent.
     bool stacked = false;
     const double near = std::max(0.6 * height, 0.5 * textHeight);
     onLine(b.Top - near, b.Bottom + near, [&](std::size_t j) {
       const Blob& o = blobs[j];
-      stacked |= j != label && o.Left <= b.Right && o.Right >= b.Left;
+      const bool alike = o.Width() < 1.3 * b.Width() && b.Width() < 1.3 * o.Width() && o.Height() < 1.3 * b.Height() && b.Height() < 1.3 * o.Height();
+      stacked |= j != label && o.Left <= b.Right && o.Right >= b.Left && !alike;
     });
     if (stacked) continue;
     marks.push_back({static_cast<int>(label), size});

@@ -16,14 +16,17 @@ namespace {
 constexpr int kPixels = 40;  // the list's letters, in pixels
 constexpr int kLine = 64;    // from line to line
 
+enum class Before { Nothing, Boxes, PaleCircles };
+
 struct MarksCase {
   const char* name;
   QString family;
   double spacing;      // the face's letter spacing, in percent
-  bool boxes;          // a check box before each item
+  Before marked;       // what stands before each item
   int firstNumber;     // the number before the first item, or 0 for none
   QStringList items;
   std::size_t marks;   // marks taken out
+  int line = kLine;    // from line to line
 };
 
 constexpr int kItemLeft = 200;  // where the items begin; boxes and numbers stand before
@@ -33,24 +36,28 @@ TEST(ListPage, TakesOutMarksBeforeItemsButNoFirstLetters) {
                            QStringLiteral("STERN")};
   const MarksCase cases[] = {
       // Three items that begin with B, in a face spaced as wide as a pixel font's letters.
-      {"alike first letters, spaced wide", QStringLiteral("DejaVu Sans"), 160, false, 0, german, 0},
+      {"alike first letters, spaced wide", QStringLiteral("DejaVu Sans"), 160, Before::Nothing, 0, german, 0},
       // Numbered items in a typewriter face, whose l looks like the 1s of the numbers: an l stays,
       // and so do the numbers' digits, spaced as letters are (the items' reading drops numbers).
-      {"numbered, in a typewriter face", QStringLiteral("TeX Gyre Cursor"), 100, false, 8,
+      {"numbered, in a typewriter face", QStringLiteral("TeX Gyre Cursor"), 100, Before::Nothing, 8,
        {QStringLiteral("lesson"), QStringLiteral("marker"), QStringLiteral("pencil"), QStringLiteral("recess"), QStringLiteral("history"),
         QStringLiteral("library"), QStringLiteral("science")},
        0},
       // Items whose first letter stands apart from the rest, as in a pixel font whose letters
       // are drawn in wide cells; three begin with B, the others with letters unlike it.
-      {"alike first letters standing apart", QStringLiteral("DejaVu Sans"), 100, false, 0,
+      {"alike first letters standing apart", QStringLiteral("DejaVu Sans"), 100, Before::Nothing, 0,
        {QStringLiteral("B AUM"), QStringLiteral("B LUME"), QStringLiteral("B AR"), QStringLiteral("T IGER"),
         QStringLiteral("L OWE"), QStringLiteral("T URM")},
        0},
-      {"check boxes", QStringLiteral("DejaVu Sans"), 100, true, 0, german, 5},
+      {"check boxes", QStringLiteral("DejaVu Sans"), 100, Before::Boxes, 0, german, 5},
+      // Boxes one above the other, barely apart: no box is the dot or accent of another.
+      {"check boxes set close", QStringLiteral("DejaVu Sans"), 100, Before::Boxes, 0, german, 5, kPixels + 4},
+      // Thin grey circles, too light to count as print of their own.
+      {"pale radio circles", QStringLiteral("DejaVu Sans"), 100, Before::PaleCircles, 0, german, 5}
   };
   for (const MarksCase& c : cases) {
     SCOPED_TRACE(c.name);
-    QImage picture(900, kLine * (static_cast<int>(c.items.size()) + 2), QImage::Format_RGB32);
+    QImage picture(900, c.line * (static_cast<int>(c.items.size()) + 2), QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -60,8 +67,15 @@ TEST(ListPage, TakesOutMarksBeforeItemsButNoFirstLetters) {
     face.setLetterSpacing(QFont::PercentageSpacing, c.spacing);
     painter.setFont(face);
     for (int i = 0; i < c.items.size(); ++i) {
-      const int base = kLine * (i + 2);
-      if (c.boxes) painter.drawRect(QRect(kItemLeft - kPixels * 3 / 2, base - kPixels * 3 / 4, kPixels * 3 / 4, kPixels * 3 / 4));
+      const int base = c.line * (i + 2);
+      const QRect mark(kItemLeft - kPixels * 3 / 2, base - kPixels * 3 / 4, kPixels * 3 / 4, kPixels * 3 / 4);
+      if (c.marked == Before::Boxes) painter.drawRect(mark);
+      if (c.marked == Before::PaleCircles) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(150, 150, 150), 1));
+        painter.drawEllipse(mark);
+        painter.setPen(Qt::black);
+      }
       if (c.firstNumber) painter.drawText(QPoint(60, base), QStringLiteral("%1)").arg(c.firstNumber + i));
       painter.drawText(QPoint(kItemLeft, base), c.items[i]);
     }
