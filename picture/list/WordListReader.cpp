@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "picture/grid/Ink.h"
 #include "picture/grid/Median.h"
+#include "picture/load/DisjointSets.h"
 #include "picture/list/ListPage.h"
 #include "picture/grid/Rectifier.h"
 
@@ -17,6 +19,14 @@ constexpr double kTextHeight = 30;            // pixels the list's letters are d
 constexpr double kMostPixels = 4'000'000;     // the largest region handed to the engine
 constexpr double kListDistance = 2.5;            // how far from the grid a list stands, in grid sizes
 constexpr double kGridMargin = 0.15;          // cells around the grid taken as the grid's (its frame)
+constexpr int kLeastLetter = 6;               // pixels: pieces lower are specks, not letters
+constexpr double kShortestLetter = 0.5;       // letters' heights, of the print's middle one ...
+constexpr double kTallestLetter = 2.0;        // ... that print left unread may have
+constexpr std::size_t kLeastUnreadLetters = 8;   // letters left unread that are worth a second reading
+constexpr std::size_t kMostUnreadPieces = 3000;  // more pieces left unread are a texture
+constexpr double kSolid = 0.8;                // the share of its box a solid square of ink fills
+constexpr double kLineGap = 1.5;              // letters' heights between the lines of one piece of print
+constexpr float kSureUnread = 50;             // the confidence of words read in print passed over
 
 // Whether most of the picture outside the grid is darker than middle grey.
 bool MostlyDark(const GreyImage& image, const QRect& grid) {
@@ -45,11 +55,60 @@ bool DarkScreen(const GreyImage& image, const QRect& grid) {
   return !HoldsPaper(filled);
 }
 
+// The words of a part of the page, placed on the page.
+std::vector<OcrWord> ReadPart(OcrEngine& engine, const GreyImage& page, const QRect& part, WordLayout layout, const CancelCheck& cancelled) {
+  GreyImage crop(part.width(), part.height());
+  for (int y = 0; y < part.height(); ++y)
+    std::copy_n(page.Pixels.begin() + static_cast<std::ptrdiff_t>(part.top() + y) * page.Width + part.left(), part.width(),
+                crop.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * part.width());
+  std::vector<OcrWord> words = engine.ReadWords(crop, layout, cancelled);
+  for (OcrWord& w : words) w.Box.translate(part.topLeft());
+  return words;
+}
+
 void InvertGrey(GreyImage& image) {
   for (auto& p : image.Pixels) p = static_cast<std::uint8_t>(255 - p);
 }
 
 }  // namespace
+
+std::vector<QRect> PrintLeftUnread(const GreyImage& page, const std::vector<OcrWord>& words) {
+  const Labelled pieces = FindComponents(DarkerThan(page, kMiddleGrey), false);
+  std::vector<int> heights;
+  for (const Blob& b : pieces.Blobs)
+    if (b.Height() >= kLeastLetter) heights.push_back(b.Height());
+  if (heights.empty()) return {};
+  const double letter = Median(heights);
+  std::vector<QRect> unread;
+  for (const Blob& b : pieces.Blobs) {
+    if (b.Height() < kShortestLetter * letter || b.Height() > kTallestLetter * letter || b.Width() > kTallestLetter * letter) continue;
+    // A square of solid ink (a dashed frame's, a bullet) is no letter.
+    const double fill = static_cast<double>(b.Pixels) / (static_cast<double>(b.Width()) * b.Height());
+    if (fill > kSolid && b.Width() > kShortestLetter * b.Height() && b.Height() > kShortestLetter * b.Width()) continue;
+    const QPoint middle(static_cast<int>(b.CentreX()), static_cast<int>(b.CentreY()));
+    const int near = static_cast<int>(0.3 * letter);
+    if (std::none_of(words.begin(), words.end(), [&](const OcrWord& w) { return w.Box.adjusted(-near, -near, near, near).contains(middle); }))
+      unread.emplace_back(QPoint(b.Left, b.Top), QPoint(b.Right, b.Bottom));
+  }
+  if (unread.size() > kMostUnreadPieces) return {};  // a texture (a table's grain, a photo), not print
+  DisjointSets groups(unread.size());
+  const int across = static_cast<int>(letter), down = static_cast<int>(kLineGap * letter);
+  for (std::size_t i = 0; i < unread.size(); ++i)
+    for (std::size_t j = i + 1; j < unread.size(); ++j)
+      if (unread[i].adjusted(-across, -down, across, down).intersects(unread[j])) groups.Join(i, j);
+  std::map<std::size_t, std::pair<QRect, std::size_t>> areas;
+  for (std::size_t i = 0; i < unread.size(); ++i) {
+    auto& [area, count] = areas[groups.SetOf(i)];
+    area |= unread[i];
+    ++count;
+  }
+  // A line of specks down the page (a rule the threshold broke up) is no print either.
+  std::vector<QRect> result;
+  const int margin = static_cast<int>(0.5 * letter);
+  for (const auto& [set, area] : areas)
+    if (area.second >= kLeastUnreadLetters && area.first.width() >= letter) result.push_back(area.first.adjusted(-margin, -margin, margin, margin));
+  return result;
+}
 
 ListText ListPageOf(const GreyImage& source, const Homography& toSource, int rows, int cols, const std::vector<Blob>& blobs, int shrink) {
   const auto toGrid = toSource.Inverted();
@@ -118,13 +177,22 @@ std::vector<OcrWord> ReadListText(OcrEngine& engine, const ListText& text, const
   const QRect whole(0, 0, text.Page.Width, text.Page.Height);
   const QRect part = area.isEmpty() ? whole : area.intersected(whole);
   if (part.isEmpty()) return {};
-  if (part == whole) return engine.ReadWords(text.Page, WordLayout::Page, cancelled);
-  GreyImage crop(part.width(), part.height());
-  for (int y = 0; y < part.height(); ++y)
-    std::copy_n(text.Page.Pixels.begin() + static_cast<std::ptrdiff_t>(part.top() + y) * text.Page.Width + part.left(), part.width(),
-                crop.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * part.width());
-  std::vector<OcrWord> words = engine.ReadWords(crop, WordLayout::Page, cancelled);
-  for (OcrWord& w : words) w.Box.translate(part.topLeft());
+  if (part != whole) return ReadPart(engine, text.Page, part, WordLayout::Page, cancelled);
+  std::vector<OcrWord> words = engine.ReadWords(text.Page, WordLayout::Page, cancelled);
+  // What the engine passed over is read on its own as one block, its lines and blocks after the
+  // others.
+  int lines = 0, blocks = 0;
+  for (const OcrWord& w : words) lines = std::max(lines, w.Line + 1), blocks = std::max(blocks, w.Block + 1);
+  for (const QRect& unread : PrintLeftUnread(text.Page, words)) {
+    int moreLines = 0;
+    for (OcrWord& w : ReadPart(engine, text.Page, unread.intersected(whole), WordLayout::Block, cancelled)) {
+      if (w.Confidence < kSureUnread) continue;  // what the page layout rightly passed over: pictures, specks
+      moreLines = std::max(moreLines, w.Line + 1);
+      w.Line += lines, w.Block = blocks;
+      words.push_back(std::move(w));
+    }
+    lines += moreLines, ++blocks;
+  }
   return words;
 }
 
