@@ -12,6 +12,7 @@
 #include "picture/grid/Ink.h"
 #include "picture/grid/LatticeFinder.h"
 #include "picture/grid/Median.h"
+#include "picture/list/ListAccents.h"
 #include "picture/list/ListByShapes.h"
 #include "picture/list/ListLanguage.h"
 #include "picture/PictureError.h"
@@ -289,9 +290,13 @@ PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownS
   reading.Cells = std::move(letters.Cells);
   reading.Language = engine->Language().Code;
   std::vector<bool> sure;
-  for (const ListItem& item : ListItemsOf(list, InGrid(GridOfCells(reading.Cells, rows, cols)))) {
-    reading.Answers.push_back(item.Answer);
-    reading.Printed.push_back(item.Printed);
+  const auto inGrid = InGrid(GridOfCells(reading.Cells, rows, cols));
+  const QString marked = MarkedLetters(engine->Language(), reading.GridLines());
+  for (const ListItem& item : ListItemsOf(list, inGrid)) {
+    // A mark the engine lost or misread over a letter is put back where the grid tells it.
+    const std::string answer = AccentedAsInGrid(item.Answer, marked, inGrid);
+    reading.Answers.push_back(answer);
+    reading.Printed.push_back(answer == item.Answer ? item.Printed : PrintedAs(item.Printed, item.Answer, answer));
     sure.push_back(item.Sure);
   }
   const CheckResult check = CheckAgainstPuzzle(reading.Cells, rows, cols, reading.Answers, sure);
