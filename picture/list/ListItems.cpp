@@ -235,6 +235,20 @@ QString LettersForDigits(const QString& word) {
   return result;
 }
 
+// A word a title, instruction or credit holds and an answer alone hardly does, in the languages
+// read.
+bool IsFurnitureWord(const QString& word) {
+  static const std::set<QString> kFurniture{
+      "puzzle", "puzzles", "wordsearch", "search", "find", "words", "word", "list", "answers", "answer", "solution", "page",
+      "copyright", "name", "date", "by", "level", "difficulty", "time", "score", "hidden", "circle", "look",
+      "mots", "trouver", "liste", "mot", "wörter", "wort", "finde", "suche", "palabras", "palabra", "lista", "encuentra", "busca",
+      "λέξεις", "λέξη", "βρες", "слова", "слово", "список", "найди"};
+  QString letters;
+  for (const QChar ch : word.toLower())
+    if (ch.isLetter()) letters += ch;
+  return kFurniture.count(letters) > 0;
+}
+
 // Words a title, instruction or credit holds and an answer alone hardly does.
 bool IsFurniture(const QStringList& words, const QString& printed) {
   if (words.size() > kLongestItem) return true;  // a sentence: instructions, a credit, speech
@@ -250,17 +264,17 @@ bool IsFurniture(const QStringList& words, const QString& printed) {
     return true;
   const QString text = printed.toLower();
   if (text.contains(QStringLiteral("www")) || text.contains(QStringLiteral(".com")) || text.contains(QStringLiteral(".org"))) return true;
-  static const std::set<QString> kFurniture{"puzzle", "puzzles", "wordsearch", "search", "find", "words", "word", "list",
-                                           "answers", "answer", "solution", "page", "copyright", "name", "date", "by",
-                                           "level", "difficulty", "time", "score", "hidden", "circle", "look"};
-  int furniture = 0;
-  for (const QString& word : words) {
-    QString letters;
-    for (const QChar ch : word.toLower())
-      if (ch.isLetter()) letters += ch;
-    if (kFurniture.count(letters)) ++furniture;
-  }
+  const auto furniture = std::count_if(words.begin(), words.end(), IsFurnitureWord);
   return furniture > 0 && words.size() >= 2;
+}
+
+// A heading's line: two words or more, furniture words and short ones between them ("WORD
+// LIST", "Mots à trouver"), however wide apart they stand.
+bool IsHeadingLine(const QStringList& words) {
+  const auto furniture = std::count_if(words.begin(), words.end(), IsFurnitureWord);
+  return words.size() >= 2 && furniture > 0 && std::all_of(words.begin(), words.end(), [](const QString& w) {
+           return IsFurnitureWord(w) || std::count_if(w.begin(), w.end(), [](QChar c) { return c.isLetter(); }) <= 2;
+         });
 }
 
 bool AllCapitals(const std::string& printed) {
@@ -276,6 +290,18 @@ void DropControls(std::vector<ListItem>& items) {
   if (capitals == 0) return;
   std::erase_if(items, [](const ListItem& item) {
     return !AllCapitals(item.Printed) && kControls.count(QString::fromStdString(item.Printed).toLower());
+  });
+}
+
+// A furniture word alone at the head of a column of items ("LIST", "WORDS") is its heading.
+void DropHeadingWords(std::vector<ListItem>& items) {
+  const std::vector<ListItem> all = items;
+  std::erase_if(items, [&](const ListItem& item) {
+    const QString printed = QString::fromStdString(item.Printed);
+    if (printed.contains(QLatin1Char(' ')) || !IsFurnitureWord(printed)) return false;
+    return std::none_of(all.begin(), all.end(), [&](const ListItem& other) {
+      return other.Box.bottom() < item.Box.top() && other.Box.left() <= item.Box.right() && item.Box.left() <= other.Box.right();
+    });
   });
 }
 
@@ -423,9 +449,13 @@ std::vector<ListItem> ListItemsOf(const ListText& text, const std::function<bool
     if (n >= 4 && 5 * words >= 14 * n && 3 * marksOf[p.Block] < words && 2 * columnsOf[p.Block] < n) return true;
     return std::any_of(running.begin(), running.end(), [&](const QRect& r) { return r.intersects(p.Box); });
   };
+  std::map<int, QStringList> lineWords;
+  for (const Piece& p : pieces)
+    for (const Word& w : p.Words) lineWords[w.Line] << w.Text;
   std::vector<ListItem> items;
   int marked = 0;  // items ended by a comma, a bullet, a slash
   for (const Piece& p : pieces) {
+    if (IsHeadingLine(lineWords[p.Words.front().Line])) continue;
     if (inRunningText(p)) continue;
     if (typical > 0 && (p.Height > 1.35 * typical || p.Height < 0.7 * typical)) continue;  // titles, credits
     if (p.Confidence < 40 || p.Running) continue;  // pictures and logos read as letters; articles
@@ -441,6 +471,7 @@ std::vector<ListItem> ListItemsOf(const ListText& text, const std::function<bool
   // A list printed as a paragraph is taken line by line; one in columns, column by column.
   items = ListBlock(std::move(items), typical, inGrid);
   DropControls(items);
+  DropHeadingWords(items);
   return 2 * marked >= static_cast<int>(items.size()) ? LineOrder(std::move(items)) : ColumnOrder(items);
 }
 

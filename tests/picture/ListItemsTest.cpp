@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list's items from the words the engine read around the grid, laid out as pages print them:
 // items in a row under a game's grid, numbered items side by side, numbers the engine misread as
-// letters, and running text beside them that gives no items.
+// letters, and running text and headings beside them that give no items.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,6 +81,12 @@ TEST(ListItems, TakesItemsAsPagesPrintThem) {
         {"BADGER", "@300", "MONKEY"},
         {"Copyright", "@300", "Printables", "free", "to", "copy", "for", "your", "class"}},
        {"BADGER", "LION", "MONKEY", "OTTER", "TIGER", "ZEBRA"}},
+      // Headings above the list, their words far apart or alone over a column.
+      {"a heading in two parts",
+       {{"WORD", "|", "LIST"}, {"LION", "@300", "TIGER"}, {"ZEBRA", "@300", "OTTER"}, {"BADGER", "@300", "MONKEY"}},
+       {"BADGER", "LION", "MONKEY", "OTTER", "TIGER", "ZEBRA"}},
+      {"a heading of another language", {{"MOTS", "|", "À", "|", "TROUVER"}, {"CHÊNE"}, {"CRÊPE"}, {"FORÊT"}}, {"CHÊNE", "CRÊPE", "FORÊT"}},
+      {"a heading word over a column", {{"LIST"}, {"LION"}, {"TIGER"}, {"ZEBRA"}}, {"LION", "TIGER", "ZEBRA"}},
   };
   for (const ItemsCase& c : cases) {
     SCOPED_TRACE(c.name);
