@@ -26,6 +26,9 @@ constexpr std::size_t kLeastUnreadLetters = 8;   // letters left unread that are
 constexpr std::size_t kMostUnreadPieces = 3000;  // more pieces left unread are a texture
 constexpr double kSolid = 0.8;                // the share of its box a solid square of ink fills
 constexpr double kLineGap = 1.5;              // letters' heights between the lines of one piece of print
+constexpr int kCoarseSide = 200;              // the side of the coarse view the table is looked for in
+constexpr double kTableShare = 0.15;          // the share of the picture a table the page lies on covers at least
+constexpr double kTableDarkness = 0.4;        // ... and at most its brightness, as a share of the paper's
 constexpr float kSureUnread = 50;             // the confidence of words read in print passed over
 
 // Whether most of the picture outside the grid is darker than middle grey.
@@ -64,6 +67,42 @@ std::vector<OcrWord> ReadPart(OcrEngine& engine, const GreyImage& page, const QR
   std::vector<OcrWord> words = engine.ReadWords(crop, layout, cancelled);
   for (OcrWord& w : words) w.Box.translate(part.topLeft());
   return words;
+}
+
+// The table a page was photographed on, darker than the paper, made white: left as it is, it
+// becomes a grain of specks once the light is evened out, and the engine takes the page for a
+// picture and passes over the list. The table is the dark ground, in a coarse view, that reaches
+// the picture's edge, covers a good share of it and is far darker than the paper (a shadow across
+// the page is lighter, a dark bar or panel of a screen smaller).
+void WhitenTable(GreyImage& page) {
+  const int factor = std::max(1, std::max(page.Width, page.Height) / kCoarseSide);
+  const GreyImage coarse = ShrunkBy(page, factor);
+  const int split = OtsuThreshold(page);
+  const Labelled dark = FindComponents(DarkerThan(coarse, split), true);
+  // How bright the light part (the paper) and each dark piece are, on the whole.
+  double light = 0, lightCount = 0;
+  std::vector<double> sum(dark.Blobs.size(), 0);
+  for (std::size_t i = 0; i < coarse.Pixels.size(); ++i) {
+    if (const int label = dark.Labels[i]; label >= 0) sum[static_cast<std::size_t>(label)] += coarse.Pixels[i];
+    else light += coarse.Pixels[i], ++lightCount;
+  }
+  if (lightCount == 0) return;
+  light /= lightCount;
+  std::vector<bool> table(dark.Blobs.size(), false);
+  for (std::size_t i = 0; i < dark.Blobs.size(); ++i) {
+    const Blob& b = dark.Blobs[i];
+    const bool edge = b.Left == 0 || b.Top == 0 || b.Right == coarse.Width - 1 || b.Bottom == coarse.Height - 1;
+    // A shadow across the paper is a good deal lighter than a table seen beside dim paper.
+    const bool darkest = sum[i] / b.Pixels < kTableDarkness * light;
+    table[i] = edge && darkest && b.Pixels >= kTableShare * static_cast<double>(coarse.Pixels.size());
+  }
+  if (std::none_of(table.begin(), table.end(), [](bool t) { return t; })) return;
+  for (int y = 0; y < page.Height; ++y)
+    for (int x = 0; x < page.Width; ++x) {
+      const int cx = std::min(coarse.Width - 1, x / factor), cy = std::min(coarse.Height - 1, y / factor);
+      const int label = dark.Labels[static_cast<std::size_t>(cy) * static_cast<std::size_t>(coarse.Width) + static_cast<std::size_t>(cx)];
+      if (label >= 0 && table[static_cast<std::size_t>(label)]) page.At(x, y) = 255;
+    }
 }
 
 void InvertGrey(GreyImage& image) {
@@ -153,6 +192,7 @@ ListText ListPageOf(const GreyImage& source, const Homography& toSource, int row
   const QRect grid(QPoint(gx0, gy0), QPoint(gx1 - 1, gy1 - 1));
   // A dark page (an app's dark screen) has light print: it is turned over first.
   if (DarkScreen(page, grid)) InvertGrey(page);
+  WhitenTable(page);
   // The engine reads the letters' grey edges better than a threshold's steps: the page is evened
   // out and stretched so its paper is pure white (as the blanked grid is, or the engine takes
   // the blank for a picture and the list beside it for part of it), and the engine picks its own
