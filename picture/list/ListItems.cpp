@@ -293,12 +293,14 @@ void DropControls(std::vector<ListItem>& items) {
   });
 }
 
-// A furniture word alone at the head of a column of items ("LIST", "WORDS") is its heading.
+// A heading's word alone at the head of a column of items ("LIST", "WORDS") is its heading;
+// other furniture words may be answers there ("DATE" among fruit).
 void DropHeadingWords(std::vector<ListItem>& items) {
+  static const std::set<QString> kHeadings{"list", "words", "liste", "mots", "wörter", "palabras", "lista", "λέξεις", "слова", "список"};
   const std::vector<ListItem> all = items;
   std::erase_if(items, [&](const ListItem& item) {
     const QString printed = QString::fromStdString(item.Printed);
-    if (printed.contains(QLatin1Char(' ')) || !IsFurnitureWord(printed)) return false;
+    if (printed.contains(QLatin1Char(' ')) || !kHeadings.count(printed.toLower())) return false;
     return std::none_of(all.begin(), all.end(), [&](const ListItem& other) {
       return other.Box.bottom() < item.Box.top() && other.Box.left() <= item.Box.right() && item.Box.left() <= other.Box.right();
     });

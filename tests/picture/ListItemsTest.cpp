@@ -87,6 +87,8 @@ TEST(ListItems, TakesItemsAsPagesPrintThem) {
        {"BADGER", "LION", "MONKEY", "OTTER", "TIGER", "ZEBRA"}},
       {"a heading of another language", {{"MOTS", "|", "À", "|", "TROUVER"}, {"CHÊNE"}, {"CRÊPE"}, {"FORÊT"}}, {"CHÊNE", "CRÊPE", "FORÊT"}},
       {"a heading word over a column", {{"LIST"}, {"LION"}, {"TIGER"}, {"ZEBRA"}}, {"LION", "TIGER", "ZEBRA"}},
+      // A word a title may hold is an answer where it heads a column of answers.
+      {"an answer heading a column", {{"DATE"}, {"MANGO"}, {"APPLE"}}, {"APPLE", "DATE", "MANGO"}},
   };
   for (const ItemsCase& c : cases) {
     SCOPED_TRACE(c.name);
