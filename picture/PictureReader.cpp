@@ -15,6 +15,7 @@
 #include "picture/list/ListAccents.h"
 #include "picture/list/ListByShapes.h"
 #include "picture/list/ListLanguage.h"
+#include "picture/list/ListMisreads.h"
 #include "picture/PictureError.h"
 #include "picture/load/PictureLoader.h"
 #include "picture/grid/Rectifier.h"
@@ -314,14 +315,16 @@ PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownS
   }
   CheckResult check = CheckAgainstPuzzle(reading.Cells, rows, cols, reading.Answers, sure);
   // A mark the engine lost or misread over a letter of an answer the grid, as repaired, still
-  // lacks is put back where the grid tells it, when the grid's letters there are read surely (a
-  // speck over a grid letter read as a mark is no reason to change the list).
+  // lacks is put back where the grid tells it, and so is a letter misread for its look-alike,
+  // when the grid's letters there are read surely (a speck over a grid letter read as a mark is
+  // no reason to change the list).
   const LetterGrid grid = GridOfCells(reading.Cells, rows, cols);
   const auto inGrid = InGrid(grid);
   const QString marked = MarkedLetters(engine->Language(), reading.GridLines());
   for (std::size_t a = 0; a < reading.Answers.size(); ++a) {
     if (check.Found[a]) continue;
-    const std::string told = AccentedAsInGrid(reading.Answers[a], marked, inGrid);
+    std::string told = AccentedAsInGrid(reading.Answers[a], marked, inGrid);
+    if (told == reading.Answers[a]) told = UnmisreadAsInGrid(reading.Answers[a], inGrid);
     if (told == reading.Answers[a] || !SurelyRead(reading.Cells, cols, SolvePuzzle(grid, {told}).front(), reading.Answers[a], told)) continue;
     reading.Printed[a] = PrintedAs(reading.Printed[a], reading.Answers[a], told);
     reading.Answers[a] = told;
