@@ -24,6 +24,7 @@ constexpr double kShortestLetter = 0.5;       // letters' heights, of the print'
 constexpr double kTallestLetter = 2.0;        // ... that print left unread may have
 constexpr std::size_t kLeastUnreadLetters = 8;   // letters left unread that are worth a second reading
 constexpr std::size_t kMostUnreadPieces = 3000;  // more pieces left unread are a texture
+constexpr double kLetterWidth = 0.7;          // a letter's width, as a share of its height, on the whole
 constexpr double kSolid = 0.8;                // the share of its box a solid square of ink fills
 constexpr double kLineGap = 1.5;              // letters' heights between the lines of one piece of print
 constexpr int kCoarseSide = 200;              // the side of the coarse view the table is looked for in
@@ -109,25 +110,39 @@ void InvertGrey(GreyImage& image) {
   for (auto& p : image.Pixels) p = static_cast<std::uint8_t>(255 - p);
 }
 
+// The height most pieces of ink share, give or take a pixel: the letters' (the median is pulled
+// away where a frame's dashes and pictures are many); 0 for none.
+double CommonestHeight(const std::vector<Blob>& blobs) {
+  std::map<int, int> count;
+  for (const Blob& b : blobs)
+    if (b.Height() >= kLeastLetter) ++count[b.Height()];
+  int best = 0, most = 0;
+  for (const auto& [height, n] : count) {
+    const int near = n + (count.count(height - 1) ? count.at(height - 1) : 0) + (count.count(height + 1) ? count.at(height + 1) : 0);
+    if (near > most) most = near, best = height;
+  }
+  return best;
+}
+
 }  // namespace
 
 std::vector<QRect> PrintLeftUnread(const GreyImage& page, const std::vector<OcrWord>& words) {
   const Labelled pieces = FindComponents(DarkerThan(page, kMiddleGrey), false);
-  std::vector<int> heights;
-  for (const Blob& b : pieces.Blobs)
-    if (b.Height() >= kLeastLetter) heights.push_back(b.Height());
-  if (heights.empty()) return {};
-  const double letter = Median(heights);
+  const double letter = CommonestHeight(pieces.Blobs);
+  if (letter <= 0) return {};
   std::vector<QRect> unread;
+  std::vector<std::size_t> letters;  // how many letters each piece holds: blurred print runs together
   for (const Blob& b : pieces.Blobs) {
-    if (b.Height() < kShortestLetter * letter || b.Height() > kTallestLetter * letter || b.Width() > kTallestLetter * letter) continue;
+    if (b.Height() < kShortestLetter * letter || b.Height() > kTallestLetter * letter) continue;
     // A square of solid ink (a dashed frame's, a bullet) is no letter.
     const double fill = static_cast<double>(b.Pixels) / (static_cast<double>(b.Width()) * b.Height());
     if (fill > kSolid && b.Width() > kShortestLetter * b.Height() && b.Height() > kShortestLetter * b.Width()) continue;
     const QPoint middle(static_cast<int>(b.CentreX()), static_cast<int>(b.CentreY()));
     const int near = static_cast<int>(0.3 * letter);
-    if (std::none_of(words.begin(), words.end(), [&](const OcrWord& w) { return w.Box.adjusted(-near, -near, near, near).contains(middle); }))
-      unread.emplace_back(QPoint(b.Left, b.Top), QPoint(b.Right, b.Bottom));
+    if (std::any_of(words.begin(), words.end(), [&](const OcrWord& w) { return w.Box.adjusted(-near, -near, near, near).contains(middle); }))
+      continue;
+    unread.emplace_back(QPoint(b.Left, b.Top), QPoint(b.Right, b.Bottom));
+    letters.push_back(std::max<std::size_t>(1, static_cast<std::size_t>(b.Width() / (kLetterWidth * b.Height()))));
   }
   if (unread.size() > kMostUnreadPieces) return {};  // a texture (a table's grain, a photo), not print
   DisjointSets groups(unread.size());
@@ -139,7 +154,7 @@ std::vector<QRect> PrintLeftUnread(const GreyImage& page, const std::vector<OcrW
   for (std::size_t i = 0; i < unread.size(); ++i) {
     auto& [area, count] = areas[groups.SetOf(i)];
     area |= unread[i];
-    ++count;
+    count += letters[i];
   }
   // A line of specks down the page (a rule the threshold broke up) is no print either.
   std::vector<QRect> result;

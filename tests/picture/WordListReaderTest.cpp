@@ -53,5 +53,32 @@ TEST(WordListReader, FindsPrintTheEngineLeftUnread) {
   EXPECT_TRUE(PrintLeftUnread(GreyOf(picture), read).empty());
 }
 
+// Print run together, as blur joins letters, left unread below print read: each run counts the
+// letters it holds, however wide it is.
+TEST(WordListReader, FindsPrintRunTogetherLeftUnread) {
+  QImage picture(900, 600, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  painter.setPen(Qt::black);
+  QFont face(QStringLiteral("DejaVu Sans"));
+  face.setPixelSize(kPixels);
+  face.setBold(true);
+  face.setLetterSpacing(QFont::AbsoluteSpacing, -3);
+  painter.setFont(face);
+  std::vector<OcrWord> read;
+  const QStringList title{QStringLiteral("BIRDS"), QStringLiteral("OF"), QStringLiteral("THE"), QStringLiteral("SHORE")};
+  for (int i = 0; i < title.size(); ++i) {
+    const QRect box = painter.boundingRect(QRect(40 + 150 * i, 40, 150, kLine), Qt::AlignLeft | Qt::AlignTop, title[i]);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, title[i]);
+    read.push_back({box, title[i].toStdString(), 95, 0, 0, kPixels});
+  }
+  const QStringList items{QStringLiteral("PELICAN"), QStringLiteral("SPARROW")};
+  for (int i = 0; i < items.size(); ++i) painter.drawText(QPoint(40, 200 + kLine * i), items[i]);
+  painter.end();
+  const std::vector<QRect> unread = PrintLeftUnread(GreyOf(picture), read);
+  ASSERT_EQ(unread.size(), 1u);
+  EXPECT_TRUE(unread.front().contains(QRect(QPoint(45, 180), QPoint(150, 200 + kLine)))) << "the print lies outside the place found";
+}
+
 }  // namespace
 }  // namespace glimmerset::picture
