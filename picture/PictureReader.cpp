@@ -12,17 +12,14 @@
 #include "picture/grid/Ink.h"
 #include "picture/grid/LatticeFinder.h"
 #include "picture/grid/Median.h"
-#include "picture/list/ListAccents.h"
 #include "picture/list/ListByShapes.h"
 #include "picture/list/ListLanguage.h"
-#include "picture/list/ListMisreads.h"
 #include "picture/PictureError.h"
 #include "picture/load/PictureLoader.h"
 #include "picture/grid/Rectifier.h"
 #include "picture/letters/Alphabet.h"
 #include "picture/SelfCheck.h"
 #include "picture/list/WordListReader.h"
-#include "core/Letters.h"
 #include "core/PuzzleSolution.h"
 
 namespace glimmerset::picture {
@@ -188,22 +185,6 @@ std::vector<OcrWord> WordsWithin(const std::vector<OcrWord>& words, const std::v
   return within;
 }
 
-// Whether the grid's letters where the answer told by the grid differs from the one read are
-// read surely. place: where the told answer lies.
-bool SurelyRead(const std::vector<CellReading>& cells, int cols, const AnswerPlace& place, const std::string& read, const std::string& told) {
-  const std::vector<char32_t> before = CodePoints(read), after = CodePoints(told);
-  if (!place.Present || place.Cells.size() != after.size()) return false;
-  std::size_t same = 0, sameEnd = 0;
-  while (same < before.size() && same < after.size() && before[same] == after[same]) ++same;
-  while (sameEnd < before.size() - same && sameEnd < after.size() - same && before[before.size() - 1 - sameEnd] == after[after.size() - 1 - sameEnd])
-    ++sameEnd;
-  for (std::size_t k = same; k < after.size() - sameEnd; ++k) {
-    const CellReading& cell = cells[static_cast<std::size_t>(place.Cells[k].Row * cols + place.Cells[k].Col)];
-    if (cell.Uncertain || cell.Confidence < kSurelyBeyond) return false;
-  }
-  return true;
-}
-
 // The list's words: read with the grid's own letter shapes where the list is printed like the
 // grid, the engine reading only the words they leave; by the engine otherwise. marks: those the
 // page was cleared of.
@@ -313,23 +294,7 @@ PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownS
     reading.Printed.push_back(item.Printed);
     sure.push_back(item.Sure);
   }
-  CheckResult check = CheckAgainstPuzzle(reading.Cells, rows, cols, reading.Answers, sure);
-  // A mark the engine lost or misread over a letter of an answer the grid, as repaired, still
-  // lacks is put back where the grid tells it, and so is a letter misread for its look-alike,
-  // when the grid's letters there are read surely (a speck over a grid letter read as a mark is
-  // no reason to change the list).
-  const LetterGrid grid = GridOfCells(reading.Cells, rows, cols);
-  const auto inGrid = InGrid(grid);
-  const QString marked = MarkedLetters(engine->Language(), reading.GridLines());
-  for (std::size_t a = 0; a < reading.Answers.size(); ++a) {
-    if (check.Found[a]) continue;
-    std::string told = AccentedAsInGrid(reading.Answers[a], marked, inGrid);
-    if (told == reading.Answers[a]) told = UnmisreadAsInGrid(reading.Answers[a], inGrid);
-    if (told == reading.Answers[a] || !SurelyRead(reading.Cells, cols, SolvePuzzle(grid, {told}).front(), reading.Answers[a], told)) continue;
-    reading.Printed[a] = PrintedAs(reading.Printed[a], reading.Answers[a], told);
-    reading.Answers[a] = told;
-    check.Found[a] = true;
-  }
+  const CheckResult check = CheckAgainstPuzzle(reading.Cells, rows, cols, reading.Answers, sure);
   reading.Found = check.Found;
   reading.Repairs = check.Repairs;
   reading.Picture = std::move(shown);
