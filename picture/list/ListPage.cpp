@@ -102,6 +102,9 @@ void RemoveLongLines(GreyImage& page, double textHeight) {
   }
 }
 
+// Letter heights between a mark and its item at the most.
+constexpr double kFarthestItem = 3;
+
 // A mark stands this many times farther from its item than the item's letters from each other.
 constexpr double kMarkGap = 1.5;
 
@@ -173,6 +176,8 @@ std::vector<QRect> RemoveItemMarks(GreyImage& page, double textHeight) {
     if (size < 0.15 * height || size > 1.8 * height) continue;
     // Apart from the word by a space, beside its letters rather than above or below them.
     if (first.Left - b.Right < 0.3 * height) continue;
+    // ... but close before it: a column of dashes far off (a dashed frame) marks no item.
+    if (first.Left - b.Right > kFarthestItem * height) continue;
     // ... and clearly wider than the word's own letters stand apart (a face spaced wide, as a
     // pixel font is, parts its letters by as much as a space).
     if (first.Left - b.Right <= kMarkGap * LetterGapAfter(blobs, onLine, next, height)) continue;

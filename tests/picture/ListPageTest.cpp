@@ -27,6 +27,7 @@ struct MarksCase {
   QStringList items;
   std::size_t marks;   // marks taken out
   int line = kLine;    // from line to line
+  bool frame = false;  // a dashed line down the page's left edge
 };
 
 constexpr int kItemLeft = 200;  // where the items begin; boxes and numbers stand before
@@ -53,7 +54,9 @@ TEST(ListPage, TakesOutMarksBeforeItemsButNoFirstLetters) {
       // Boxes one above the other, barely apart: no box is the dot or accent of another.
       {"check boxes set close", QStringLiteral("DejaVu Sans"), 100, Before::Boxes, 0, german, 5, kPixels + 4},
       // Thin grey circles, too light to count as print of their own.
-      {"pale radio circles", QStringLiteral("DejaVu Sans"), 100, Before::PaleCircles, 0, german, 5}
+      {"pale radio circles", QStringLiteral("DejaVu Sans"), 100, Before::PaleCircles, 0, german, 5},
+      // The dashes of a frame far to the left, one level with each item, mark none.
+      {"a dashed frame far off", QStringLiteral("DejaVu Sans"), 100, Before::Nothing, 0, german, 0, kLine, true}
   };
   for (const MarksCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -79,6 +82,7 @@ TEST(ListPage, TakesOutMarksBeforeItemsButNoFirstLetters) {
       if (c.firstNumber) painter.drawText(QPoint(60, base), QStringLiteral("%1)").arg(c.firstNumber + i));
       painter.drawText(QPoint(kItemLeft, base), c.items[i]);
     }
+    for (int y = 0; c.frame && y < picture.height(); y += c.line / 2) painter.fillRect(QRect(10, y, 12, c.line / 3), Qt::black);
     painter.end();
     GreyImage page = GreyOf(picture);
     const std::vector<QRect> marks = RemoveItemMarks(page, 0.72 * kPixels);
