@@ -39,9 +39,6 @@ struct Piece {
   float Confidence = 0;
 };
 
-// The most a line's height, as the engine gives it, exceeds a word's own box in it.
-constexpr float kTallestRow = 1.5f;
-
 // Marks that part the items of a list printed as a paragraph (commas, semicolons, slashes, bullets).
 bool IsItemMark(QChar c) {
   return c == QLatin1Char(',') || c == QLatin1Char(';') || c == QLatin1Char('/') || c == QChar(0x2022) || c == QChar(0x00B7) || c == QChar(0x25CF) ||
@@ -59,11 +56,7 @@ std::vector<Word> WordsCutAtMarks(const std::vector<OcrWord>& read) {
   for (const OcrWord& w : read) {
     const QString text = QString::fromStdString(w.Text);
     if (w.Confidence < 20) continue;
-    // The line's height as the engine gives it tells a word in small letters (whose box is only
-    // as high as an x) from a heading's; where it is far taller than the word, it took in another
-    // column's line or a neighbour's marks, and the word's own box tells its size.
-    const float box = static_cast<float>(w.Box.height());
-    const float height = std::max(box, std::min(w.RowHeight, kTallestRow * box));
+    const float height = std::max<float>(w.RowHeight, static_cast<float>(w.Box.height()));
     if (!HasLetterOrDigit(text)) {
       if (!words.empty() && words.back().Line == w.Line && std::any_of(text.begin(), text.end(), IsItemMark)) words.back().EndsItem = true;
       continue;

@@ -24,7 +24,6 @@ constexpr double kShortestLetter = 0.5;       // letters' heights, of the print'
 constexpr double kTallestLetter = 2.0;        // ... that print left unread may have
 constexpr std::size_t kLeastUnreadLetters = 8;   // letters left unread that are worth a second reading
 constexpr std::size_t kMostUnreadPieces = 3000;  // more pieces left unread are a texture
-constexpr double kTallestWord = 4;            // letters' heights: a word read is no taller
 constexpr double kLetterWidth = 0.7;          // a letter's width, as a share of its height, on the whole
 constexpr double kSolid = 0.8;                // the share of its box a solid square of ink fills
 constexpr double kLineGap = 1.5;              // letters' heights between the lines of one piece of print
@@ -111,12 +110,6 @@ void InvertGrey(GreyImage& image) {
   for (auto& p : image.Pixels) p = static_cast<std::uint8_t>(255 - p);
 }
 
-// Whether the engine read any letter in the word.
-bool HoldsLetters(const OcrWord& word) {
-  const QString text = QString::fromStdString(word.Text);
-  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
-}
-
 // The height most pieces of ink share, give or take a pixel: the letters' (the median is pulled
 // away where a frame's dashes and pictures are many); 0 for none.
 double CommonestHeight(const std::vector<Blob>& blobs) {
@@ -146,11 +139,7 @@ std::vector<QRect> PrintLeftUnread(const GreyImage& page, const std::vector<OcrW
     if (fill > kSolid && b.Width() > kShortestLetter * b.Height() && b.Height() > kShortestLetter * b.Width()) continue;
     const QPoint middle(static_cast<int>(b.CentreX()), static_cast<int>(b.CentreY()));
     const int near = static_cast<int>(0.3 * letter);
-    // A word holds the piece; not a "word" the engine gives for a picture or a frame, which
-    // holds no letters and stands far taller than a line.
-    if (std::any_of(words.begin(), words.end(), [&](const OcrWord& w) {
-          return w.Box.height() <= kTallestWord * letter && HoldsLetters(w) && w.Box.adjusted(-near, -near, near, near).contains(middle);
-        }))
+    if (std::any_of(words.begin(), words.end(), [&](const OcrWord& w) { return w.Box.adjusted(-near, -near, near, near).contains(middle); }))
       continue;
     unread.emplace_back(QPoint(b.Left, b.Top), QPoint(b.Right, b.Bottom));
     letters.push_back(std::max<std::size_t>(1, static_cast<std::size_t>(b.Width() / (kLetterWidth * b.Height()))));

@@ -19,17 +19,11 @@ constexpr int kHeight = 30;    // the height of a line's letters
 constexpr int kSpace = 9;      // a space between the words of a sentence or an item
 constexpr int kGutter = 3 * kLetter;  // the gap between items side by side
 
-// One printed line: its words from the left, each followed by a space; "|" stands for a gutter,
-// "@N" for a column at N pixels and "^N" for the engine giving the words after it a line N pixels
-// high.
+// One printed line: its words from the left, each followed by a space; "|" stands for a gutter
+// and "@N" for a column at N pixels.
 void AddLine(std::vector<OcrWord>& words, int line, int left, const std::vector<std::string>& printed) {
   int x = left;
-  float rowHeight = kHeight;
   for (const std::string& text : printed) {
-    if (text.front() == '^') {
-      rowHeight = static_cast<float>(std::stoi(text.substr(1)));
-      continue;
-    }
     if (text == "|") {
       x += kGutter - kSpace;
       continue;
@@ -45,7 +39,7 @@ void AddLine(std::vector<OcrWord>& words, int line, int left, const std::vector<
     word.Confidence = 95;
     word.Line = line;
     word.Block = line;  // each line a block, as the engine finds instructions and credits apart from the list
-    word.RowHeight = rowHeight;
+    word.RowHeight = kHeight;
     words.push_back(word);
     x += width + kSpace;
   }
@@ -93,13 +87,6 @@ TEST(ListItems, TakesItemsAsPagesPrintThem) {
        {"BADGER", "LION", "MONKEY", "OTTER", "TIGER", "ZEBRA"}},
       {"a heading of another language", {{"MOTS", "|", "À", "|", "TROUVER"}, {"CHÊNE"}, {"CRÊPE"}, {"FORÊT"}}, {"CHÊNE", "CRÊPE", "FORÊT"}},
       {"a heading word over a column", {{"LIST"}, {"LION"}, {"TIGER"}, {"ZEBRA"}}, {"LION", "TIGER", "ZEBRA"}},
-      // The engine gives the lines of three columns twice the height of the fourth's: the
-      // fourth is no smaller print.
-      {"one column's lines given lower",
-       {{"^60", "CLAM", "@300", "WAVE", "@560", "ANCHOR", "@820", "^40", "LOBSTER"},
-        {"^60", "CRAB", "@300", "CORAL", "@560", "OYSTER", "@820", "^40", "SEAHORSE"},
-        {"^60", "REEF", "@300", "SQUID", "@560", "TURTLE", "@820", "^40", "STARFISH"}},
-       {"ANCHOR", "CLAM", "CORAL", "CRAB", "LOBSTER", "OYSTER", "REEF", "SEAHORSE", "SQUID", "STARFISH", "TURTLE", "WAVE"}},
       // A word a title may hold is an answer where it heads a column of answers.
       {"an answer heading a column", {{"DATE"}, {"MANGO"}, {"APPLE"}}, {"APPLE", "DATE", "MANGO"}},
   };

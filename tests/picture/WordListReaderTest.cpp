@@ -40,14 +40,12 @@ TEST(WordListReader, FindsPrintTheEngineLeftUnread) {
   for (int k = 0; k < 20; ++k) painter.fillRect(QRect(600 + (k * 37) % 200, 60 + (k * 53) % 400, 2, 2), Qt::black);
   painter.end();
 
-  // The engine gives a "word" without letters for the whole frame, as it does for pictures.
-  read.push_back({QRect(0, 0, 900, 500), " ", 95, 9, 1, 400});
   const std::vector<QRect> unread = PrintLeftUnread(GreyOf(picture), read);
   ASSERT_EQ(unread.size(), 1u);
   // From the first capital's top to the last line's base line, as far as the shortest word reaches.
   const QRect column(QPoint(45, 40 + (first.size() + 1) * kLine - kPixels * 2 / 3), QPoint(120, 40 + (first.size() + second.size()) * kLine));
   EXPECT_TRUE(unread.front().contains(column)) << "the unread column lies outside the place found";
-  for (int i = 0; i < first.size(); ++i) EXPECT_FALSE(unread.front().intersects(read[static_cast<std::size_t>(i)].Box)) << read[static_cast<std::size_t>(i)].Text;
+  for (const OcrWord& word : read) EXPECT_FALSE(unread.front().intersects(word.Box)) << word.Text;
 
   // With every word read, nothing is left.
   for (int i = 0; i < second.size(); ++i)
