@@ -123,6 +123,17 @@ std::vector<int> ColumnStarts(const std::map<int, std::vector<Word>>& lines, dou
   return starts;
 }
 
+// A number that counts an item ("12.", "3)", "(4)").
+bool IsItemNumber(const QString& word) {
+  static const QRegularExpression number(QStringLiteral("^[(\\[]?\\d{1,3}[.):\\]]$"));
+  return number.match(word).hasMatch();
+}
+
+// A gap between words wider than this many letters parts two items.
+constexpr double kWideGap = 1.6;
+// The most words an item holds: more make a sentence.
+constexpr qsizetype kLongestItem = 4;
+
 // The lines cut into pieces, each piece one item as printed. The gap between words is measured
 // against the print's letters: a space is narrower than a letter (a typewriter's space is about one
 // letter wide), while columns stand more than a letter and a half apart.
@@ -134,7 +145,8 @@ std::vector<Piece> PiecesOf(const std::vector<Word>& words) {
     std::sort(members.begin(), members.end(), [](const Word& a, const Word& b) { return a.Box.left() < b.Box.left(); });
     for (const Word& w : members) {
       heights.push_back(w.Height);
-      if (w.Text.size() >= 3) letters.push_back(static_cast<double>(w.Box.width()) / static_cast<double>(w.Text.size()));
+      // Words read down a stripe (the page's edge, a picture) tell nothing of the letters' width.
+      if (w.Text.size() >= 3 && w.Box.width() > w.Box.height()) letters.push_back(static_cast<double>(w.Box.width()) / static_cast<double>(w.Text.size()));
     }
   }
   const double height = Median(heights);
@@ -147,16 +159,18 @@ std::vector<Piece> PiecesOf(const std::vector<Word>& words) {
   for (const auto& [line, members] : lines) {
     std::vector<Piece> ofLine;
     Piece piece;
-    int marks = 0, columnCuts = 0;
+    int marks = 0, columnCuts = 0, wideGaps = 0;
     for (std::size_t k = 0; k < members.size(); ++k) {
       const Word& w = members[k];
       if (!piece.Words.empty()) {
         const int gap = w.Box.left() - piece.Box.right();
         // A new column, however narrow the gap before it, or a gap much wider than a space.
         const bool atColumn = columnStart(w.Box.left()) && gap > 0.8 * letter;
-        const bool cut = piece.Words.back().EndsItem || gap > 1.6 * letter || atColumn;
+        // A number before an item begins one too ("1. LION 2. TIGER").
+        const bool cut = piece.Words.back().EndsItem || gap > kWideGap * letter || atColumn || IsItemNumber(w.Text);
         marks += piece.Words.back().EndsItem;
         columnCuts += atColumn;
+        wideGaps += gap > kWideGap * letter;
         if (cut) {
           ofLine.push_back(piece);
           piece = Piece();
@@ -165,11 +179,18 @@ std::vector<Piece> PiecesOf(const std::vector<Word>& words) {
       }
       piece.Words.push_back(w);
       piece.Box |= w.Box;
+      marks += IsItemNumber(w.Text);
     }
     if (!piece.Words.empty()) ofLine.push_back(piece);
     // A line of many words without item marks or columns is running text (an article, the
-    // instructions), however its spaces are stretched.
-    const bool running = members.size() >= 5 && 3 * marks < static_cast<int>(members.size()) && columnCuts < 2;
+    // instructions), however its spaces are stretched; a row of words all parted by gaps far
+    // wider than a space is a row of items (a game's words under its grid).
+    const int gaps = static_cast<int>(members.size()) - 1;
+    // So is a line with a sentence in it, wherever its other words happen to stand in line with
+    // the list's columns (a footer's credit under a list).
+    const bool sentence = std::any_of(ofLine.begin(), ofLine.end(), [](const Piece& p) { return static_cast<qsizetype>(p.Words.size()) > kLongestItem; });
+    const bool running = (members.size() >= 5 && 3 * marks < static_cast<int>(members.size()) && columnCuts < 2 && wideGaps < gaps) ||
+                         (sentence && 3 * marks < static_cast<int>(members.size()));
     for (Piece& p : ofLine) {
       p.Running = running;
       p.Block = members.front().Block;
@@ -191,6 +212,8 @@ std::vector<Piece> PiecesOf(const std::vector<Word>& words) {
 bool IsLeader(const QString& word) {
   static const QRegularExpression number(QStringLiteral("^[(\\[]?\\d{1,3}[.):\\]]?$"));
   if (number.match(word).hasMatch()) return true;
+  // A number the engine misread as letters keeps its bracket ("IO)", "QO)").
+  if (word.size() <= 3 && word.endsWith(QLatin1Char(')')) && !word.startsWith(QLatin1Char('('))) return true;
   return word.size() <= 2 && std::none_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
@@ -212,9 +235,23 @@ QString LettersForDigits(const QString& word) {
   return result;
 }
 
+// A word a title, instruction or credit holds and an answer alone hardly does, in the languages
+// read.
+bool IsFurnitureWord(const QString& word) {
+  static const std::set<QString> kFurniture{
+      "puzzle", "puzzles", "wordsearch", "search", "find", "words", "word", "list", "answers", "answer", "solution", "page",
+      "copyright", "name", "date", "by", "level", "difficulty", "time", "score", "hidden", "circle", "look",
+      "mots", "trouver", "liste", "mot", "wörter", "wort", "finde", "suche", "palabras", "palabra", "lista", "encuentra", "busca",
+      "λέξεις", "λέξη", "βρες", "слова", "слово", "список", "найди"};
+  QString letters;
+  for (const QChar ch : word.toLower())
+    if (ch.isLetter()) letters += ch;
+  return kFurniture.count(letters) > 0;
+}
+
 // Words a title, instruction or credit holds and an answer alone hardly does.
 bool IsFurniture(const QStringList& words, const QString& printed) {
-  if (words.size() > 4) return true;  // a sentence: instructions, a credit, speech
+  if (words.size() > kLongestItem) return true;  // a sentence: instructions, a credit, speech
   for (const QChar c : printed)
     if (c.isDigit() || c == QLatin1Char('@') || c == QLatin1Char('#') || c == QLatin1Char('=') ||
         c == QLatin1Char('|') || c == QChar(0x00A9))
@@ -227,17 +264,17 @@ bool IsFurniture(const QStringList& words, const QString& printed) {
     return true;
   const QString text = printed.toLower();
   if (text.contains(QStringLiteral("www")) || text.contains(QStringLiteral(".com")) || text.contains(QStringLiteral(".org"))) return true;
-  static const std::set<QString> kFurniture{"puzzle", "puzzles", "wordsearch", "search", "find", "words", "word", "list",
-                                           "answers", "answer", "solution", "page", "copyright", "name", "date", "by",
-                                           "level", "difficulty", "time", "score", "hidden", "circle", "look"};
-  int furniture = 0;
-  for (const QString& word : words) {
-    QString letters;
-    for (const QChar ch : word.toLower())
-      if (ch.isLetter()) letters += ch;
-    if (kFurniture.count(letters)) ++furniture;
-  }
+  const auto furniture = std::count_if(words.begin(), words.end(), IsFurnitureWord);
   return furniture > 0 && words.size() >= 2;
+}
+
+// A heading's line: two words or more, furniture words and short ones between them ("WORD
+// LIST", "Mots à trouver"), however wide apart they stand.
+bool IsHeadingLine(const QStringList& words) {
+  const auto furniture = std::count_if(words.begin(), words.end(), IsFurnitureWord);
+  return words.size() >= 2 && furniture > 0 && std::all_of(words.begin(), words.end(), [](const QString& w) {
+           return IsFurnitureWord(w) || std::count_if(w.begin(), w.end(), [](QChar c) { return c.isLetter(); }) <= 2;
+         });
 }
 
 bool AllCapitals(const std::string& printed) {
@@ -253,6 +290,20 @@ void DropControls(std::vector<ListItem>& items) {
   if (capitals == 0) return;
   std::erase_if(items, [](const ListItem& item) {
     return !AllCapitals(item.Printed) && kControls.count(QString::fromStdString(item.Printed).toLower());
+  });
+}
+
+// A heading's word alone at the head of a column of items ("LIST", "WORDS") is its heading;
+// other furniture words may be answers there ("DATE" among fruit).
+void DropHeadingWords(std::vector<ListItem>& items) {
+  static const std::set<QString> kHeadings{"list", "words", "liste", "mots", "wörter", "palabras", "lista", "λέξεις", "слова", "список"};
+  const std::vector<ListItem> all = items;
+  std::erase_if(items, [&](const ListItem& item) {
+    const QString printed = QString::fromStdString(item.Printed);
+    if (printed.contains(QLatin1Char(' ')) || !kHeadings.count(printed.toLower())) return false;
+    return std::none_of(all.begin(), all.end(), [&](const ListItem& other) {
+      return other.Box.bottom() < item.Box.top() && other.Box.left() <= item.Box.right() && item.Box.left() <= other.Box.right();
+    });
   });
 }
 
@@ -400,12 +451,17 @@ std::vector<ListItem> ListItemsOf(const ListText& text, const std::function<bool
     if (n >= 4 && 5 * words >= 14 * n && 3 * marksOf[p.Block] < words && 2 * columnsOf[p.Block] < n) return true;
     return std::any_of(running.begin(), running.end(), [&](const QRect& r) { return r.intersects(p.Box); });
   };
+  std::map<int, QStringList> lineWords;
+  for (const Piece& p : pieces)
+    for (const Word& w : p.Words) lineWords[w.Line] << w.Text;
   std::vector<ListItem> items;
   int marked = 0;  // items ended by a comma, a bullet, a slash
   for (const Piece& p : pieces) {
+    if (IsHeadingLine(lineWords[p.Words.front().Line])) continue;
     if (inRunningText(p)) continue;
     if (typical > 0 && (p.Height > 1.35 * typical || p.Height < 0.7 * typical)) continue;  // titles, credits
     if (p.Confidence < 40 || p.Running) continue;  // pictures and logos read as letters; articles
+    if (p.Words.size() == 1 && IsLeader(p.Words.front().Text)) continue;  // a number parted from its item
     const QStringList words = ItemWords(p, markLetters);
     const QString printed = words.join(QLatin1Char(' '));
     if (printed.isEmpty() || IsFurniture(words, printed)) continue;
@@ -417,6 +473,7 @@ std::vector<ListItem> ListItemsOf(const ListText& text, const std::function<bool
   // A list printed as a paragraph is taken line by line; one in columns, column by column.
   items = ListBlock(std::move(items), typical, inGrid);
   DropControls(items);
+  DropHeadingWords(items);
   return 2 * marked >= static_cast<int>(items.size()) ? LineOrder(std::move(items)) : ColumnOrder(items);
 }
 

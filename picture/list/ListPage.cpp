@@ -7,6 +7,7 @@
 
 #include "picture/load/Components.h"
 #include "picture/grid/GlyphShapes.h"
+#include "picture/grid/Median.h"
 
 namespace glimmerset::picture {
 
@@ -101,8 +102,37 @@ void RemoveLongLines(GreyImage& page, double textHeight) {
   }
 }
 
+// Letter heights between a mark and its item at the most.
+constexpr double kFarthestItem = 3;
+
+// A mark stands this many times farther from its item than the item's letters from each other.
+constexpr double kMarkGap = 1.5;
+
+// The gap between the first letters of the word that begins with the piece first: the middle of
+// the first few, in pixels. onLine visits the pieces level with a stretch of height.
+template <typename OnLine>
+double LetterGapAfter(const std::vector<Blob>& blobs, const OnLine& onLine, int first, double height) {
+  const Blob& start = blobs[static_cast<std::size_t>(first)];
+  std::vector<const Blob*> word;
+  onLine(start.Top, start.Bottom, [&](std::size_t j) {
+    const Blob& o = blobs[j];
+    if (o.Left >= start.Left && o.Left <= start.Left + 4 * height && o.Height() >= 0.3 * height) word.push_back(&o);
+  });
+  std::sort(word.begin(), word.end(), [](const Blob* a, const Blob* b) { return a->Left < b->Left; });
+  std::vector<double> gaps;
+  for (std::size_t i = 1; i < word.size() && gaps.size() < 3; ++i) {
+    const int gap = word[i]->Left - word[i - 1]->Right;
+    if (gap > height) break;  // the word has ended
+    gaps.push_back(std::max(0, gap));
+  }
+  return gaps.empty() ? 0 : Median(gaps);
+}
+
+// How far apart a letter's shape lies from a mark's that is clearly another shape.
+constexpr float kUnlikeMark = 2 * kShapeMatch;
+
 std::vector<QRect> RemoveItemMarks(GreyImage& page, double textHeight) {
-  const Labelled parts = FindComponents(InkOfPage(page), true);
+  const Labelled parts = FindComponents(DarkerThan(page, kPalestPrint), true);
   const auto& blobs = parts.Blobs;
   // The pieces by their middle's height, to find the pieces of a line quickly.
   std::vector<std::size_t> byHeight(blobs.size());
@@ -125,11 +155,13 @@ std::vector<QRect> RemoveItemMarks(GreyImage& page, double textHeight) {
   for (std::size_t label = 0; label < blobs.size(); ++label) {
     const Blob& b = blobs[label];
     if (b.Width() < 0.35 * b.Height() || b.Pixels < 4) continue;  // a bar is a letter's (I, l, 1)
-    // The word that follows on the line: its nearest letter, and how tall its letters stand.
+    // The word that follows on the line: its nearest letter level with the mark (not one of the
+    // line above or below, in a list set close), and how tall its letters stand.
     int next = -1;
     onLine(b.Top - 0.5 * b.Height(), b.Bottom + 0.5 * b.Height(), [&](std::size_t j) {
       const Blob& o = blobs[j];
-      if (j != label && o.Left > b.Right && o.Height() >= std::max(0.3 * b.Height(), 0.5 * textHeight) &&
+      const bool level = b.CentreY() >= o.Top - 0.2 * o.Height() && b.CentreY() <= o.Bottom + 0.2 * o.Height();
+      if (j != label && o.Left > b.Right && level && o.Height() >= std::max(0.3 * b.Height(), 0.5 * textHeight) &&
           (next < 0 || o.Left < blobs[static_cast<std::size_t>(next)].Left))
         next = static_cast<int>(j);
     });
@@ -144,6 +176,11 @@ std::vector<QRect> RemoveItemMarks(GreyImage& page, double textHeight) {
     if (size < 0.15 * height || size > 1.8 * height) continue;
     // Apart from the word by a space, beside its letters rather than above or below them.
     if (first.Left - b.Right < 0.3 * height) continue;
+    // ... but close before it: a column of dashes far off (a dashed frame) marks no item.
+    if (first.Left - b.Right > kFarthestItem * height) continue;
+    // ... and clearly wider than the word's own letters stand apart (a face spaced wide, as a
+    // pixel font is, parts its letters by as much as a space).
+    if (first.Left - b.Right <= kMarkGap * LetterGapAfter(blobs, onLine, next, height)) continue;
     if (b.CentreY() < first.Top - 0.2 * height || b.CentreY() > first.Bottom + 0.2 * height) continue;
     // First on its line; a small mark may also part the words of a paragraph, a space on each side.
     double leftGap = 1e9;
@@ -157,27 +194,30 @@ std::vector<QRect> RemoveItemMarks(GreyImage& page, double textHeight) {
                        b.Height() <= 1.6 * b.Width() && std::abs(b.CentreY() - first.CentreY()) <= 0.25 * height;
       if (!dot || leftGap < 0.3 * height) continue;
     }
-    // Nothing right above or below it: the dot of an i or j, an accent.
+    // Nothing right above or below it but another mark of its size (the box of the item
+    // above, in a list set close): it is no dot of an i or j, no accent.
     bool stacked = false;
     const double near = std::max(0.6 * height, 0.5 * textHeight);
     onLine(b.Top - near, b.Bottom + near, [&](std::size_t j) {
       const Blob& o = blobs[j];
-      stacked |= j != label && o.Left <= b.Right && o.Right >= b.Left;
+      const bool alike = o.Width() < 1.3 * b.Width() && b.Width() < 1.3 * o.Width() && o.Height() < 1.3 * b.Height() && b.Height() < 1.3 * o.Height();
+      stacked |= j != label && o.Left <= b.Right && o.Right >= b.Left && !alike;
     });
     if (stacked) continue;
     marks.push_back({static_cast<int>(label), size});
   }
   // Marks come in numbers and alike: three or more of one size and shape.
-  std::vector<GlyphShape> shapes;
-  for (const Mark& m : marks) {
-    const Blob& b = blobs[static_cast<std::size_t>(m.Label)];
+  auto shapeOf = [&](int label) {
+    const Blob& b = blobs[static_cast<std::size_t>(label)];
     std::vector<std::uint8_t> ink(static_cast<std::size_t>(b.Width() * b.Height()), 0);
     for (int y = b.Top; y <= b.Bottom; ++y)
       for (int x = b.Left; x <= b.Right; ++x)
-        ink[static_cast<std::size_t>((y - b.Top) * b.Width() + (x - b.Left))] = LabelAt(parts, page.Width, x, y) == m.Label;
-    shapes.push_back(ShapeOfInk(ink, b.Width(), b.Height()));
-  }
-  std::vector<QRect> removed;
+        ink[static_cast<std::size_t>((y - b.Top) * b.Width() + (x - b.Left))] = LabelAt(parts, page.Width, x, y) == label;
+    return ShapeOfInk(ink, b.Width(), b.Height());
+  };
+  std::vector<GlyphShape> shapes;
+  for (const Mark& m : marks) shapes.push_back(shapeOf(m.Label));
+  std::vector<bool> alikeMarks(marks.size(), false);
   for (std::size_t k = 0; k < marks.size(); ++k) {
     const Mark& m = marks[k];
     std::size_t alike = 0;
@@ -185,7 +225,39 @@ std::vector<QRect> RemoveItemMarks(GreyImage& page, double textHeight) {
       const Mark& o = marks[j];
       alike += o.Size < 1.3 * m.Size && m.Size < 1.3 * o.Size && ShapeDistance(shapes[k], shapes[j]) < kShapeMatch;
     }
-    if (alike < 3) continue;
+    alikeMarks[k] = alike >= 3;
+  }
+  std::vector<bool> isMark(blobs.size(), false);
+  for (std::size_t k = 0; k < marks.size(); ++k) isMark[static_cast<std::size_t>(marks[k].Label)] = alikeMarks[k];
+  // Marks stand in a column of their own before the items. Where two lines or more close above
+  // or below begin, at a mark's place, with a letter clearly unlike it (one may be a heading in
+  // line with a column of boxes), it is the first letter of its word: the B of three items that
+  // begin with B, spaced wide in a pixel or typewriter face.
+  auto startsALine = [&](std::size_t j, double height) {
+    bool first = true;
+    const Blob& o = blobs[j];
+    onLine(o.Top, o.Bottom, [&](std::size_t i) {
+      const Blob& before = blobs[i];
+      first &= i == j || before.Right >= o.Left || o.Left - before.Right > height || before.Height() < 0.3 * o.Height();
+    });
+    return first;
+  };
+  auto letterInColumn = [&](std::size_t k) {
+    const Mark& m = marks[k];
+    const Blob& b = blobs[static_cast<std::size_t>(m.Label)];
+    const double height = std::max(m.Size, textHeight), reach = 10 * height;
+    int letters = 0;
+    onLine(b.Top - reach, b.Bottom + reach, [&](std::size_t j) {
+      const Blob& o = blobs[j];
+      if (isMark[j] || std::abs(o.Left - b.Left) > 0.3 * height || o.Height() < 0.5 * textHeight || o.Height() > 2 * height) return;
+      if (startsALine(j, height) && ShapeDistance(shapes[k], shapeOf(static_cast<int>(j))) >= kUnlikeMark) ++letters;
+    });
+    return letters >= 2;
+  };
+  std::vector<QRect> removed;
+  for (std::size_t k = 0; k < marks.size(); ++k) {
+    const Mark& m = marks[k];
+    if (!alikeMarks[k] || letterInColumn(k)) continue;
     // With its soft edge: what the threshold left of it would read as a small letter.
     const Blob& b = blobs[static_cast<std::size_t>(m.Label)];
     const int rim = std::max(2, static_cast<int>(0.08 * m.Size));

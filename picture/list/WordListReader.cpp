@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "picture/grid/Ink.h"
 #include "picture/grid/Median.h"
+#include "picture/load/DisjointSets.h"
 #include "picture/list/ListPage.h"
 #include "picture/grid/Rectifier.h"
 
@@ -17,6 +19,18 @@ constexpr double kTextHeight = 30;            // pixels the list's letters are d
 constexpr double kMostPixels = 4'000'000;     // the largest region handed to the engine
 constexpr double kListDistance = 2.5;            // how far from the grid a list stands, in grid sizes
 constexpr double kGridMargin = 0.15;          // cells around the grid taken as the grid's (its frame)
+constexpr int kLeastLetter = 6;               // pixels: pieces lower are specks, not letters
+constexpr double kShortestLetter = 0.5;       // letters' heights, of the print's middle one ...
+constexpr double kTallestLetter = 2.0;        // ... that print left unread may have
+constexpr std::size_t kLeastUnreadLetters = 8;   // letters left unread that are worth a second reading
+constexpr std::size_t kMostUnreadPieces = 3000;  // more pieces left unread are a texture
+constexpr double kLetterWidth = 0.7;          // a letter's width, as a share of its height, on the whole
+constexpr double kSolid = 0.8;                // the share of its box a solid square of ink fills
+constexpr double kLineGap = 1.5;              // letters' heights between the lines of one piece of print
+constexpr int kCoarseSide = 200;              // the side of the coarse view the table is looked for in
+constexpr double kTableShare = 0.15;          // the share of the picture a table the page lies on covers at least
+constexpr double kTableDarkness = 0.4;        // ... and at most its brightness, as a share of the paper's
+constexpr float kSureUnread = 50;             // the confidence of words read in print passed over
 
 // Whether most of the picture outside the grid is darker than middle grey.
 bool MostlyDark(const GreyImage& image, const QRect& grid) {
@@ -27,11 +41,128 @@ bool MostlyDark(const GreyImage& image, const QRect& grid) {
   return 2 * dark > counted;
 }
 
+// Whether the picture outside the grid is a dark screen: mostly darker than middle grey, with no
+// paper in its light part (a page photographed dim on a dark table has paper). The grid's light
+// tiles are no paper either: the grid is filled with the grey of the ground just around it first.
+bool DarkScreen(const GreyImage& image, const QRect& grid) {
+  if (!MostlyDark(image, grid)) return false;
+  const int rim = std::max(4, std::min(grid.width(), grid.height()) / 20);
+  const QRect ring = grid.adjusted(-rim, -rim, rim, rim).intersected(QRect(0, 0, image.Width, image.Height));
+  std::vector<double> ground;
+  for (int y = ring.top(); y <= ring.bottom(); ++y)
+    for (int x = ring.left(); x <= ring.right(); ++x)
+      if (!grid.contains(x, y)) ground.push_back(image.At(x, y));
+  const auto fill = static_cast<std::uint8_t>(ground.empty() ? 0 : Median(ground));
+  GreyImage filled = image;
+  for (int y = std::max(0, grid.top()); y <= std::min(image.Height - 1, grid.bottom()); ++y)
+    for (int x = std::max(0, grid.left()); x <= std::min(image.Width - 1, grid.right()); ++x) filled.At(x, y) = fill;
+  return !HoldsPaper(filled);
+}
+
+// The words of a part of the page, placed on the page.
+std::vector<OcrWord> ReadPart(OcrEngine& engine, const GreyImage& page, const QRect& part, WordLayout layout, const CancelCheck& cancelled) {
+  GreyImage crop(part.width(), part.height());
+  for (int y = 0; y < part.height(); ++y)
+    std::copy_n(page.Pixels.begin() + static_cast<std::ptrdiff_t>(part.top() + y) * page.Width + part.left(), part.width(),
+                crop.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * part.width());
+  std::vector<OcrWord> words = engine.ReadWords(crop, layout, cancelled);
+  for (OcrWord& w : words) w.Box.translate(part.topLeft());
+  return words;
+}
+
+// The table a page was photographed on, darker than the paper, made white: left as it is, it
+// becomes a grain of specks once the light is evened out, and the engine takes the page for a
+// picture and passes over the list. The table is the dark ground, in a coarse view, that reaches
+// the picture's edge, covers a good share of it and is far darker than the paper (a shadow across
+// the page is lighter, a dark bar or panel of a screen smaller).
+void WhitenTable(GreyImage& page) {
+  const int factor = std::max(1, std::max(page.Width, page.Height) / kCoarseSide);
+  const GreyImage coarse = ShrunkBy(page, factor);
+  const int split = OtsuThreshold(page);
+  const Labelled dark = FindComponents(DarkerThan(coarse, split), true);
+  // How bright the light part (the paper) and each dark piece are, on the whole.
+  double light = 0, lightCount = 0;
+  std::vector<double> sum(dark.Blobs.size(), 0);
+  for (std::size_t i = 0; i < coarse.Pixels.size(); ++i) {
+    if (const int label = dark.Labels[i]; label >= 0) sum[static_cast<std::size_t>(label)] += coarse.Pixels[i];
+    else light += coarse.Pixels[i], ++lightCount;
+  }
+  if (lightCount == 0) return;
+  light /= lightCount;
+  std::vector<bool> table(dark.Blobs.size(), false);
+  for (std::size_t i = 0; i < dark.Blobs.size(); ++i) {
+    const Blob& b = dark.Blobs[i];
+    const bool edge = b.Left == 0 || b.Top == 0 || b.Right == coarse.Width - 1 || b.Bottom == coarse.Height - 1;
+    // A shadow across the paper is a good deal lighter than a table seen beside dim paper.
+    const bool darkest = sum[i] / b.Pixels < kTableDarkness * light;
+    table[i] = edge && darkest && b.Pixels >= kTableShare * static_cast<double>(coarse.Pixels.size());
+  }
+  if (std::none_of(table.begin(), table.end(), [](bool t) { return t; })) return;
+  for (int y = 0; y < page.Height; ++y)
+    for (int x = 0; x < page.Width; ++x) {
+      const int cx = std::min(coarse.Width - 1, x / factor), cy = std::min(coarse.Height - 1, y / factor);
+      const int label = dark.Labels[static_cast<std::size_t>(cy) * static_cast<std::size_t>(coarse.Width) + static_cast<std::size_t>(cx)];
+      if (label >= 0 && table[static_cast<std::size_t>(label)]) page.At(x, y) = 255;
+    }
+}
+
 void InvertGrey(GreyImage& image) {
   for (auto& p : image.Pixels) p = static_cast<std::uint8_t>(255 - p);
 }
 
+// The height most pieces of ink share, give or take a pixel: the letters' (the median is pulled
+// away where a frame's dashes and pictures are many); 0 for none.
+double CommonestHeight(const std::vector<Blob>& blobs) {
+  std::map<int, int> count;
+  for (const Blob& b : blobs)
+    if (b.Height() >= kLeastLetter) ++count[b.Height()];
+  int best = 0, most = 0;
+  for (const auto& [height, n] : count) {
+    const int near = n + (count.count(height - 1) ? count.at(height - 1) : 0) + (count.count(height + 1) ? count.at(height + 1) : 0);
+    if (near > most) most = near, best = height;
+  }
+  return best;
+}
+
 }  // namespace
+
+std::vector<QRect> PrintLeftUnread(const GreyImage& page, const std::vector<OcrWord>& words) {
+  const Labelled pieces = FindComponents(DarkerThan(page, kMiddleGrey), false);
+  const double letter = CommonestHeight(pieces.Blobs);
+  if (letter <= 0) return {};
+  std::vector<QRect> unread;
+  std::vector<std::size_t> letters;  // how many letters each piece holds: blurred print runs together
+  for (const Blob& b : pieces.Blobs) {
+    if (b.Height() < kShortestLetter * letter || b.Height() > kTallestLetter * letter) continue;
+    // A square of solid ink (a dashed frame's, a bullet) is no letter.
+    const double fill = static_cast<double>(b.Pixels) / (static_cast<double>(b.Width()) * b.Height());
+    if (fill > kSolid && b.Width() > kShortestLetter * b.Height() && b.Height() > kShortestLetter * b.Width()) continue;
+    const QPoint middle(static_cast<int>(b.CentreX()), static_cast<int>(b.CentreY()));
+    const int near = static_cast<int>(0.3 * letter);
+    if (std::any_of(words.begin(), words.end(), [&](const OcrWord& w) { return w.Box.adjusted(-near, -near, near, near).contains(middle); }))
+      continue;
+    unread.emplace_back(QPoint(b.Left, b.Top), QPoint(b.Right, b.Bottom));
+    letters.push_back(std::max<std::size_t>(1, static_cast<std::size_t>(b.Width() / (kLetterWidth * b.Height()))));
+  }
+  if (unread.size() > kMostUnreadPieces) return {};  // a texture (a table's grain, a photo), not print
+  DisjointSets groups(unread.size());
+  const int across = static_cast<int>(letter), down = static_cast<int>(kLineGap * letter);
+  for (std::size_t i = 0; i < unread.size(); ++i)
+    for (std::size_t j = i + 1; j < unread.size(); ++j)
+      if (unread[i].adjusted(-across, -down, across, down).intersects(unread[j])) groups.Join(i, j);
+  std::map<std::size_t, std::pair<QRect, std::size_t>> areas;
+  for (std::size_t i = 0; i < unread.size(); ++i) {
+    auto& [area, count] = areas[groups.SetOf(i)];
+    area |= unread[i];
+    count += letters[i];
+  }
+  // A line of specks down the page (a rule the threshold broke up) is no print either.
+  std::vector<QRect> result;
+  const int margin = static_cast<int>(0.5 * letter);
+  for (const auto& [set, area] : areas)
+    if (area.second >= kLeastUnreadLetters && area.first.width() >= letter) result.push_back(area.first.adjusted(-margin, -margin, margin, margin));
+  return result;
+}
 
 ListText ListPageOf(const GreyImage& source, const Homography& toSource, int rows, int cols, const std::vector<Blob>& blobs, int shrink) {
   const auto toGrid = toSource.Inverted();
@@ -75,7 +206,8 @@ ListText ListPageOf(const GreyImage& source, const Homography& toSource, int row
   const int gy1 = std::min(page.Height, static_cast<int>((rows - 0.5 + kGridMargin - region.top()) * perCell) + 1);
   const QRect grid(QPoint(gx0, gy0), QPoint(gx1 - 1, gy1 - 1));
   // A dark page (an app's dark screen) has light print: it is turned over first.
-  if (MostlyDark(page, grid)) InvertGrey(page);
+  if (DarkScreen(page, grid)) InvertGrey(page);
+  WhitenTable(page);
   // The engine reads the letters' grey edges better than a threshold's steps: the page is evened
   // out and stretched so its paper is pure white (as the blanked grid is, or the engine takes
   // the blank for a picture and the list beside it for part of it), and the engine picks its own
@@ -100,13 +232,22 @@ std::vector<OcrWord> ReadListText(OcrEngine& engine, const ListText& text, const
   const QRect whole(0, 0, text.Page.Width, text.Page.Height);
   const QRect part = area.isEmpty() ? whole : area.intersected(whole);
   if (part.isEmpty()) return {};
-  if (part == whole) return engine.ReadWords(text.Page, WordLayout::Page, cancelled);
-  GreyImage crop(part.width(), part.height());
-  for (int y = 0; y < part.height(); ++y)
-    std::copy_n(text.Page.Pixels.begin() + static_cast<std::ptrdiff_t>(part.top() + y) * text.Page.Width + part.left(), part.width(),
-                crop.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * part.width());
-  std::vector<OcrWord> words = engine.ReadWords(crop, WordLayout::Page, cancelled);
-  for (OcrWord& w : words) w.Box.translate(part.topLeft());
+  if (part != whole) return ReadPart(engine, text.Page, part, WordLayout::Page, cancelled);
+  std::vector<OcrWord> words = engine.ReadWords(text.Page, WordLayout::Page, cancelled);
+  // What the engine passed over is read on its own as one block, its lines and blocks after the
+  // others.
+  int lines = 0, blocks = 0;
+  for (const OcrWord& w : words) lines = std::max(lines, w.Line + 1), blocks = std::max(blocks, w.Block + 1);
+  for (const QRect& unread : PrintLeftUnread(text.Page, words)) {
+    int moreLines = 0;
+    for (OcrWord& w : ReadPart(engine, text.Page, unread.intersected(whole), WordLayout::Block, cancelled)) {
+      if (w.Confidence < kSureUnread) continue;  // what the page layout rightly passed over: pictures, specks
+      moreLines = std::max(moreLines, w.Line + 1);
+      w.Line += lines, w.Block = blocks;
+      words.push_back(std::move(w));
+    }
+    lines += moreLines, ++blocks;
+  }
   return words;
 }
 

@@ -23,7 +23,14 @@ namespace glimmerset::picture {
 // picture shrunk by shrink, which tells where the print outside the grid lies.
 ListText ListPageOf(const GreyImage& source, const Homography& toSource, int rows, int cols, const std::vector<Blob>& blobs, int shrink);
 
-// The words of the prepared print, or of a part of it (in its pixels; empty for all of it).
+// Print the engine passed over: where pieces of ink of a letter's height that no word read holds
+// stand close together, as the letters of lines of words do, a few words' letters or more. The
+// engine's page layout now and then leaves a column of short words out (the second half of a list
+// below the grid's bottom line); squares of solid ink (a dashed frame) are no print.
+std::vector<QRect> PrintLeftUnread(const GreyImage& page, const std::vector<OcrWord>& words);
+
+// The words of the prepared print, or of a part of it (in its pixels; empty for all of it). On
+// the whole print, what the engine passed over is read again on its own.
 std::vector<OcrWord> ReadListText(OcrEngine& engine, const ListText& text, const QRect& area, const CancelCheck& cancelled);
 
 }  // namespace glimmerset::picture

@@ -56,9 +56,9 @@ namespace {
 constexpr int kCoarseSide = 200;          // the side of the coarse view in which paper is looked for
 constexpr double kLeastPaperShare = 0.08; // a light region this share of the picture is paper
 
-// Whether the light part of a picture holds paper, one large light region (a page photographed
-// on a dark table, however dim), rather than only strokes and small light shapes (the letters of
-// a dark screen), in a coarse view of it whose cells each average many pixels.
+}  // namespace
+
+// The light part is looked for in a coarse view whose cells each average many pixels.
 bool HoldsPaper(const GreyImage& grey) {
   const int light = OtsuThreshold(grey) + 1;
   const GreyImage coarse = ShrunkBy(grey, std::max(1, std::max(grey.Width, grey.Height) / kCoarseSide));
@@ -68,8 +68,6 @@ bool HoldsPaper(const GreyImage& grey) {
   for (const Blob& region : FindComponents(paper, false).Blobs) largest = std::max(largest, region.Pixels);
   return static_cast<double>(largest) >= kLeastPaperShare * static_cast<double>(coarse.Pixels.size());
 }
-
-}  // namespace
 
 GreyImage GreyOf(const QImage& image) {
   const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);

@@ -40,6 +40,10 @@ inline constexpr int kMostInkThreshold = 170;  // the highest ink threshold of a
 // The picture in grey; a picture that is nearly all dark (light letters on a dark screen) is
 // turned over, so ink is always darker than paper.
 GreyImage GreyOf(const QImage& image);
+// Whether the light part of a picture holds paper, one large light region (a page photographed
+// on a dark table, however dim), rather than only strokes and small light shapes (the letters of
+// a dark screen).
+bool HoldsPaper(const GreyImage& grey);
 // Shrunk by a whole factor, each pixel the mean of a factor by factor square.
 GreyImage ShrunkBy(const GreyImage& image, int factor);
 // The level that best splits the picture's histogram into a dark and a light part (Otsu): the

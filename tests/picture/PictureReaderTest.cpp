@@ -343,18 +343,46 @@ TEST(PictureReader, ReadsPagesInOtherAlphabetsAndOfRoundLetters) {
 }
 
 // A page photographed in dim light on a dark table, the table most of the picture and the
-// page darker than middle grey: the page is paper, not the letters of a dark screen.
+// page darker than middle grey: the page is paper, not the letters of a dark screen, and so is
+// the print around the grid, even where the paper is darker still than a dark screen's ground;
+// the table's grain is no print either.
 TEST(PictureReader, ReadsAPageInDimLightOnADarkTable) {
   const TestPuzzle puzzle = MakeTestPuzzle(11, 11, kAnimalsAndPhrases, 5);
   const QImage page = PaintPuzzle(puzzle, PictureLayout{}).convertToFormat(QImage::Format_Grayscale8);
-  QImage photo(page.width() * 5 / 2, page.height() * 5 / 2, QImage::Format_Grayscale8);
-  photo.fill(28);
-  for (int y = 0; y < page.height(); ++y) {
-    const uchar* from = page.constScanLine(y);
-    uchar* to = photo.scanLine(y + page.height() / 2) + page.width() / 2;
-    for (int x = 0; x < page.width(); ++x) to[x] = static_cast<uchar>(18 + from[x] * 100 / 255);
+  struct Case {
+    int paper;  // the paper's grey
+    int grain;  // how far the table's grey strays
+  };
+  for (const Case c : {Case{118, 0}, Case{100, 0}, Case{100, 25}}) {
+    SCOPED_TRACE(c.paper);
+    SCOPED_TRACE(c.grain);
+    const int paper = c.paper;
+    // The table's grain: blotches a few pixels wide.
+    QImage grain(page.width() * 5 / 8, page.height() * 5 / 8, QImage::Format_Grayscale8);
+    std::mt19937 random(9);
+    for (int y = 0; y < grain.height(); ++y)
+      for (int x = 0; x < grain.width(); ++x)
+        grain.scanLine(y)[x] = static_cast<uchar>(28 + (c.grain ? static_cast<int>(random() % (2 * c.grain + 1)) - c.grain : 0));
+    QImage photo = grain.scaled(page.width() * 5 / 2, page.height() * 5 / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (int y = 0; y < page.height(); ++y) {
+      const uchar* from = page.constScanLine(y);
+      uchar* to = photo.scanLine(y + page.height() / 2) + page.width() / 2;
+      for (int x = 0; x < page.width(); ++x) to[x] = static_cast<uchar>(18 + from[x] * (paper - 18) / 255);
+    }
+    const PuzzleReading reading = ReadPuzzleImage(photo, QStringLiteral("dim"), ReadControl());
+    EXPECT_EQ(reading.GridLines(), puzzle.Grid);
+    EXPECT_EQ(reading.Answers, puzzle.Answers);
   }
-  const PuzzleReading reading = ReadPuzzleImage(photo, QStringLiteral("dim"), ReadControl());
+}
+
+// A page photographed with a deep shadow across the side its list is printed on, to the
+// picture's edge: the shadow is paper, not the table the page lies on, and its print is read.
+TEST(PictureReader, ReadsAListInAShadow) {
+  const TestPuzzle puzzle = MakeTestPuzzle(11, 11, kAnimals, 5);
+  QImage photo = PaintPuzzle(puzzle, PictureLayout{}).convertToFormat(QImage::Format_Grayscale8);
+  for (int y = 0; y < photo.height(); ++y)
+    for (int x = photo.width() * 11 / 20; x < photo.width(); ++x) photo.scanLine(y)[x] = static_cast<uchar>(photo.scanLine(y)[x] * 45 / 100);
+  const PuzzleReading reading = ReadPuzzleImage(photo, QStringLiteral("shadow"), ReadControl());
   EXPECT_EQ(reading.GridLines(), puzzle.Grid);
   EXPECT_EQ(reading.Answers, puzzle.Answers);
 }

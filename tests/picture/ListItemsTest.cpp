@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The list's items from the words the engine read around the grid, laid out as pages print them:
+// items in a row under a game's grid, numbered items side by side, numbers the engine misread as
+// letters, and running text and headings beside them that give no items.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "picture/list/ListItems.h"
+
+namespace glimmerset::picture {
+namespace {
+
+constexpr int kLetter = 18;    // the width of a letter, in pixels
+constexpr int kHeight = 30;    // the height of a line's letters
+constexpr int kSpace = 9;      // a space between the words of a sentence or an item
+constexpr int kGutter = 3 * kLetter;  // the gap between items side by side
+
+// One printed line: its words from the left, each followed by a space; "|" stands for a gutter
+// and "@N" for a column at N pixels.
+void AddLine(std::vector<OcrWord>& words, int line, int left, const std::vector<std::string>& printed) {
+  int x = left;
+  for (const std::string& text : printed) {
+    if (text == "|") {
+      x += kGutter - kSpace;
+      continue;
+    }
+    if (text.front() == '@') {
+      x = std::stoi(text.substr(1));
+      continue;
+    }
+    const int width = kLetter * static_cast<int>(QString::fromStdString(text).size());
+    OcrWord word;
+    word.Box = QRect(x, 100 + line * 2 * kHeight, width, kHeight);
+    word.Text = text;
+    word.Confidence = 95;
+    word.Line = line;
+    word.Block = line;  // each line a block, as the engine finds instructions and credits apart from the list
+    word.RowHeight = kHeight;
+    words.push_back(word);
+    x += width + kSpace;
+  }
+}
+
+std::vector<std::string> SortedAnswers(const ListText& text) {
+  std::vector<std::string> answers;
+  for (const ListItem& item : ListItemsOf(text)) answers.push_back(item.Answer);
+  std::sort(answers.begin(), answers.end());
+  return answers;
+}
+
+struct ItemsCase {
+  const char* name;
+  std::vector<std::vector<std::string>> lines;  // each line's words
+  std::vector<std::string> answers;             // sorted
+};
+
+TEST(ListItems, TakesItemsAsPagesPrintThem) {
+  const ItemsCase cases[] = {
+      // A game's words in rows under its grid: five and more to a row, a gutter between them.
+      {"rows of items",
+       {{"DESK", "|", "GLUE", "|", "MATH", "|", "CRAYON", "|", "PENCIL"}, {"HISTORY", "|", "LIBRARY", "|", "SCIENCE", "|", "BACKPACK"}},
+       {"BACKPACK", "CRAYON", "DESK", "GLUE", "HISTORY", "LIBRARY", "MATH", "PENCIL", "SCIENCE"}},
+      // Numbered items side by side, the number apart from its item by a gutter or a space.
+      {"numbered items side by side",
+       {{"1.", "TELESCOPE", "|", "2.", "|", "PLANET", "|", "4.", "QUASAR", "|", "6.", "|", "SUN"}, {"3.", "URANUS", "|", "5.", "COSMOS"}},
+       {"COSMOS", "PLANET", "QUASAR", "SUN", "TELESCOPE", "URANUS"}},
+      // Numbers the engine read as letters, bracket and all, stand before their items.
+      {"numbers misread as letters",
+       {{"8)", "|", "LESSON"}, {"9)", "|", "MARKER"}, {"QO)", "|", "PENCIL"}, {"IO)", "|", "RECESS"}},
+       {"LESSON", "MARKER", "PENCIL", "RECESS"}},
+      // Instructions above a list in two columns and a credit below it are running text, however
+      // their words stand in line with the columns.
+      {"instructions and a credit",
+       {{"Find", "the", "words", "hidden", "in", "the", "grid", "below."},
+        {"LION", "@300", "TIGER"},
+        {"ZEBRA", "@300", "OTTER"},
+        {"BADGER", "@300", "MONKEY"},
+        {"Copyright", "@300", "Printables", "free", "to", "copy", "for", "your", "class"}},
+       {"BADGER", "LION", "MONKEY", "OTTER", "TIGER", "ZEBRA"}},
+      // Headings above the list, their words far apart or alone over a column.
+      {"a heading in two parts",
+       {{"WORD", "|", "LIST"}, {"LION", "@300", "TIGER"}, {"ZEBRA", "@300", "OTTER"}, {"BADGER", "@300", "MONKEY"}},
+       {"BADGER", "LION", "MONKEY", "OTTER", "TIGER", "ZEBRA"}},
+      {"a heading of another language", {{"MOTS", "|", "À", "|", "TROUVER"}, {"CHÊNE"}, {"CRÊPE"}, {"FORÊT"}}, {"CHÊNE", "CRÊPE", "FORÊT"}},
+      {"a heading word over a column", {{"LIST"}, {"LION"}, {"TIGER"}, {"ZEBRA"}}, {"LION", "TIGER", "ZEBRA"}},
+      // A word a title may hold is an answer where it heads a column of answers.
+      {"an answer heading a column", {{"DATE"}, {"MANGO"}, {"APPLE"}}, {"APPLE", "DATE", "MANGO"}},
+  };
+  for (const ItemsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListText text;
+    for (std::size_t line = 0; line < c.lines.size(); ++line) AddLine(text.Words, static_cast<int>(line), 40, c.lines[line]);
+    EXPECT_EQ(SortedAnswers(text), c.answers);
+  }
+}
+
+}  // namespace
+}  // namespace glimmerset::picture

@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The marks before a list's items taken out of its page: check boxes go, while the first letters
+// of items that begin alike stay, however wide their face spaces them or like a number they look.
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include "picture/list/ListPage.h"
+
+namespace glimmerset::picture {
+namespace {
+
+constexpr int kPixels = 40;  // the list's letters, in pixels
+constexpr int kLine = 64;    // from line to line
+
+enum class Before { Nothing, Boxes, PaleCircles };
+
+struct MarksCase {
+  const char* name;
+  QString family;
+  double spacing;      // the face's letter spacing, in percent
+  Before marked;       // what stands before each item
+  int firstNumber;     // the number before the first item, or 0 for none
+  QStringList items;
+  std::size_t marks;   // marks taken out
+  int line = kLine;    // from line to line
+  bool frame = false;  // a dashed line down the page's left edge
+};
+
+constexpr int kItemLeft = 200;  // where the items begin; boxes and numbers stand before
+
+TEST(ListPage, TakesOutMarksBeforeItemsButNoFirstLetters) {
+  const QStringList german{QStringLiteral("BAUM"), QStringLiteral("BLUME"), QStringLiteral("BAR"), QStringLiteral("FUCHS"),
+                           QStringLiteral("STERN")};
+  const MarksCase cases[] = {
+      // Three items that begin with B, in a face spaced as wide as a pixel font's letters.
+      {"alike first letters, spaced wide", QStringLiteral("DejaVu Sans"), 160, Before::Nothing, 0, german, 0},
+      // Numbered items in a typewriter face, whose l looks like the 1s of the numbers: an l stays,
+      // and so do the numbers' digits, spaced as letters are (the items' reading drops numbers).
+      {"numbered, in a typewriter face", QStringLiteral("TeX Gyre Cursor"), 100, Before::Nothing, 8,
+       {QStringLiteral("lesson"), QStringLiteral("marker"), QStringLiteral("pencil"), QStringLiteral("recess"), QStringLiteral("history"),
+        QStringLiteral("library"), QStringLiteral("science")},
+       0},
+      // Items whose first letter stands apart from the rest, as in a pixel font whose letters
+      // are drawn in wide cells; three begin with B, the others with letters unlike it.
+      {"alike first letters standing apart", QStringLiteral("DejaVu Sans"), 100, Before::Nothing, 0,
+       {QStringLiteral("B AUM"), QStringLiteral("B LUME"), QStringLiteral("B AR"), QStringLiteral("T IGER"),
+        QStringLiteral("L OWE"), QStringLiteral("T URM")},
+       0},
+      {"check boxes", QStringLiteral("DejaVu Sans"), 100, Before::Boxes, 0, german, 5},
+      // Boxes one above the other, barely apart: no box is the dot or accent of another.
+      {"check boxes set close", QStringLiteral("DejaVu Sans"), 100, Before::Boxes, 0, german, 5, kPixels + 4},
+      // Thin grey circles, too light to count as print of their own.
+      {"pale radio circles", QStringLiteral("DejaVu Sans"), 100, Before::PaleCircles, 0, german, 5},
+      // The dashes of a frame far to the left, one level with each item, mark none.
+      {"a dashed frame far off", QStringLiteral("DejaVu Sans"), 100, Before::Nothing, 0, german, 0, kLine, true}
+  };
+  for (const MarksCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QImage picture(900, c.line * (static_cast<int>(c.items.size()) + 2), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(Qt::black);
+    QFont face(c.family);
+    face.setPixelSize(kPixels);
+    face.setLetterSpacing(QFont::PercentageSpacing, c.spacing);
+    painter.setFont(face);
+    for (int i = 0; i < c.items.size(); ++i) {
+      const int base = c.line * (i + 2);
+      const QRect mark(kItemLeft - kPixels * 3 / 2, base - kPixels * 3 / 4, kPixels * 3 / 4, kPixels * 3 / 4);
+      if (c.marked == Before::Boxes) painter.drawRect(mark);
+      if (c.marked == Before::PaleCircles) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(150, 150, 150), 1));
+        painter.drawEllipse(mark);
+        painter.setPen(Qt::black);
+      }
+      if (c.firstNumber) painter.drawText(QPoint(60, base), QStringLiteral("%1)").arg(c.firstNumber + i));
+      painter.drawText(QPoint(kItemLeft, base), c.items[i]);
+    }
+    for (int y = 0; c.frame && y < picture.height(); y += c.line / 2) painter.fillRect(QRect(10, y, 12, c.line / 3), Qt::black);
+    painter.end();
+    GreyImage page = GreyOf(picture);
+    const std::vector<QRect> marks = RemoveItemMarks(page, 0.72 * kPixels);
+    EXPECT_EQ(marks.size(), c.marks);
+    for (const QRect& mark : marks) EXPECT_LT(mark.right(), kItemLeft) << "a letter of an item was taken for a mark";
+    // The items' print is as it was drawn.
+    const GreyImage drawn = GreyOf(picture);
+    for (int y = 0; y < page.Height; ++y)
+      for (int x = kItemLeft; x < page.Width; ++x)
+        if (page.At(x, y) != drawn.At(x, y)) {
+          ADD_FAILURE() << "ink taken out of an item at " << x << ", " << y;
+          y = page.Height;
+          break;
+        }
+  }
+}
+
+}  // namespace
+}  // namespace glimmerset::picture
