@@ -1,23 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
 // glimmerset-cli: makes, solves, prints and exports Glimmerset puzzles from the command line, in batches.
-#include <QGuiApplication>
-#include <new>
-
 #include "CliSupport.h"
 #include "Commands.h"
-#include "core/CommandError.h"
-#include "files/CoreTexts.h"
-#include "files/FileReasons.h"
-#include "files/FileNames.h"
-#include "files/SafeFile.h"
-#include "files/Translations.h"
-#include "files/UnicodeLetters.h"
-#include "picture/load/ShapePictures.h"
+#include "CompanionMain.h"
+#include "PictureReaderProgram.h"
 
 using namespace glimmerset::cli;
 
 namespace {
+
+// The arguments as Qt left them, for the picture reader's program.
+int* givenCount = nullptr;
+char** givenArguments = nullptr;
 
 const char* const kUsage = QT_TRANSLATE_NOOP(
     "glimmerset::cli::Cli",
@@ -53,7 +48,7 @@ int Dispatch(const QStringList& arguments) {
   if (command == QLatin1String("solve")) return RunSolve(rest);
   if (command == QLatin1String("print")) return RunPrint(rest);
   if (command == QLatin1String("export")) return RunExport(rest);
-  if (command == QLatin1String("read")) return RunRead(rest);
+  if (command == QLatin1String("read")) return RunPictureReaderProgram(*givenCount, givenArguments);
   if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
     PrintOut(Cli::tr(kUsage));
     return kDone;
@@ -67,36 +62,10 @@ int Dispatch(const QStringList& arguments) {
   return kBadInput;
 }
 
-// The arguments as the system gave them: a file name that is not UTF-8 keeps its bytes.
-QStringList ArgumentsOf(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << glimmerset::FileNameFromBytes(argv[i]);
-  return arguments;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  // No window is ever shown: the offscreen platform gives fonts and painting without a display.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(QuietQtMessages);
-  QGuiApplication app(argc, argv);
-  QGuiApplication::setApplicationName(QStringLiteral("glimmerset-cli"));
-  glimmerset::InstallTranslations();
-  glimmerset::InstallUnicodeLetters();
-  glimmerset::picture::UseLoaderForShapes();
-  try {
-    // Qt has taken its own options out of argv.
-    return Dispatch(ArgumentsOf(argc, argv));
-  } catch (const UsageError& error) {
-    PrintError(error.Text);
-    return kBadInput;
-  } catch (const glimmerset::CommandError& error) {
-    // The reason the system gave says what to do about it ("No space left on device").
-    PrintError(glimmerset::CommandErrorText(error));
-    return kBadInput;
-  } catch (const std::bad_alloc&) {
-    PrintError(Cli::tr("Out of memory"));
-    return kBadInput;
-  }
+  givenCount = &argc;
+  givenArguments = argv;
+  return RunCompanion(argc, argv, Dispatch);
 }

@@ -2123,6 +2123,10 @@ Jeder Befehl antwortet auf --help. Rückgabewert: 0 erledigt, 1 einige Antworten
         <source>Cannot write to standard output: %1</source>
         <translation>Die Standardausgabe lässt sich nicht schreiben: %1</translation>
     </message>
+    <message>
+        <source>Pictures cannot be read: %1 could not be started (%2)</source>
+        <translation>Bilder lassen sich nicht lesen: %1 ließ sich nicht starten (%2)</translation>
+    </message>
 </context>
 <context>
     <name>glimmerset::ui::AnswerLinesModel</name>

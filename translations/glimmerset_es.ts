@@ -2123,6 +2123,10 @@ Cada orden responde a --help. Estado de salida: 0 hecho, 1 algunas respuestas si
         <source>Cannot write to standard output: %1</source>
         <translation>No se puede escribir en la salida estándar: %1</translation>
     </message>
+    <message>
+        <source>Pictures cannot be read: %1 could not be started (%2)</source>
+        <translation>No se pueden leer imágenes: no se pudo iniciar %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>glimmerset::ui::AnswerLinesModel</name>

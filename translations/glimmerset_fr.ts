@@ -2123,6 +2123,10 @@ Chaque commande répond à --help. Code de sortie : 0 terminé, 1 des réponses 
         <source>Cannot write to standard output: %1</source>
         <translation>Impossible d&apos;écrire sur la sortie standard : %1</translation>
     </message>
+    <message>
+        <source>Pictures cannot be read: %1 could not be started (%2)</source>
+        <translation>Les images ne peuvent pas être lues : %1 n’a pas pu être lancé (%2)</translation>
+    </message>
 </context>
 <context>
     <name>glimmerset::ui::AnswerLinesModel</name>

@@ -89,6 +89,7 @@ TEST_F(InstallTest, TheProgramItsFolderAndTheDesktopFilesLieInTheirPlaces) {
       QStringLiteral("bin/glimmerset"),
       QStringLiteral("bin/glimmerset-cli"),
       QStringLiteral("libexec/glimmerset/glimmerset-pdf-page"),
+      QStringLiteral("libexec/glimmerset/glimmerset-read-picture"),
       QStringLiteral("share/glimmerset/Demo/Citys.glm"),
       QStringLiteral("share/glimmerset/Demo/CityAns.ans"),
       QStringLiteral("share/glimmerset/Program Files/Won.wav"),
