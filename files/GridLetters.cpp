@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GridLetters.h"
 
+#include <QList>
 #include <QString>
 
 namespace glimmerset {
