@@ -5,12 +5,9 @@
 #include <QList>
 #include <QString>
 
-namespace glimmerset {
+#include "UnicodeLetters.h"
 
-namespace {
-constexpr char32_t kSharpS = 0x00DF;
-constexpr char32_t kCapitalSharpS = 0x1E9E;
-}  // namespace
+namespace glimmerset {
 
 bool IsGridLetter(char32_t c) { return c > 0 && QChar::isLetter(c) && QChar::isUpper(c); }
 
@@ -19,8 +16,7 @@ std::string GridLettersOf(std::string_view utf8) {
   std::string letters;
   for (const uint code : text.toUcs4())
     if (QChar::isLetter(code)) {
-      // ß has no capital in the simple case mapping; its capital is ẞ, one letter as in the lists.
-      const char32_t upper = code == kSharpS ? kCapitalSharpS : QChar::toUpper(code);
+      const char32_t upper = UpperLetter(code);  // ß as ẞ, one letter as in the lists
       if (IsGridLetter(upper)) letters += Utf8Of(upper);
     }
   return letters;

@@ -10,15 +10,17 @@
 namespace glimmerset {
 
 namespace {
-
 constexpr char32_t kSharpS = 0x00DF;
 constexpr char32_t kCapitalSharpS = 0x1E9E;
+}  // namespace
 
 char32_t UpperLetter(char32_t c) {
   if (c < 0x80) return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
   if (c == kSharpS) return kCapitalSharpS;
   return QChar::toUpper(c);
 }
+
+namespace {
 
 // A letter of a script that has no capitals: other letters of the alphabets with capitals (the
 // ordinal marks ª and º, the click letters) are no letters of a word but need no refusal.

@@ -22,6 +22,8 @@ std::string Precomposed(std::string_view utf8);
 // are written, without its tonos and other accents but with its dialytika (λάμδα gives ΛΑΜΔΑ,
 // ΐ and ϊ give Ϊ). Other characters unchanged.
 QString UpperLetters(const QString& text);
+// One character in upper case by the simple case mapping, ß as ẞ (accents and tonos kept).
+char32_t UpperLetter(char32_t c);
 std::string UnicodeUpperLetters(std::string_view utf8);
 
 // The text with the accents taken off its Latin and Greek letters (É to E, Ü to U, Ñ to N, Ά to
