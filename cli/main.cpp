@@ -10,10 +10,6 @@ using namespace glimmerset::cli;
 
 namespace {
 
-// The arguments as Qt left them, for the picture reader's program.
-int* givenCount = nullptr;
-char** givenArguments = nullptr;
-
 const char* const kUsage = QT_TRANSLATE_NOOP(
     "glimmerset::cli::Cli",
     "Usage: glimmerset-cli COMMAND [OPTIONS]\n"
@@ -41,14 +37,15 @@ const char* const kUsage = QT_TRANSLATE_NOOP(
     "A PAIR is NAME, NAME.glm or NAME.ans, or a grid file followed by its answer file (Citys.glm CityAns.ans).\n"
     "Each command answers --help. Exit status: 0 done, 1 some answers not placed or missing, 2 bad input.\n");
 
-int Dispatch(const QStringList& arguments) {
+// argc and argv: the arguments as Qt left them, for the picture reader's program.
+int Dispatch(const QStringList& arguments, int argc, char** argv) {
   const QString command = arguments.value(1);
   const QStringList rest = arguments.mid(1);
   if (command == QLatin1String("make")) return RunMake(rest);
   if (command == QLatin1String("solve")) return RunSolve(rest);
   if (command == QLatin1String("print")) return RunPrint(rest);
   if (command == QLatin1String("export")) return RunExport(rest);
-  if (command == QLatin1String("read")) return RunPictureReaderProgram(*givenCount, givenArguments);
+  if (command == QLatin1String("read")) return RunPictureReaderProgram(argc, argv);
   if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
     PrintOut(Cli::tr(kUsage));
     return kDone;
@@ -65,7 +62,5 @@ int Dispatch(const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  givenCount = &argc;
-  givenArguments = argv;
-  return RunCompanion(argc, argv, Dispatch);
+  return RunCompanion(argc, argv, [&argc, argv](const QStringList& arguments) { return Dispatch(arguments, argc, argv); });
 }
