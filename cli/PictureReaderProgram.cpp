@@ -2,16 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureReaderProgram.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
 #include <vector>
 
 #include "CliSupport.h"
+#include "files/HelperPrograms.h"
 
 namespace glimmerset::cli {
 
@@ -19,15 +17,8 @@ namespace {
 constexpr char kReaderName[] = "glimmerset-read-picture";
 }  // namespace
 
-QString PictureReaderProgram() {
-  const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kReaderName);
-  if (QFileInfo(beside).isExecutable()) return beside;
-  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" GLIMMERSET_HELPER_FOLDER "/") +
-                         QLatin1String(kReaderName));
-}
-
 int RunPictureReaderProgram(int argc, char** argv) {
-  const QString program = PictureReaderProgram();
+  const QString program = HelperProgram(QLatin1String(kReaderName));
   const QByteArray file = QFile::encodeName(program);
   std::vector<char*> arguments(argv, argv + argc);
   arguments.push_back(nullptr);

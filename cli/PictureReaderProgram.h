@@ -10,10 +10,6 @@
 
 namespace glimmerset::cli {
 
-// The reader's program: beside this one (in the build tree), else in the installed helpers'
-// folder beside the programs' (libexec/glimmerset).
-QString PictureReaderProgram();
-
 // Puts the reader's program in this one's place with the same arguments. Returns only when it
 // could not be started, having said why; the status is then that of bad input.
 int RunPictureReaderProgram(int argc, char** argv);

@@ -2,14 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/load/PdfPageProgram.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
 #include <algorithm>
 
+#include "files/HelperPrograms.h"
 #include "picture/load/LibraryMessages.h"
 #include "picture/load/PictureRefusals.h"
 
@@ -80,10 +78,7 @@ QString PdfPageProgram() {
     const QMutexLocker locker(&programGuard);
     if (!setProgram.isEmpty()) return setProgram;
   }
-  const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kProgramName);
-  if (QFileInfo(beside).isExecutable()) return beside;
-  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" GLIMMERSET_PDF_PAGE_FOLDER "/") +
-                         QLatin1String(kProgramName));
+  return HelperProgram(QLatin1String(kProgramName));
 }
 
 void SetPdfPageProgram(const QString& path) {
