@@ -192,7 +192,8 @@ std::vector<Glyph> CellGlyphsOf(const BinaryImage& ink, int rows, int cols, int 
     const Blob& body = parts.Blobs[static_cast<std::size_t>(bodyOf[cell])];
     std::erase_if(pieces[cell], [&](int i) {
       const Blob& b = parts.Blobs[static_cast<std::size_t>(i)];
-      return b.Pixels * 20 < body.Pixels && !nearBody(b, body);
+      const bool standsApart = std::max(body.Top - b.Bottom, b.Top - body.Bottom) > 0;
+      return (b.Pixels * 20 < body.Pixels || (standsApart && b.Pixels * 2 < body.Pixels)) && !nearBody(b, body);
     });
   }
   for (const int i : loose) {

@@ -27,9 +27,14 @@ float GreyImage::Sample(double x, double y) const {
 }
 
 int OtsuThreshold(const GreyImage& image) {
-  std::array<double, 256> histogram{};
+  GreyHistogram histogram{};
   for (const auto p : image.Pixels) histogram[p] += 1;
-  const double total = static_cast<double>(image.Pixels.size());
+  return OtsuThreshold(histogram);
+}
+
+int OtsuThreshold(const GreyHistogram& histogram) {
+  double total = 0;
+  for (const double count : histogram) total += count;
   double sumAll = 0;
   for (int v = 0; v < 256; ++v) sumAll += v * histogram[static_cast<std::size_t>(v)];
   double weightDark = 0, sumDark = 0, best = -1;

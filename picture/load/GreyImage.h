@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <array>
 #include <vector>
 
 namespace glimmerset::picture {
@@ -49,6 +50,9 @@ GreyImage ShrunkBy(const GreyImage& image, int factor);
 // The level that best splits the picture's histogram into a dark and a light part (Otsu): the
 // darkest level of the light part, less one.
 int OtsuThreshold(const GreyImage& image);
+// The same for the histogram of some of a picture's pixels: how many there are of each grey.
+using GreyHistogram = std::array<double, 256>;
+int OtsuThreshold(const GreyHistogram& histogram);
 // The pixels darker than the level, as ink.
 BinaryImage DarkerThan(const GreyImage& image, int level);
 

@@ -53,6 +53,33 @@ Drawn DrawGrid(const QString& letters, const QString& family, int cellPixels, do
   return drawn;
 }
 
+// The letters drawn thin and pale (rose) in the family, each in a dark rounded box on a light
+// tile, as some puzzle sites show their grids: letters of letterShare of a cell of cellPixels.
+Drawn DrawBoxedGrid(const QString& letters, const QString& family, int cellPixels, double letterShare) {
+  Drawn drawn = DrawGrid(QString(), family, cellPixels, letterShare);
+  drawn.Rows = (static_cast<int>(letters.toUcs4().size()) + drawn.Cols - 1) / drawn.Cols;
+  const int margin = cellPixels;
+  drawn.Picture = QImage(drawn.Cols * cellPixels + 2 * margin, drawn.Rows * cellPixels + 2 * margin, QImage::Format_RGB32);
+  drawn.Picture.fill(QColor(225, 238, 250));
+  QPainter painter(&drawn.Picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QFont font(family);
+  font.setPixelSize(static_cast<int>(cellPixels * letterShare / 0.72));
+  painter.setFont(font);
+  const QList<uint> codes = letters.toUcs4();
+  const double inset = cellPixels / 14.0, round = cellPixels / 6.0;
+  for (int k = 0; k < codes.size(); ++k) {
+    const int r = k / drawn.Cols, c = k % drawn.Cols;
+    const QRectF cell(margin + c * cellPixels, margin + r * cellPixels, cellPixels, cellPixels);
+    painter.setPen(QPen(QColor(40, 40, 40), cellPixels / 12.0));
+    painter.setBrush(QColor(236, 236, 236));
+    painter.drawRoundedRect(cell.adjusted(inset, inset, -inset, -inset), round, round);
+    painter.setPen(QColor(190, 70, 120));
+    painter.drawText(cell, Qt::AlignCenter, QString::fromUcs4(reinterpret_cast<const char32_t*>(&codes[k]), 1));
+  }
+  return drawn;
+}
+
 // The picture worn: shrunk so its letters stand about letterPixels high, blurred, noised and
 // saved as a JPEG of low quality.
 Drawn Worn(const Drawn& clean, double scale, unsigned seed) {
@@ -148,4 +175,22 @@ TEST(LetterNetwork, ReadsGlyphsOfFamiliesItNeverSawCleanAndWorn) {
   std::printf("clean: %d of %d glyphs read right; worn: %d of %d\n", clean, all, worn, all);
   EXPECT_GE(clean * 100, all * 95) << clean << " of " << all << " clean glyphs read right";
   EXPECT_GE(worn * 100, all * 93) << worn << " of " << all << " worn glyphs read right";
+}
+
+// Pale thin letters between dark box lines come out of one threshold for the whole grid broken
+// into dashes, and a group of such broken glyphs holds several letters: each must be read whole,
+// and as itself.
+TEST(LetterNetwork, PaleThinLettersInDarkBoxesAreReadWhole) {
+  struct Case {
+    const char* Family;
+    const char* Letters;
+  };
+  for (const Case& c : {Case{"Liberation Serif", "НЕХЩВЗЫШСЯРЪАКГМУБЛЦЖОЧИТ"}, Case{"Liberation Serif", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}}) {
+    const QString family = InstalledFamily(QString::fromUtf8(c.Family));
+    if (family.isEmpty()) GTEST_SKIP() << c.Family << " is not installed (scripts/install-deps installs it)";
+    const QString letters = QString::fromUtf8(c.Letters);
+    const int n = static_cast<int>(letters.toUcs4().size());
+    const int right = RightOf(DrawBoxedGrid(letters, family, 24, 0.38), letters);
+    EXPECT_GE(right * 100, n * 90) << c.Letters << ": " << right << " of " << n;
+  }
 }
