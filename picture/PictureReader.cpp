@@ -26,6 +26,7 @@ namespace glimmerset::picture {
 
 namespace {
 
+constexpr int kPalerInk = 20;                 // the palest ink lies this much above the page's threshold: worth a second look
 constexpr double kWorkingPixels = 3'000'000;  // the grid is looked for in a copy of about this size
 constexpr int kShownSide = 2400;              // the longest side of the picture kept for showing
 constexpr float kSurelyBeyond = 90;          // letters read this surely tell a grid's language
@@ -215,32 +216,53 @@ const ReadingLanguage& GivenLanguage(const QString& code) {
   return *language;
 }
 
+// The lattices that may be the grid of the working copy of a picture; blobs are set to the copy's
+// blobs. Pale thin letters beside dark print fall under the page's threshold: the grid is looked
+// for again in the palest ink, and a larger lattice found there may be it.
+std::vector<GridLattice> FoundLattices(const GreyImage& working, std::vector<Blob>& blobs, const ReadControl& control) {
+  const GreyImage evened = EvenedOut(working);
+  const int threshold = InkThreshold(evened);
+  const BinaryImage ink = DarkerThan(evened, threshold + 1);
+  blobs = FindComponents(ink, false).Blobs;
+  Step(control, 20);
+  std::vector<GridLattice> found;
+  if (std::optional<GridLattice> lattice = FindLattice(blobs, working.Width, working.Height, &ink)) found.push_back(*lattice);
+  if (threshold + kPalerInk > kMostInkThreshold) return found;
+  const BinaryImage paleInk = DarkerThan(evened, kMostInkThreshold + 1);
+  const std::optional<GridLattice> pale = FindLattice(FindComponents(paleInk, false).Blobs, working.Width, working.Height, &paleInk);
+  if (pale && (found.empty() || pale->Rows * pale->Cols > found.front().Rows * found.front().Cols)) found.push_back(*pale);
+  return found;
+}
+
 // Reads the grey picture; shown is the picture kept for showing, shownScale its size to the grey one's.
 PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownScale, const QString& name, const ReadControl& control) {
   const double pixels = static_cast<double>(grey.Width) * grey.Height;
   const int shrink = std::max(1, static_cast<int>(std::ceil(std::sqrt(pixels / kWorkingPixels))));
   Step(control, 10);
   std::vector<Blob> blobs;
-  std::optional<GridLattice> lattice;
-  {
-    const GreyImage working = ShrunkBy(grey, shrink);
-    const BinaryImage workingInk = InkOf(EvenedOut(working));
-    blobs = FindComponents(workingInk, false).Blobs;
-    Step(control, 20);
-    lattice = FindLattice(blobs, working.Width, working.Height, &workingInk);
-  }
-  if (!lattice) throw NoGridFound(name);
+  const std::vector<GridLattice> candidates = FoundLattices(ShrunkBy(grey, shrink), blobs, control);
+  if (candidates.empty()) throw NoGridFound(name);
   Step(control, 30);
 
   const ReadingLanguage& given = GivenLanguage(control.Language);
   OcrEngine* engine = &OcrEngine::OfThisThread(given);
-  Homography toSource = Homography::Scaling(shrink, shrink).After(lattice->ToImage);
-  std::vector<Glyph> glyphs = GridGlyphs(grey, toSource, lattice->Rows, lattice->Cols);
+  // The grid is the lattice whose glyphs the recognizer reads most surely as letters; one with
+  // most of its glyphs no letter is none (a sudoku, a photo's grain). A page turned on its side or
+  // upside down (or by more than 45 degrees) is read with its letters turned: the turn under
+  // which the recognizer reads its glyphs most surely is the page's.
+  std::optional<GridLattice> lattice;
+  Homography toSource;
+  std::vector<Glyph> glyphs;
+  Orientation orientation;
+  for (const GridLattice& candidate : candidates) {
+    const Homography candidateToSource = Homography::Scaling(shrink, shrink).After(candidate.ToImage);
+    std::vector<Glyph> candidateGlyphs = GridGlyphs(grey, candidateToSource, candidate.Rows, candidate.Cols);
+    const Orientation candidateOrientation = UprightTurns(candidateGlyphs, candidate.Cols, kCellPixels);
+    if (candidateOrientation.NoLetterShare > kMostNonLetters || (lattice && candidateOrientation.Sureness <= orientation.Sureness)) continue;
+    lattice = candidate, toSource = candidateToSource, glyphs = std::move(candidateGlyphs), orientation = candidateOrientation;
+  }
+  if (!lattice) throw NoGridFound(name);
   Step(control, 40);
-  // A page turned on its side or upside down (or by more than 45 degrees) is read with its
-  // letters turned: the turn under which the recognizer reads its glyphs most surely is the page's.
-  const Orientation orientation = UprightTurns(glyphs, lattice->Cols, kCellPixels);
-  if (orientation.NoLetterShare > kMostNonLetters) throw NoGridFound(name);
   if (const int turns = orientation.Turns) {
     lattice = TurnedLattice(*lattice, turns);
     toSource = Homography::Scaling(shrink, shrink).After(lattice->ToImage);

@@ -277,12 +277,14 @@ Orientation UprightTurns(const std::vector<Glyph>& glyphs, int cols, int pitch) 
     if (likelihoods[k * classes] >= kNoLetter) result.NoLetterShare += 1.0 / static_cast<double>(sample.size());
   double bestScore = -1e300;
   for (int turns = 0; turns < 4; ++turns) {
-    double score = 0;
+    double score = 0, sureness = 0;
     for (std::size_t k = 0; k < sample.size(); ++k) {
       const float* p = likelihoods.data() + (turns * sample.size() + k) * classes;
-      score += std::log(std::max(*std::max_element(p + 1, p + classes), kFloor));
+      const float likeliest = *std::max_element(p + 1, p + classes);
+      score += std::log(std::max(likeliest, kFloor));
+      sureness += likeliest;
     }
-    if (score > bestScore) bestScore = score, result.Turns = turns;
+    if (score > bestScore) bestScore = score, result.Turns = turns, result.Sureness = sureness / static_cast<double>(sample.size());
   }
   return result;
 }

@@ -62,6 +62,7 @@ LetterReading ReadCellLetters(const CellLikelihoods& likelihoods, const std::vec
 struct Orientation {
   int Turns = 0;             // quarter turns clockwise that make the grid's letters upright (0 to 3)
   double NoLetterShare = 0;  // the share of the glyphs, as the page stands, that are no letter (digits, symbols)
+  double Sureness = 0;       // how likely, on average, the sampled glyphs are their likeliest letters once turned
 };
 
 // Which way up the grid's letters stand: the turn under which the recognizer reads a sample of

@@ -81,6 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"checkboxes", With([](PictureLayout& l) { l.Style = ListStyle::CheckBoxes; }), 12, 12},
                       LayoutCase{"paragraph", With([](PictureLayout& l) { l.List = ListPlace::Below, l.Style = ListStyle::Paragraph; }), 12, 14},
                       LayoutCase{"turned40", With([](PictureLayout& l) { l.Rotation = 40; }), 11, 11},
+                      // Thin pale grid letters on a page whose title and list are black.
+                      LayoutCase{"pale", With([](PictureLayout& l) {
+                                   l.Family = QStringLiteral("FreeMono"), l.GridPrint = QColor(170, 150, 205), l.CellPixels = 36;
+                                 }), 14, 14},
                       // A game's dark screen with its controls below the list.
                       LayoutCase{"darkscreen", With([](PictureLayout& l) { l.DarkScreen = true, l.List = ListPlace::Below, l.ListColumns = 3; }), 12, 12}),
     LayoutName);

@@ -94,6 +94,7 @@ struct PictureLayout {
   QString Title = QStringLiteral("Zoo Animals");
   QString Instructions;      // a line of text close above the grid
   bool DarkScreen = false;   // a game's dark screen: light tiles for the cells, light print, its controls below
+  QColor GridPrint;          // the grid letters' colour, when not the page's print
 };
 
 inline QString Cased(const std::string& text, bool small) {
@@ -172,6 +173,7 @@ inline QImage PaintFlatPuzzle(const TestPuzzle& puzzle, const PictureLayout& lay
         painter.setBrush(Qt::NoBrush);
         painter.setPen(Qt::black);
       }
+      if (layout.GridPrint.isValid()) painter.setPen(layout.GridPrint);
       painter.drawText(at, Qt::AlignCenter, Cased(cells[static_cast<std::size_t>(c)], layout.SmallLetters));
     }
   }
