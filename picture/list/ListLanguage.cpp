@@ -13,12 +13,10 @@ namespace {
 
 constexpr float kSureList = 75;      // a list read at least this surely is in the language read
 constexpr float kSureGrid = 70;      // the same for a grid without a list
-constexpr float kLatinShapes = 0.88f; // a grid with fewer glyphs like the letters read may be another language
 constexpr int kTelltaleWords = 4;    // a Latin language's own letters stand in one word in this many
 constexpr int kAccentedShare = 50;   // one glyph in this many with a mark apart: the grid has accents
 constexpr float kLatinMargin = 5;    // a Latin language with its own letters may read this much less surely
 constexpr float kAccentedMargin = 25; // ... and this much where the grid's letters carry accents
-constexpr float kOtherMargin = 10;   // another script must read this much more surely
 
 QString CapitalsOf(const std::vector<OcrWord>& words) {
   QString capitals;
@@ -40,9 +38,8 @@ Script ScriptOfLanguage(const ReadingLanguage& language) {
   return language.LatinScript() ? Script::Latin : ScriptOf(static_cast<char32_t>(language.Capitals.toUcs4().front()));
 }
 
-// Whether the list read again in the language (with this confidence) is in it.
-bool ReadsAs(const ReadingLanguage& language, const std::vector<OcrWord>& again, float confidence, float listConfidence, bool accents,
-             float shapes) {
+// Whether the list read again in the Latin language (with this confidence) is in it.
+bool ReadsAs(const ReadingLanguage& language, const std::vector<OcrWord>& again, float confidence, float listConfidence, bool accents) {
   // The reading must hold letters of its language alone, in a good share of its words (a
   // misread accent or two is no language).
   if (&LanguageOfText(CapitalsOf(again)) != &language) return false;
@@ -50,13 +47,10 @@ bool ReadsAs(const ReadingLanguage& language, const std::vector<OcrWord>& again,
   // tells it, even read less surely than in English (which reads the accented letters as
   // others); so it does in a reading clearly surer than in English; otherwise a good share of
   // the words must have them.
-  const int telltales = language.LatinScript() ? WordsWithTelltales(again, language) : 0;
+  const int telltales = WordsWithTelltales(again, language);
   const bool clearlyBetter = confidence >= listConfidence + kLatinMargin;
-  if (language.LatinScript() && (accents || clearlyBetter ? telltales == 0 : kTelltaleWords * telltales < static_cast<int>(again.size())))
-    return false;
-  // Another script must read clearly better, unless the grid's glyphs plainly are not Latin.
-  const float margin = language.LatinScript() ? -(accents ? kAccentedMargin : kLatinMargin) : shapes < kLatinShapes ? 0.0f : kOtherMargin;
-  return confidence >= listConfidence + margin;
+  if (accents || clearlyBetter ? telltales == 0 : kTelltaleWords * telltales < static_cast<int>(again.size())) return false;
+  return confidence >= listConfidence - (accents ? kAccentedMargin : kLatinMargin);
 }
 
 }  // namespace
@@ -82,27 +76,28 @@ const ReadingLanguage& GuessLanguage(OcrEngine& english, const std::vector<Glyph
   // Marks of two dots (Ä, Ö, Ü) are German; single strokes, rings and tildes the others'.
   const bool umlauts = 2 * dotted > marked;
   const float listConfidence = WordConfidence(words);
-  // The recognizer tells the grid's script: a grid of Greek or Cyrillic letters is read so
-  // whatever the list reads as, and a Latin grid is no other script's.
-  const float shapes = grid.Alphabet == Script::Latin ? 1 : 0;
-  // Read in the wrong alphabet, the list reads unsurely or the grid's letters do not look like
-  // the glyphs: Greek and Cyrillic capitals read as Latin ones look unlike them, accented ones a
-  // little.
+  // The recognizer tells the grid's script. A grid of Greek or Cyrillic letters is in its
+  // script's language however its list reads (a list read in a Latin language that way is the
+  // wrong letters' best guess), and a Latin grid is no other script's.
+  if (grid.Alphabet != Script::Latin) {
+    const auto& languages = ReadingLanguages();
+    const auto own = std::find_if(languages.begin(), languages.end(), [&](const ReadingLanguage& language) {
+      return !language.LatinScript() && ScriptOfLanguage(language) == grid.Alphabet && OcrEngine::Installed(language);
+    });
+    return own != languages.end() ? *own : read;
+  }
+  // Read in the wrong language, the list reads unsurely.
   const bool unsure = words.empty() ? grid.EngineConfidence < kSureGrid : listConfidence < kSureList;
-  const bool otherLatin = accents || unsure || shapes < kLatinShapes;
-  const bool otherScript = grid.Alphabet != Script::Latin;
-  if (words.empty() || (!otherLatin && !otherScript)) return read;
+  if (words.empty() || !(accents || unsure)) return read;
   const ReadingLanguage* best = &read;
   float bestConfidence = listConfidence;
   for (const ReadingLanguage& language : ReadingLanguages()) {
-    if (&language == &read || !(language.LatinScript() ? otherLatin : otherScript)) continue;
-    if (accents && language.LatinScript() && (language.Code == QLatin1String("de")) != umlauts) continue;
-    // Another script is tried only where the grid is written in it.
-    if (!language.LatinScript() && ScriptOfLanguage(language) != grid.Alphabet) continue;
+    if (&language == &read || !language.LatinScript()) continue;
+    if (accents && (language.Code == QLatin1String("de")) != umlauts) continue;
     if (!OcrEngine::Installed(language)) continue;
     const std::vector<OcrWord> again = readListWith(OcrEngine::OfThisThread(language));
     const float confidence = WordConfidence(again);
-    if (ReadsAs(language, again, confidence, listConfidence, accents, shapes) && (best == &read || confidence > bestConfidence)) {
+    if (ReadsAs(language, again, confidence, listConfidence, accents) && (best == &read || confidence > bestConfidence)) {
       if (best != &read) OcrEngine::Forget(*best);
       best = &language, bestConfidence = confidence;
     }

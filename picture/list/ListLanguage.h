@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// ListLanguage: the language of a puzzle read without one given. It is read in English first;
-// when its grid's capitals carry accents, or its list or grid reads unsurely, the list is read
-// again with each other language whose data is installed, and the language whose reading is at
-// least as sure and whose letters belong to it alone (Ä, Ñ, Ç..., Greek or Cyrillic letters) is
-// the puzzle's.
+// ListLanguage: the language of a puzzle read without one given. A grid of Greek or Cyrillic
+// letters is in its script's language. A Latin one is read in English first; when its capitals
+// carry accents, or its list or grid reads unsurely, the list is read again with each other
+// Latin language whose data is installed, and the language whose reading is at least as sure and
+// whose letters belong to it alone (Ä, Ñ, Ç...) is the puzzle's.
 
 #include <functional>
 #include <vector>
