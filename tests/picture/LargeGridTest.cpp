@@ -1,13 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A large puzzle read right: a 60 by 60 grid on a 3000 by 3000 picture, read by a child process
-// that the system stops should it hang. How fast the reading is, the picture benchmarks tell.
+// A large puzzle read right: a 60 by 60 grid on a 3000 by 3000 picture, within a bound on the
+// processor time its reading takes (in all threads). How fast the reading is, the picture
+// benchmarks tell. (The reading runs in this process: a child forked from a test program whose
+// earlier tests started Qt's or OpenCV's worker threads would wait on them for ever.)
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 
 #include "PuzzlePainter.h"
 #include "picture/PictureReader.h"
@@ -22,10 +20,18 @@ constexpr int kSide = 3000;
 // A bound against a hang, at least five times what the reading takes on a slow two-core machine;
 // a build under the sanitizers or without optimisation runs several times slower.
 #if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
-constexpr rlim_t kProcessorSeconds = 90;
+constexpr double kProcessorSeconds = 90;
 #else
-constexpr rlim_t kProcessorSeconds = 30;
+constexpr double kProcessorSeconds = 30;
 #endif
+
+// The processor time this process has taken so far, in all its threads, in seconds.
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 const std::vector<std::string> kWords{"ANTELOPE", "BUFFALO",  "CHEETAH",  "DOLPHIN",   "ELEPHANT", "FLAMINGO", "GORILLA",
                                       "HEDGEHOG", "JAGUAR",   "KANGAROO", "LEOPARD",   "MEERKAT",  "NARWHAL",  "OSTRICH",
@@ -48,27 +54,10 @@ TEST(LargeGrid, ReadsA60By60GridWithinItsProcessorTime) {
   const TestPuzzle puzzle = MakeTestPuzzle(60, 60, kWords, 23);
   const QImage picture = SquarePicture(puzzle);
   ASSERT_EQ(picture.size(), QSize(kSide, kSide));
-  // The child starts its processor time afresh: only the reading counts against the bound.
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    const rlimit limit{kProcessorSeconds, kProcessorSeconds + 1};
-    setrlimit(RLIMIT_CPU, &limit);
-    int status = 1;
-    try {
-      const PuzzleReading reading = ReadPuzzleImage(picture, QStringLiteral("large"));
-      status = reading.GridLines() == puzzle.Grid && reading.Answers == puzzle.Answers ? 0 : 3;
-    } catch (...) {
-      status = 4;
-    }
-    _exit(status);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  const bool outOfTime = WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU;
-  ASSERT_FALSE(outOfTime) << "the reading took more than " << kProcessorSeconds << " s of processor time";
-  ASSERT_TRUE(WIFEXITED(status)) << "the reading ended by signal " << WTERMSIG(status);
-  EXPECT_NE(WEXITSTATUS(status), 3) << "the grid or list was read wrong";
-  EXPECT_NE(WEXITSTATUS(status), 4) << "the reading failed";
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const double before = ProcessorSeconds();
+  const PuzzleReading reading = ReadPuzzleImage(picture, QStringLiteral("large"));
+  const double taken = ProcessorSeconds() - before;
+  EXPECT_LE(taken, kProcessorSeconds) << "the reading took " << taken << " s of processor time";
+  EXPECT_EQ(reading.GridLines(), puzzle.Grid);
+  EXPECT_EQ(reading.Answers, puzzle.Answers);
 }
