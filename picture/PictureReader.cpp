@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "picture/GridEdges.h"
 #include "picture/grid/CellGlyphs.h"
 #include "picture/grid/GridGlyphs.h"
 #include "picture/load/Components.h"
@@ -31,11 +32,7 @@ constexpr double kWorkingPixels = 3'000'000;  // the grid is looked for in a cop
 constexpr int kShownSide = 2400;              // the longest side of the picture kept for showing
 constexpr float kSurelyBeyond = 90;          // letters read this surely tell a grid's language
 constexpr int kLettersBeyond = 2;             // ... when at least this many lie beyond its letters
-constexpr double kLeastUnreadEdge = 0.4;      // an edge row with this share of cells unread is no part of the grid
-constexpr double kMostUnreadInside = 0.1;     // ... when at most this share of the other cells are
 constexpr double kMostNonLetters = 0.5;       // a lattice with more of its glyphs no letters is no letter grid (a sudoku)
-constexpr double kOffCentre = 0.22;           // a grid letter's middle lies this near its cell's, in cells
-constexpr double kShorter = 0.7, kTaller = 1.4; // ... and a capital's height this near the grid's letters'
 
 void Step(const ReadControl& control, int percent) {
   if (control.Cancelled && control.Cancelled()) throw ReadCancelled{};
@@ -63,80 +60,6 @@ GridLattice TurnedLattice(const GridLattice& lattice, int turns) {
   turned.ToImage = lattice.ToImage.After(Homography(m));
   if (turns % 2) std::swap(turned.Rows, turned.Cols);
   return turned;
-}
-
-// The entries of a row-after-row list of a grid's cells without one row (row) or column.
-template <typename T>
-void CutLine(std::vector<T>& cells, int rows, int cols, bool row, int index, std::size_t per = 1) {
-  std::vector<T> kept;
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c)
-      if ((row ? r : c) != index)
-        for (std::size_t k = 0; k < per; ++k) kept.push_back(cells[static_cast<std::size_t>(r * cols + c) * per + k]);
-  cells = std::move(kept);
-}
-
-// A row or column at the grid's edge most of whose cells hold no letter, on a grid whose other
-// cells nearly all read, is print beside the grid (a game's word buttons), not part of it: it is
-// taken off, the lattice with it, and its cells out of the glyphs and what was read of them.
-// True when something was taken off.
-bool TrimUnreadEdges(GridLattice& lattice, std::vector<Glyph>& glyphs, CellLikelihoods& likelihoods, LetterReading& letters) {
-  // A cell reads as part of the grid when it holds a letter read surely, of about the grid's
-  // letters' height, in the middle of its cell (the words of a game's buttons below a grid are
-  // smaller letters that keep their own spacing).
-  auto partOfGrid = [&](int r, int c, double height) {
-    const std::size_t i = static_cast<std::size_t>(r * lattice.Cols + c);
-    const CellReading& cell = letters.Cells[i];
-    if (!cell.Letter || cell.Uncertain) return false;
-    const QRect& box = glyphs[i].Box;
-    const QPointF off = QRectF(box).center() - QPointF((c + 0.5) * kCellPixels, (r + 0.5) * kCellPixels);
-    // Small letters stand at heights of their own (x, h, g): there only the place counts.
-    const bool tall = letters.Small || (box.height() >= kShorter * height && box.height() <= kTaller * height);
-    return std::abs(off.x()) <= kOffCentre * kCellPixels && std::abs(off.y()) <= kOffCentre * kCellPixels && tall;
-  };
-  auto unread = [&](int r0, int r1, int c0, int c1) {
-    std::vector<double> heights;
-    for (int r = 1; r + 1 < lattice.Rows; ++r)
-      for (int c = 1; c + 1 < lattice.Cols; ++c)
-        if (!glyphs[static_cast<std::size_t>(r * lattice.Cols + c)].IsEmpty())
-          heights.push_back(glyphs[static_cast<std::size_t>(r * lattice.Cols + c)].Box.height());
-    const double height = heights.empty() ? 0 : Median(heights);
-    int none = 0, all = 0;
-    for (int r = r0; r < r1; ++r)
-      for (int c = c0; c < c1; ++c) ++all, none += partOfGrid(r, c, height) ? 0 : 1;
-    return all ? static_cast<double>(none) / all : 0.0;
-  };
-  bool any = false;
-  for (bool trimmed = true; trimmed && lattice.Rows > kMinimumGridSize && lattice.Cols > kMinimumGridSize;) {
-    const int rows = lattice.Rows, cols = lattice.Cols;
-    trimmed = false;
-    if (unread(1, rows - 1, 1, cols - 1) > kMostUnreadInside) return any;
-    struct Edge {
-      int r0, r1, c0, c1;
-    };
-    const Edge edges[] = {{0, 1, 0, cols}, {rows - 1, rows, 0, cols}, {0, rows, 0, 1}, {0, rows, cols - 1, cols}};
-    for (int e = 0; e < 4 && !trimmed; ++e) {
-      if (unread(edges[e].r0, edges[e].r1, edges[e].c0, edges[e].c1) < kLeastUnreadEdge) continue;
-      const bool row = e < 2, first = e % 2 == 0;
-      const int index = first ? 0 : (row ? rows : cols) - 1;
-      CutLine(letters.Cells, rows, cols, row, index);
-      CutLine(glyphs, rows, cols, row, index);
-      CutLine(likelihoods.Glyph, rows, cols, row, index);
-      CutLine(likelihoods.Values, rows, cols, row, index, likelihoods.Classes);
-      (row ? lattice.Rows : lattice.Cols) -= 1;
-      if (first) {
-        lattice.ToImage = lattice.ToImage.After(Homography({1, 0, row ? 0.0 : 1.0, 0, 1, row ? 1.0 : 0.0, 0, 0, 1}));
-        // The glyphs keep their place in the upright grid, which now starts a cell later.
-        for (Glyph& glyph : glyphs) {
-          const QPoint by(row ? 0 : -kCellPixels, row ? -kCellPixels : 0);
-          glyph.Box.translate(by);
-          glyph.Body.translate(by);
-        }
-      }
-      trimmed = any = true;
-    }
-  }
-  return any;
 }
 
 // How many of the grid's cells hold a letter read surely for which wanted holds.
