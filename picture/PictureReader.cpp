@@ -8,6 +8,7 @@
 
 #include "picture/GridEdges.h"
 #include "picture/grid/CellGlyphs.h"
+#include "picture/grid/DoubledLattice.h"
 #include "picture/grid/GridGlyphs.h"
 #include "picture/load/Components.h"
 #include "picture/grid/Ink.h"
@@ -177,9 +178,14 @@ PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownS
   Homography toSource;
   std::vector<Glyph> glyphs;
   Orientation orientation;
-  for (const GridLattice& candidate : candidates) {
-    const Homography candidateToSource = Homography::Scaling(shrink, shrink).After(candidate.ToImage);
+  for (GridLattice candidate : candidates) {
+    Homography candidateToSource = Homography::Scaling(shrink, shrink).After(candidate.ToImage);
     std::vector<Glyph> candidateGlyphs = GridGlyphs(grey, candidateToSource, candidate.Rows, candidate.Cols);
+    if (const std::optional<GridLattice> undoubled = UndoubledLattice(candidate, candidateGlyphs)) {
+      candidate = *undoubled;
+      candidateToSource = Homography::Scaling(shrink, shrink).After(candidate.ToImage);
+      candidateGlyphs = GridGlyphs(grey, candidateToSource, candidate.Rows, candidate.Cols);
+    }
     const Orientation candidateOrientation = UprightTurns(candidateGlyphs, candidate.Cols, kCellPixels);
     if (candidateOrientation.NoLetterShare > kMostNonLetters || (lattice && candidateOrientation.Sureness <= orientation.Sureness)) continue;
     lattice = candidate, toSource = candidateToSource, glyphs = std::move(candidateGlyphs), orientation = candidateOrientation;
