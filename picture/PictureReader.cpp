@@ -151,10 +151,21 @@ std::vector<GridLattice> FoundLattices(const GreyImage& working, std::vector<Blo
   Step(control, 20);
   std::vector<GridLattice> found;
   if (std::optional<GridLattice> lattice = FindLattice(blobs, working.Width, working.Height, &ink)) found.push_back(*lattice);
-  if (threshold + kPalerInk > kMostInkThreshold) return found;
-  const BinaryImage paleInk = DarkerThan(evened, kMostInkThreshold + 1);
-  const std::optional<GridLattice> pale = FindLattice(FindComponents(paleInk, false).Blobs, working.Width, working.Height, &paleInk);
-  if (pale && (found.empty() || pale->Rows * pale->Cols > found.front().Rows * found.front().Cols)) found.push_back(*pale);
+  if (threshold + kPalerInk <= kMostInkThreshold) {
+    const BinaryImage paleInk = DarkerThan(evened, kMostInkThreshold + 1);
+    const std::optional<GridLattice> pale = FindLattice(FindComponents(paleInk, false).Blobs, working.Width, working.Height, &paleInk);
+    if (pale && (found.empty() || pale->Rows * pale->Cols > found.front().Rows * found.front().Cols)) found.push_back(*pale);
+  }
+  // Light letters on a dark screen that fills only part of the picture (a phone held over a
+  // table, a printed screenshot) are holes in one dark shape: they are looked for turned over.
+  if (found.empty()) {
+    GreyImage turned = working;
+    for (std::uint8_t& p : turned.Pixels) p = static_cast<std::uint8_t>(255 - p);
+    const GreyImage turnedEvened = EvenedOut(turned);
+    const BinaryImage turnedInk = DarkerThan(turnedEvened, InkThreshold(turnedEvened) + 1);
+    if (std::optional<GridLattice> lattice = FindLattice(FindComponents(turnedInk, false).Blobs, working.Width, working.Height, &turnedInk))
+      found.push_back(*lattice);
+  }
   return found;
 }
 

@@ -86,7 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
                                    l.Family = QStringLiteral("FreeMono"), l.GridPrint = QColor(170, 150, 205), l.CellPixels = 36;
                                  }), 14, 14},
                       // A game's dark screen with its controls below the list.
-                      LayoutCase{"darkscreen", With([](PictureLayout& l) { l.DarkScreen = true, l.List = ListPlace::Below, l.ListColumns = 3; }), 12, 12}),
+                      LayoutCase{"darkscreen", With([](PictureLayout& l) { l.DarkScreen = true, l.List = ListPlace::Below, l.ListColumns = 3; }), 12, 12},
+                      // ... photographed lying on a light table.
+                      LayoutCase{"darkscreenontable", With([](PictureLayout& l) {
+                                   l.DarkScreen = true, l.DarkTiles = true, l.List = ListPlace::Below, l.ListColumns = 3;
+                                   l.Table = QColor(205, 205, 200), l.Rotation = 3;
+                                 }), 12, 12}),
     LayoutName);
 
 // A letter of an answer gone from the print is not read at all; the check against the list

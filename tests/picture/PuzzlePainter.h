@@ -94,7 +94,9 @@ struct PictureLayout {
   QString Title = QStringLiteral("Zoo Animals");
   QString Instructions;      // a line of text close above the grid
   bool DarkScreen = false;   // a game's dark screen: light tiles for the cells, light print, its controls below
+  bool DarkTiles = false;    // ... its tiles darker still, with light letters
   QColor GridPrint;          // the grid letters' colour, when not the page's print
+  QColor Table;              // the colour of a table the page is photographed lying on, when it is
 };
 
 inline QString Cased(const std::string& text, bool small) {
@@ -167,11 +169,11 @@ inline QImage PaintFlatPuzzle(const TestPuzzle& puzzle, const PictureLayout& lay
       const QRect at(margin + c * cell, gridTop + r * cell, cell, cell);
       if (layout.RuledCells) painter.drawRect(at);
       if (layout.DarkScreen) {
-        painter.setBrush(Qt::white);
+        painter.setBrush(layout.DarkTiles ? QColor(55, 60, 75) : QColor(Qt::white));
         painter.setPen(Qt::NoPen);
         painter.drawRoundedRect(at.adjusted(cell / 14, cell / 14, -cell / 14, -cell / 14), cell / 8, cell / 8);
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(Qt::black);
+        painter.setPen(layout.DarkTiles ? print : QColor(Qt::black));
       }
       if (layout.GridPrint.isValid()) painter.setPen(layout.GridPrint);
       painter.drawText(at, Qt::AlignCenter, Cased(cells[static_cast<std::size_t>(c)], layout.SmallLetters));
@@ -201,13 +203,13 @@ inline QImage PaintFlatPuzzle(const TestPuzzle& puzzle, const PictureLayout& lay
 // The page as scanned or photographed: turned, or seen at an angle in uneven light.
 inline QImage PaintPuzzle(const TestPuzzle& puzzle, const PictureLayout& layout) {
   const QImage flat = PaintFlatPuzzle(puzzle, layout);
-  if (layout.Rotation == 0 && !layout.Perspective) return flat;
+  if (layout.Rotation == 0 && !layout.Perspective && !layout.Table.isValid()) return flat;
   int border = std::max(flat.width(), flat.height()) / 5;
   // A page turned far needs room for its corners.
   const QRectF turned = QTransform().rotate(layout.Rotation).mapRect(QRectF(flat.rect()));
   border = std::max(border, static_cast<int>(std::max(turned.width() - flat.width(), turned.height() - flat.height()) / 2) + 20);
   QImage photo(flat.width() + 2 * border, flat.height() + 2 * border, QImage::Format_RGB32);
-  photo.fill(layout.Perspective ? QColor(90, 80, 70) : QColor(Qt::white));
+  photo.fill(layout.Table.isValid() ? layout.Table : layout.Perspective ? QColor(90, 80, 70) : QColor(Qt::white));
   QPainter painter(&photo);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.setRenderHint(QPainter::Antialiasing);
