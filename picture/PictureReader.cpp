@@ -31,8 +31,6 @@ namespace {
 constexpr int kPalerInk = 20;                 // the palest ink lies this much above the page's threshold: worth a second look
 constexpr double kWorkingPixels = 3'000'000;  // the grid is looked for in a copy of about this size
 constexpr int kShownSide = 2400;              // the longest side of the picture kept for showing
-constexpr float kSurelyBeyond = 90;          // letters read this surely tell a grid's language
-constexpr int kLettersBeyond = 2;             // ... when at least this many lie beyond its letters
 constexpr double kMostNonLetters = 0.5;       // a lattice with more of its glyphs no letters is no letter grid (a sudoku)
 
 void Step(const ReadControl& control, int percent) {
@@ -61,33 +59,6 @@ GridLattice TurnedLattice(const GridLattice& lattice, int turns) {
   turned.ToImage = lattice.ToImage.After(Homography(m));
   if (turns % 2) std::swap(turned.Rows, turned.Cols);
   return turned;
-}
-
-// How many of the grid's cells hold a letter read surely for which wanted holds.
-int SureLettersWhere(const LetterReading& letters, const std::function<bool(const QString&)>& wanted) {
-  return static_cast<int>(std::count_if(letters.Cells.begin(), letters.Cells.end(), [&](const CellReading& cell) {
-    return cell.Letter && cell.Confidence >= kSurelyBeyond && wanted(LetterText(cell.Letter));
-  }));
-}
-
-// Whether the grid holds letters the language does not write, read surely, in a few cells: then
-// they are kept although the list speaks for the language.
-bool HoldsSureLettersBeyond(const LetterReading& letters, const QString& capitals) {
-  return SureLettersWhere(letters, [&](const QString& letter) { return !capitals.contains(letter); }) >= kLettersBeyond;
-}
-
-// The language whose own letters (beyond English's) the grid holds most of, read surely; none
-// when it holds fewer than a few.
-const ReadingLanguage* LanguageOfLetters(const LetterReading& letters) {
-  const ReadingLanguage* best = nullptr;
-  int most = kLettersBeyond - 1;
-  for (const ReadingLanguage& language : ReadingLanguages()) {
-    const int own = SureLettersWhere(letters, [&](const QString& letter) {
-      return language.Capitals.contains(letter) && !English().Capitals.contains(letter);
-    });
-    if (own > most) most = own, best = &language;
-  }
-  return best;
 }
 
 // Whether an answer lies in the grid.
@@ -144,6 +115,7 @@ const ReadingLanguage& GivenLanguage(const QString& code) {
 // blobs. Pale thin letters beside dark print fall under the page's threshold: the grid is looked
 // for again in the palest ink, and a larger lattice found there may be it.
 std::vector<GridLattice> FoundLattices(const GreyImage& working, std::vector<Blob>& blobs, const ReadControl& control) {
+  auto latticeIn = [&](const BinaryImage& ink) { return FindLattice(FindComponents(ink, false).Blobs, working.Width, working.Height, &ink); };
   const GreyImage evened = EvenedOut(working);
   const int threshold = InkThreshold(evened);
   const BinaryImage ink = DarkerThan(evened, threshold + 1);
@@ -152,8 +124,7 @@ std::vector<GridLattice> FoundLattices(const GreyImage& working, std::vector<Blo
   std::vector<GridLattice> found;
   if (std::optional<GridLattice> lattice = FindLattice(blobs, working.Width, working.Height, &ink)) found.push_back(*lattice);
   if (threshold + kPalerInk <= kMostInkThreshold) {
-    const BinaryImage paleInk = DarkerThan(evened, kMostInkThreshold + 1);
-    const std::optional<GridLattice> pale = FindLattice(FindComponents(paleInk, false).Blobs, working.Width, working.Height, &paleInk);
+    const std::optional<GridLattice> pale = latticeIn(DarkerThan(evened, kMostInkThreshold + 1));
     if (pale && (found.empty() || pale->Rows * pale->Cols > found.front().Rows * found.front().Cols)) found.push_back(*pale);
   }
   // Light letters on a dark screen that fills only part of the picture (a phone held over a
@@ -162,9 +133,7 @@ std::vector<GridLattice> FoundLattices(const GreyImage& working, std::vector<Blo
     GreyImage turned = working;
     for (std::uint8_t& p : turned.Pixels) p = static_cast<std::uint8_t>(255 - p);
     const GreyImage turnedEvened = EvenedOut(turned);
-    const BinaryImage turnedInk = DarkerThan(turnedEvened, InkThreshold(turnedEvened) + 1);
-    if (std::optional<GridLattice> lattice = FindLattice(FindComponents(turnedInk, false).Blobs, working.Width, working.Height, &turnedInk))
-      found.push_back(*lattice);
+    if (std::optional<GridLattice> lattice = latticeIn(DarkerThan(turnedEvened, InkThreshold(turnedEvened) + 1))) found.push_back(*lattice);
   }
   return found;
 }
@@ -227,20 +196,16 @@ PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownS
   if (control.Language.isEmpty()) {
     const std::vector<ListItem> items = ListItemsOf(list, InGrid(GridOfCells(letters.Cells, rows, cols)));
     const QRect area = ListArea(items);
-    const ReadingLanguage& language =
-        GuessLanguage(*engine, glyphs, letters, WordsWithin(list.Words, items), [&](OcrEngine& other) {
-          return ReadListText(other, list, area, control.Cancelled);
-        });
+    const ReadingLanguage& language = LanguageOfGridLetters(
+        GuessLanguage(*engine, glyphs, letters, WordsWithin(list.Words, items),
+                      [&](OcrEngine& other) { return ReadListText(other, list, area, control.Cancelled); }),
+        letters);
     if (&language != &engine->Language()) {
       engine = &OcrEngine::OfThisThread(language);
       letters = ReadCellLetters(likelihoods, glyphs, cols, kCellPixels, language.Capitals);
       ReadList(*engine, list, pageMarks, glyphs, letters, control.Cancelled);
     } else if (!HoldsSureLettersBeyond(letters, language.Capitals)) {
       letters = ReadCellLetters(likelihoods, glyphs, cols, kCellPixels, language.Capitals);
-    } else if (const ReadingLanguage* own = LanguageOfLetters(letters); own && !OcrEngine::Installed(*own)) {
-      // The grid is in a language whose data is missing: its list would lose its letters
-      // without a word, so the reading stops and says which package to install.
-      OcrEngine::OfThisThread(*own);
     }
   }
   Step(control, 90);

@@ -17,6 +17,8 @@ constexpr int kTelltaleWords = 4;    // a Latin language's own letters stand in 
 constexpr int kAccentedShare = 50;   // one glyph in this many with a mark apart: the grid has accents
 constexpr float kLatinMargin = 5;    // a Latin language with its own letters may read this much less surely
 constexpr float kAccentedMargin = 25; // ... and this much where the grid's letters carry accents
+constexpr float kSurelyBeyond = 90;   // grid letters read this surely tell a grid's language
+constexpr int kLettersBeyond = 2;     // ... when at least this many lie beyond a language's letters
 
 QString CapitalsOf(const std::vector<OcrWord>& words) {
   QString capitals;
@@ -53,7 +55,42 @@ bool ReadsAs(const ReadingLanguage& language, const std::vector<OcrWord>& again,
   return confidence >= listConfidence - (accents ? kAccentedMargin : kLatinMargin);
 }
 
+// How many of the grid's cells hold a letter read surely for which wanted holds.
+int SureLettersWhere(const LetterReading& letters, const std::function<bool(const QString&)>& wanted) {
+  return static_cast<int>(std::count_if(letters.Cells.begin(), letters.Cells.end(), [&](const CellReading& cell) {
+    return cell.Letter && cell.Confidence >= kSurelyBeyond && wanted(LetterText(cell.Letter));
+  }));
+}
+
+// The language whose own letters (beyond English's) the grid holds most of, read surely; none
+// when it holds fewer than a few.
+const ReadingLanguage* LanguageOfLetters(const LetterReading& letters) {
+  const ReadingLanguage* best = nullptr;
+  int most = kLettersBeyond - 1;
+  for (const ReadingLanguage& language : ReadingLanguages()) {
+    const int own = SureLettersWhere(letters, [&](const QString& letter) {
+      return language.Capitals.contains(letter) && !English().Capitals.contains(letter);
+    });
+    if (own > most) most = own, best = &language;
+  }
+  return best;
+}
+
 }  // namespace
+
+bool HoldsSureLettersBeyond(const LetterReading& letters, const QString& capitals) {
+  return SureLettersWhere(letters, [&](const QString& letter) { return !capitals.contains(letter); }) >= kLettersBeyond;
+}
+
+const ReadingLanguage& LanguageOfGridLetters(const ReadingLanguage& guessed, const LetterReading& grid) {
+  if (!HoldsSureLettersBeyond(grid, guessed.Capitals)) return guessed;
+  const ReadingLanguage* own = LanguageOfLetters(grid);
+  if (!own || HoldsSureLettersBeyond(grid, own->Capitals)) return guessed;
+  // The grid is in a language whose data is missing: its list would lose its letters without a
+  // word, so the reading stops and says which package to install.
+  if (!OcrEngine::Installed(*own)) OcrEngine::OfThisThread(*own);
+  return *own;
+}
 
 float WordConfidence(const std::vector<OcrWord>& words) {
   float sum = 0, weight = 0;

@@ -26,4 +26,14 @@ const ReadingLanguage& GuessLanguage(OcrEngine& english, const std::vector<Glyph
                                      const std::vector<OcrWord>& words,
                                      const std::function<std::vector<OcrWord>(OcrEngine&)>& readListWith);
 
+// Whether the grid holds letters the language does not write, read surely, in a few cells: then
+// they are kept although the list speaks for the language.
+bool HoldsSureLettersBeyond(const LetterReading& grid, const QString& capitals);
+
+// The puzzle's language: the one guessed from its list, unless the grid holds letters read surely
+// that it does not write and that one other language writes (a French grid whose list, read
+// badly, passed for Spanish). Stops the reading, saying which package to install, when that
+// language's data is missing.
+const ReadingLanguage& LanguageOfGridLetters(const ReadingLanguage& guessed, const LetterReading& grid);
+
 }  // namespace glimmerset::picture
