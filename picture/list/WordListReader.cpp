@@ -30,7 +30,7 @@ constexpr double kLineGap = 1.5;              // letters' heights between the li
 constexpr int kCoarseSide = 200;              // the side of the coarse view the table is looked for in
 constexpr double kTableShare = 0.15;          // the share of the picture a table the page lies on covers at least
 constexpr double kTableDarkness = 0.4;        // ... and at most its brightness, as a share of the paper's
-constexpr float kSureUnread = 50;             // the confidence of words read in print passed over
+constexpr float kSureUnread = 60;             // the least confidence of words read in print passed over
 
 // Whether most of the picture outside the grid is darker than middle grey.
 bool MostlyDark(const GreyImage& image, const QRect& grid) {
@@ -127,7 +127,8 @@ double CommonestHeight(const std::vector<Blob>& blobs) {
 }  // namespace
 
 std::vector<QRect> PrintLeftUnread(const GreyImage& page, const std::vector<OcrWord>& words) {
-  const Labelled pieces = FindComponents(DarkerThan(page, kMiddleGrey), false);
+  // Light print counts too: the words a game has crossed off its list are printed pale.
+  const Labelled pieces = FindComponents(DarkerThan(page, kLightPrint), false);
   const double letter = CommonestHeight(pieces.Blobs);
   if (letter <= 0) return {};
   std::vector<QRect> unread;

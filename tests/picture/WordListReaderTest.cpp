@@ -80,5 +80,36 @@ TEST(WordListReader, FindsPrintRunTogetherLeftUnread) {
   EXPECT_TRUE(unread.front().contains(QRect(QPoint(45, 180), QPoint(150, 200 + kWordLine)))) << "the print lies outside the place found";
 }
 
+// The words a game has crossed off its list, printed pale and struck through, and left unread:
+// they are still the puzzle's answers, and are found for a second reading.
+TEST(WordListReader, FindsPaleStruckWordsLeftUnread) {
+  QImage picture(900, 400, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  QFont face(QStringLiteral("DejaVu Sans"));
+  face.setPixelSize(kWordPixels);
+  painter.setFont(face);
+  std::vector<OcrWord> read;
+  const QStringList found{QStringLiteral("BUCKRAM"), QStringLiteral("CHISELED"), QStringLiteral("KARMA")};
+  const QStringList left{QStringLiteral("ANTHERS"), QStringLiteral("LOGGING")};
+  painter.setPen(Qt::black);
+  for (int i = 0; i < left.size(); ++i) {
+    const QRect box = painter.boundingRect(QRect(40, 40 + i * kWordLine, 400, kWordLine), Qt::AlignLeft | Qt::AlignTop, left[i]);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, left[i]);
+    read.push_back({box, left[i].toStdString(), 95, i, 0, kWordPixels});
+  }
+  painter.setPen(QPen(QColor(170, 170, 170), 2));
+  for (int i = 0; i < found.size(); ++i) {
+    const QRect box = painter.boundingRect(QRect(40, 200 + i * kWordLine, 400, kWordLine), Qt::AlignLeft | Qt::AlignTop, found[i]);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, found[i]);
+    painter.drawLine(box.left(), box.center().y(), box.right(), box.center().y());
+  }
+  painter.end();
+  const std::vector<QRect> unread = PrintLeftUnread(GreyOf(picture), read);
+  ASSERT_EQ(unread.size(), 1u);
+  EXPECT_TRUE(unread.front().contains(QRect(QPoint(45, 205), QPoint(150, 200 + 2 * kWordLine + kWordPixels / 2)))) << "the pale words lie outside the place found";
+}
+
 }  // namespace
 }  // namespace glimmerset::picture
