@@ -68,11 +68,16 @@ double Fill(const Blob& b) { return static_cast<double>(b.Pixels) / (static_cast
 
 }  // namespace
 
+constexpr double kButtonShape = 1.5;  // a button is at least this many times wider than high
+
 void TurnButtonsOver(GreyImage& page, double textHeight) {
   const Labelled parts = FindComponents(InkOfPage(page), true);
   for (std::size_t label = 0; label < parts.Blobs.size(); ++label) {
     const Blob& b = parts.Blobs[label];
     if (b.Height() < 1.1 * textHeight || b.Height() > 4 * textHeight || b.Width() < 1.5 * textHeight || Fill(b) < 0.5) continue;
+    // A button holds a word: it is clearly wider than high (a bold O or R, its counter light, is
+    // a letter).
+    if (b.Width() < kButtonShape * b.Height()) continue;
     const std::vector<std::uint8_t> holes = HolesOf(parts, page.Width, static_cast<int>(label));
     // The words are the holes; the button's own shape becomes paper.
     long holePixels = 0;

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "picture/list/ListPage.h"
+#include "picture/load/GreyImage.h"
 
 namespace glimmerset::picture {
 namespace {
@@ -98,6 +99,50 @@ TEST(ListPage, TakesOutMarksBeforeItemsButNoFirstLetters) {
           break;
         }
   }
+}
+
+// Words in light letters on dark buttons turn dark on light; a word in heavy bold letters beside
+// them keeps its letters, though its O and R are dark shapes with light counters, as large as
+// a button of small words.
+TEST(ListPage, TurnsButtonsOverButNoBoldLetters) {
+  constexpr int kTextHeight = 30;
+  GreyImage page(1000, 300, 255);
+  QImage picture(page.Width, page.Height, QImage::Format_Grayscale8);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRect button(40, 40, 330, 70);
+  painter.setBrush(QColor(50, 50, 60));
+  painter.setPen(Qt::NoPen);
+  painter.drawRoundedRect(button, 30, 30);
+  QFont small(QStringLiteral("DejaVu Sans"));
+  small.setPixelSize(kTextHeight + 8);
+  painter.setFont(small);
+  painter.setPen(Qt::white);
+  painter.drawText(button, Qt::AlignCenter, QStringLiteral("SCIENCE"));
+  QFont bold(QStringLiteral("DejaVu Sans"));
+  bold.setPixelSize(80);
+  bold.setWeight(QFont::Black);
+  painter.setFont(bold);
+  painter.setPen(Qt::black);
+  const QRect word(420, 150, 560, 120);
+  painter.drawText(word, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("ORO"));
+  painter.end();
+  for (int y = 0; y < page.Height; ++y)
+    for (int x = 0; x < page.Width; ++x) page.At(x, y) = static_cast<std::uint8_t>(qGray(picture.pixel(x, y)));
+  auto darkIn = [&](const QRect& area) {
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) dark += page.At(x, y) < kMiddleGrey;
+    return dark;
+  };
+  const int boldBefore = darkIn(word), buttonBefore = darkIn(button);
+  ASSERT_GT(boldBefore, 0);
+  TurnButtonsOver(page, kTextHeight);
+  EXPECT_EQ(darkIn(word), boldBefore) << "the bold letters were turned over";
+  EXPECT_GT(darkIn(button), 0) << "the button's word is gone";
+  EXPECT_LT(darkIn(button) * 3, buttonBefore) << "the button was not turned over";
+  EXPECT_EQ(page.At(button.left() + 20, button.center().y()), 255) << "the button's own shape is not paper";
 }
 
 }  // namespace
