@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "picture/grid/Median.h"
 
@@ -64,14 +65,24 @@ GlyphLook LookOf(const Glyph& glyph, int pitch, int row, int letterSize) {
   return look;
 }
 
-float LookDistance(const GlyphLook& a, const GlyphLook& b) {
-  float differ = 0;
-  for (std::size_t i = 0; i < a.Ink.size(); ++i) differ += (a.Ink[i] - b.Ink[i]) * (a.Ink[i] - b.Ink[i]);
+float LookDistance(const GlyphLook& a, const GlyphLook& b) { return LookDistanceBelow(a, b, std::numeric_limits<float>::infinity()); }
+
+float LookDistanceBelow(const GlyphLook& a, const GlyphLook& b, float bound) {
   const float shared = std::max(1.0f, (a.InkSum + b.InkSum) / 2);
   const float dw = a.Width - b.Width, dh = a.Height - b.Height, dm = a.Middle - b.Middle;
   // A glyph in another number of pieces is another letter (i and l, j and J), or a broken one.
   const float pieces = std::min(1.0f, std::abs(a.Pieces - b.Pieces));
-  return differ / shared + 8 * (dw * dw + dh * dh) + 4 * dm * dm + 0.5f * pieces;
+  auto distance = [&](float differ) { return differ / shared + 8 * (dw * dw + dh * dh) + 4 * dm * dm + 0.5f * pieces; };
+  // The sum of squares only grows, and rounding keeps the order of sums, so the distance with
+  // part of the sum is never more than the whole one's: once it reaches the bound, the rest is
+  // not added.
+  float differ = 0;
+  if (distance(differ) >= bound) return distance(differ);
+  for (std::size_t row = 0; row < a.Ink.size(); row += kLookSide) {
+    for (std::size_t i = row; i < row + kLookSide; ++i) differ += (a.Ink[i] - b.Ink[i]) * (a.Ink[i] - b.Ink[i]);
+    if (distance(differ) >= bound) break;
+  }
+  return distance(differ);
 }
 
 GlyphLook MeanLook(const std::vector<const GlyphLook*>& looks) {
@@ -101,14 +112,24 @@ float JoinDistance(const std::vector<GlyphLook>& looks, const std::vector<std::s
   const std::size_t k = std::clamp<std::size_t>(order.size() / 60, 1, 8);
   std::vector<float> spread;
   const std::size_t stride = std::max<std::size_t>(1, order.size() / kSampled);
-  std::vector<float> distances;
+  if (order.size() <= k) return kLeastJoin;
+  // The k nearest so far, farthest first: a glyph no nearer than the k-th is passed over.
+  std::vector<float> nearest;
   for (std::size_t a = 0; a < order.size(); a += stride) {
-    distances.clear();
-    for (std::size_t b = 0; b < order.size(); ++b)
-      if (b != a) distances.push_back(LookDistance(looks[order[a]], looks[order[b]]));
-    if (distances.size() < k) continue;
-    std::nth_element(distances.begin(), distances.begin() + static_cast<std::ptrdiff_t>(k - 1), distances.end());
-    spread.push_back(distances[k - 1]);
+    nearest.clear();
+    for (std::size_t b = 0; b < order.size(); ++b) {
+      if (b == a) continue;
+      const float bound = nearest.size() < k ? std::numeric_limits<float>::infinity() : nearest.front();
+      const float d = LookDistanceBelow(looks[order[a]], looks[order[b]], bound);
+      if (d >= bound) continue;
+      if (nearest.size() == k) {
+        std::pop_heap(nearest.begin(), nearest.end());
+        nearest.pop_back();
+      }
+      nearest.push_back(d);
+      std::push_heap(nearest.begin(), nearest.end());
+    }
+    spread.push_back(nearest.front());
   }
   if (spread.empty()) return kLeastJoin;
   return std::clamp(kJoinFactor * Median(spread), kLeastJoin, kMostJoin);
@@ -134,7 +155,7 @@ std::vector<int> GroupLooks(const std::vector<GlyphLook>& looks, const std::vect
     int best = -1;
     float bestDistance = join;
     for (std::size_t g = 0; g < means.size(); ++g) {
-      const float d = LookDistance(looks[i], means[g]);
+      const float d = LookDistanceBelow(looks[i], means[g], bestDistance);
       if (d < bestDistance) bestDistance = d, best = static_cast<int>(g);
     }
     if (best < 0) {
@@ -161,7 +182,7 @@ std::vector<int> GroupLooks(const std::vector<GlyphLook>& looks, const std::vect
   };
   for (std::size_t a = 0; a < means.size(); ++a)
     for (std::size_t b = a + 1; b < means.size(); ++b)
-      if (LookDistance(means[a], means[b]) < join) {
+      if (LookDistanceBelow(means[a], means[b], join) < join) {
         const int ra = root(static_cast<int>(a)), rb = root(static_cast<int>(b));
         if (ra != rb) mergedInto[static_cast<std::size_t>(std::max(ra, rb))] = std::min(ra, rb);
       }

@@ -95,20 +95,25 @@ GreyImage GreyOf(const QImage& image) {
 GreyImage ShrunkBy(const GreyImage& image, int factor) {
   if (factor <= 1) return image;
   GreyImage result(std::max(1, image.Width / factor), std::max(1, image.Height / factor));
+  // Each result pixel is the mean of the factor by factor block under it (the part of the block
+  // inside a picture smaller than the factor): the block's columns are summed down first, one
+  // row of the result at a time.
+  const int across = std::min(image.Width, result.Width * factor);
+  std::vector<int> columns(static_cast<std::size_t>(across));
   for (int y = 0; y < result.Height; ++y) {
+    std::fill(columns.begin(), columns.end(), 0);
+    const int rows = std::min(factor, image.Height - y * factor);
+    for (int dy = 0; dy < rows; ++dy) {
+      const std::uint8_t* line = image.Pixels.data() + static_cast<std::size_t>(y * factor + dy) * static_cast<std::size_t>(image.Width);
+      for (int x = 0; x < across; ++x) columns[static_cast<std::size_t>(x)] += line[x];
+    }
+    std::uint8_t* out = result.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(result.Width);
     for (int x = 0; x < result.Width; ++x) {
-      int sum = 0, count = 0;
-      for (int dy = 0; dy < factor; ++dy) {
-        const int sy = y * factor + dy;
-        if (sy >= image.Height) break;
-        for (int dx = 0; dx < factor; ++dx) {
-          const int sx = x * factor + dx;
-          if (sx >= image.Width) break;
-          sum += image.At(sx, sy);
-          ++count;
-        }
-      }
-      result.At(x, y) = static_cast<std::uint8_t>(count ? sum / count : 255);
+      const int first = x * factor, last = std::min(across, first + factor);
+      int sum = 0;
+      for (int sx = first; sx < last; ++sx) sum += columns[static_cast<std::size_t>(sx)];
+      const int count = (last - first) * rows;
+      out[x] = static_cast<std::uint8_t>(count > 0 ? sum / count : 255);
     }
   }
   return result;
