@@ -49,7 +49,12 @@ GreyImage Rectify(const GreyImage& source, const Homography& toSource, const QRe
         double hx = m[0] * u0 + m[1] * v + m[2], hy = m[3] * u0 + m[4] * v + m[5], hw = m[6] * u0 + m[7] * v + m[8];
         const double dx = m[0] / pixelsPerCell, dy = m[3] / pixelsPerCell, dw = m[6] / pixelsPerCell;
         for (int x = 0; x < width; ++x) {
-          sums[static_cast<std::size_t>(x)] += hw != 0 ? SampleAt(source, hx / hw, hy / hw) : 255.0f;
+          if (hw != 0) {
+            const double w = 1 / hw;
+            sums[static_cast<std::size_t>(x)] += SampleAt(source, hx * w, hy * w);
+          } else {
+            sums[static_cast<std::size_t>(x)] += 255.0f;
+          }
           hx += dx, hy += dy, hw += dw;
         }
       }
