@@ -27,15 +27,24 @@ GlyphLook LookOf(const Glyph& glyph, int pitch, int row, int letterSize) {
   const double scale = kLookSide / (1.15 * std::min(letterSize, pitch));
   const double offsetX = kLookSide / 2.0 - w * scale / 2;
   const double offsetY = kLookSide / 2.0 - h * scale / 2;
-  for (int y = 0; y < h; ++y)
+  // A pixel's column in the look depends on its x alone, its row on its y alone (-1 outside).
+  auto placeOf = [&](int i, double offset) {
+    const int l = static_cast<int>(std::floor(offset + (i + 0.5) * scale));
+    return l >= 0 && l < kLookSide ? l : -1;
+  };
+  std::vector<int> columns(static_cast<std::size_t>(std::max(w, 0)));
+  for (int x = 0; x < w; ++x) columns[static_cast<std::size_t>(x)] = placeOf(x, offsetX);
+  for (int y = 0; y < h; ++y) {
+    const int ly = placeOf(y, offsetY);
+    if (ly < 0) continue;
     for (int x = 0; x < w; ++x) {
-      const int lx = static_cast<int>(std::floor(offsetX + (x + 0.5) * scale));
-      const int ly = static_cast<int>(std::floor(offsetY + (y + 0.5) * scale));
-      if (lx < 0 || ly < 0 || lx >= kLookSide || ly >= kLookSide) continue;
+      const int lx = columns[static_cast<std::size_t>(x)];
+      if (lx < 0) continue;
       const auto k = static_cast<std::size_t>(ly * kLookSide + lx);
       look.Ink[k] += glyph.Ink[static_cast<std::size_t>(y * w + x)];
       weight[k] += 1;
     }
+  }
   for (std::size_t i = 0; i < look.Ink.size(); ++i)
     if (weight[i] > 0) look.Ink[i] /= weight[i];
   // Softened, so that a pixel's shift or a stroke a little bolder or lighter (the threshold's

@@ -13,7 +13,7 @@ using namespace glimmerset::picture;
 
 namespace {
 
-GlyphLook RandomLook(std::mt19937& random) {
+GlyphLook RandomGlyphLook(std::mt19937& random) {
   std::uniform_real_distribution<float> share(0, 1);
   GlyphLook look;
   for (float& v : look.Ink) v = share(random) < 0.3f ? share(random) : 0.0f;
@@ -27,7 +27,7 @@ TEST(GlyphLooksTest, ADistanceBelowABoundIsTheWholeDistance) {
   std::mt19937 random(7);
   int below = 0, beyond = 0;
   for (int k = 0; k < 300; ++k) {
-    const GlyphLook a = RandomLook(random), b = RandomLook(random);
+    const GlyphLook a = RandomGlyphLook(random), b = RandomGlyphLook(random);
     const float whole = LookDistance(a, b);
     for (const float bound : {whole * 0.5f, whole * 0.99f, whole, std::nextafter(whole, 1e9f), whole * 1.5f, 0.0f}) {
       const float d = LookDistanceBelow(a, b, bound);
@@ -48,7 +48,7 @@ TEST(GlyphLooksTest, LooksOfOneLetterGroupTogether) {
   // Three letters of ten glyphs each, each glyph its letter's look a little worn.
   std::mt19937 random(3);
   std::normal_distribution<float> wear(0, 0.03f);
-  std::vector<GlyphLook> letters{RandomLook(random), RandomLook(random), RandomLook(random)}, looks;
+  std::vector<GlyphLook> letters{RandomGlyphLook(random), RandomGlyphLook(random), RandomGlyphLook(random)}, looks;
   for (int i = 0; i < 30; ++i) {
     GlyphLook look = letters[static_cast<std::size_t>(i % 3)];
     look.InkSum = 0;

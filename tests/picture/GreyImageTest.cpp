@@ -12,7 +12,7 @@ using namespace glimmerset::picture;
 namespace {
 
 // A picture whose pixels are the given rows.
-GreyImage PictureOf(const std::vector<std::vector<int>>& rows) {
+GreyImage GreyRows(const std::vector<std::vector<int>>& rows) {
   GreyImage picture(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()));
   for (int y = 0; y < picture.Height; ++y)
     for (int x = 0; x < picture.Width; ++x) picture.At(x, y) = static_cast<std::uint8_t>(rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
@@ -37,8 +37,8 @@ TEST(GreyImageTest, AShrunkPixelIsTheMeanOfItsBlock) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    const GreyImage shrunk = ShrunkBy(PictureOf(test.picture), test.factor);
-    const GreyImage expected = PictureOf(test.shrunk);
+    const GreyImage shrunk = ShrunkBy(GreyRows(test.picture), test.factor);
+    const GreyImage expected = GreyRows(test.shrunk);
     ASSERT_EQ(shrunk.Width, expected.Width);
     ASSERT_EQ(shrunk.Height, expected.Height);
     EXPECT_EQ(shrunk.Pixels, expected.Pixels);

@@ -18,7 +18,7 @@ constexpr int kPixelsPerCell = 20;
 
 // A white picture with a dark square of half a cell's side at the centre of each listed cell of
 // the plane, drawn through the map.
-GreyImage MarkedPicture(int width, int height, const Homography& toSource, const std::vector<QPoint>& cells) {
+GreyImage PictureMarkedAt(int width, int height, const Homography& toSource, const std::vector<QPoint>& cells) {
   GreyImage picture(width, height);
   const auto toPlane = toSource.Inverted();
   for (int y = 0; y < height; ++y)
@@ -32,7 +32,7 @@ GreyImage MarkedPicture(int width, int height, const Homography& toSource, const
 
 // The mean grey of a cell's middle (its inner half) in the rectified picture of a region
 // starting at cell (-0.5, -0.5).
-double MiddleOf(const GreyImage& upright, int col, int row) {
+double CellMiddleGrey(const GreyImage& upright, int col, int row) {
   double sum = 0;
   int count = 0;
   const int x0 = col * kPixelsPerCell + kPixelsPerCell * 3 / 8, y0 = row * kPixelsPerCell + kPixelsPerCell * 3 / 8;
@@ -56,14 +56,14 @@ TEST(RectifierTest, MarksLandInTheirCellsThroughScalingTurningAndPerspective) {
   const std::vector<QPoint> marked{{0, 0}, {3, 1}, {1, 4}, {5, 5}, {2, 2}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    const GreyImage picture = MarkedPicture(560, 560, test.toSource, marked);
+    const GreyImage picture = PictureMarkedAt(560, 560, test.toSource, marked);
     const GreyImage upright = Rectify(picture, test.toSource, QRectF(-0.5, -0.5, 6, 6), kPixelsPerCell);
     ASSERT_EQ(upright.Width, 6 * kPixelsPerCell);
     ASSERT_EQ(upright.Height, 6 * kPixelsPerCell);
     for (int row = 0; row < 6; ++row)
       for (int col = 0; col < 6; ++col) {
         const bool mark = std::find(marked.begin(), marked.end(), QPoint(col, row)) != marked.end();
-        const double middle = MiddleOf(upright, col, row);
+        const double middle = CellMiddleGrey(upright, col, row);
         if (mark)
           EXPECT_LT(middle, 40) << "cell " << col << ", " << row;
         else
@@ -82,10 +82,10 @@ TEST(RectifierTest, OutsideThePictureIsWhite) {
   // The plane's cells 0 to 4 cover the picture; cells 5 and on lie beyond its right and lower edges.
   const Homography toSource({20, 0, 10, 0, 20, 10, 0, 0, 1});
   const GreyImage upright = Rectify(black, toSource, QRectF(-0.5, -0.5, 8, 8), kPixelsPerCell);
-  EXPECT_LT(MiddleOf(upright, 2, 2), 5);
-  EXPECT_GT(MiddleOf(upright, 6, 2), 250);
-  EXPECT_GT(MiddleOf(upright, 2, 6), 250);
-  EXPECT_GT(MiddleOf(upright, 7, 7), 250);
+  EXPECT_LT(CellMiddleGrey(upright, 2, 2), 5);
+  EXPECT_GT(CellMiddleGrey(upright, 6, 2), 250);
+  EXPECT_GT(CellMiddleGrey(upright, 2, 6), 250);
+  EXPECT_GT(CellMiddleGrey(upright, 7, 7), 250);
 }
 
 TEST(RectifierTest, AFinePictureIsAveragedNotPickedFrom) {
