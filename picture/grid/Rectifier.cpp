@@ -53,8 +53,11 @@ GreyImage Rectify(const GreyImage& source, const Homography& toSource, const QRe
         const double dx = m[0] / pixelsPerCell, dy = m[3] / pixelsPerCell, dw = m[6] / pixelsPerCell;
         for (std::size_t x = 0; x < xs.size(); ++x) {
           const double w = hw != 0 ? 1 / hw : 0;
-          xs[x] = hw != 0 ? hx * w : kNowhere;
-          ys[x] = hw != 0 ? hy * w : kNowhere;
+          const double px = hx * w, py = hy * w;
+          // Near the map's horizon a point lies too far out to be a pixel's number at all.
+          const bool far = hw == 0 || !(std::abs(px) < -kNowhere && std::abs(py) < -kNowhere);
+          xs[x] = far ? kNowhere : px;
+          ys[x] = far ? kNowhere : py;
           hx += dx, hy += dy, hw += dw;
         }
         for (std::size_t x = 0; x < xs.size(); ++x) sums[x] += SampleAt(source, xs[x], ys[x]);

@@ -106,6 +106,18 @@ TEST(RectifierTest, AFinePictureIsAveragedNotPickedFrom) {
   }
 }
 
+TEST(RectifierTest, PointsNearTheMapsHorizonAreWhite) {
+  // The map sends the first column of result pixels (plane column -2.475) to infinity: the
+  // points there lie beyond any pixel's number (a sanitizer build stops on such a conversion)
+  // and are white; the picture itself still shows.
+  GreyImage black(200, 200, 0);
+  const Homography toSource({20, 0, 10, 0, 20, 10, 1 / 2.475, 0, 1});
+  const GreyImage upright = Rectify(black, toSource, QRectF(-2.5, -0.5, 6, 2), kPixelsPerCell);
+  ASSERT_EQ(upright.Width, 6 * kPixelsPerCell);
+  for (int y = 0; y < upright.Height; ++y) EXPECT_EQ(upright.At(0, y), 255) << y;
+  EXPECT_LT(upright.At(110, 10), 5);
+}
+
 TEST(RectifierTest, AnEmptyPictureGivesWhite) {
   const GreyImage upright = Rectify(GreyImage(), Homography({10, 0, 0, 0, 10, 0, 0, 0, 1}), QRectF(-0.5, -0.5, 2, 2), 4);
   ASSERT_EQ(upright.Width, 8);
