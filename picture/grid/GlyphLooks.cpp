@@ -49,20 +49,36 @@ GlyphLook LookOf(const Glyph& glyph, int pitch, int row, int letterSize) {
     if (weight[i] > 0) look.Ink[i] /= weight[i];
   // Softened, so that a pixel's shift or a stroke a little bolder or lighter (the threshold's
   // steps) changes the look little, while another letter's strokes still lie elsewhere.
+  // Inside the look all nine neighbours are there, weighing 16 in all; they are added in the
+  // same order as at the edges, where only those inside count.
+  auto softenedAtEdge = [&look](int x, int y) {
+    float sum = 0, weights = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int sx = x + dx, sy = y + dy;
+        if (sx < 0 || sy < 0 || sx >= kLookSide || sy >= kLookSide) continue;
+        const float k = static_cast<float>((2 - std::abs(dx)) * (2 - std::abs(dy)));
+        sum += k * look.Ink[static_cast<std::size_t>(sy * kLookSide + sx)];
+        weights += k;
+      }
+    return sum / weights;
+  };
+  auto softenedInside = [&look](int x, int y) {
+    const float* above = look.Ink.data() + static_cast<std::size_t>((y - 1) * kLookSide + x - 1);
+    const float* at = above + kLookSide;
+    const float* below = at + kLookSide;
+    float sum = 0;
+    sum += 1.0f * above[0], sum += 2.0f * above[1], sum += 1.0f * above[2];
+    sum += 2.0f * at[0], sum += 4.0f * at[1], sum += 2.0f * at[2];
+    sum += 1.0f * below[0], sum += 2.0f * below[1], sum += 1.0f * below[2];
+    return sum / 16.0f;
+  };
   for (int pass = 0; pass < 2; ++pass) {
     std::array<float, kLookSide * kLookSide> soft{};
     for (int y = 0; y < kLookSide; ++y)
       for (int x = 0; x < kLookSide; ++x) {
-        float sum = 0, weights = 0;
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx) {
-            const int sx = x + dx, sy = y + dy;
-            if (sx < 0 || sy < 0 || sx >= kLookSide || sy >= kLookSide) continue;
-            const float k = static_cast<float>((2 - std::abs(dx)) * (2 - std::abs(dy)));
-            sum += k * look.Ink[static_cast<std::size_t>(sy * kLookSide + sx)];
-            weights += k;
-          }
-        soft[static_cast<std::size_t>(y * kLookSide + x)] = sum / weights;
+        const bool inside = x > 0 && y > 0 && x + 1 < kLookSide && y + 1 < kLookSide;
+        soft[static_cast<std::size_t>(y * kLookSide + x)] = inside ? softenedInside(x, y) : softenedAtEdge(x, y);
       }
     look.Ink = soft;
   }
