@@ -16,23 +16,31 @@ namespace glimmerset::bench {
 namespace {
 
 constexpr int kSide = 20, kCell = 40, kMargin = 40;
+constexpr int kCellAt300Dpi = 85;  // a cell of 7.2 mm, as worksheets print a 20 by 20 grid, scanned at 300 dpi
 
-// The glyphs of a 20 by 20 grid of random capitals in Liberation Sans, cut out as the reader cuts them.
-std::vector<picture::Glyph> GridOfGlyphs() {
-  QImage page(kSide * kCell + 2 * kMargin, kSide * kCell + 2 * kMargin, QImage::Format_RGB32);
+// A 20 by 20 grid of random capitals in Liberation Sans with cells of the given pixels, as grey,
+// and the map from its cells to the picture.
+std::pair<picture::GreyImage, picture::Homography> GridPicture(int cell) {
+  QImage page(kSide * cell + 2 * kMargin, kSide * cell + 2 * kMargin, QImage::Format_RGB32);
   page.fill(Qt::white);
   QPainter painter(&page);
   QFont font(QStringLiteral("Liberation Sans"));
-  font.setPixelSize(kCell * 3 / 5);
+  font.setPixelSize(cell * 3 / 5);
   painter.setFont(font);
   std::mt19937 random(1);
   for (int r = 0; r < kSide; ++r)
     for (int c = 0; c < kSide; ++c)
-      painter.drawText(QRect(kMargin + c * kCell, kMargin + r * kCell, kCell, kCell), Qt::AlignCenter,
+      painter.drawText(QRect(kMargin + c * cell, kMargin + r * cell, cell, cell), Qt::AlignCenter,
                        QString(QChar('A' + static_cast<int>(random() % 26))));
   painter.end();
-  const picture::Homography map({double(kCell), 0, kMargin + kCell / 2.0, 0, double(kCell), kMargin + kCell / 2.0, 0, 0, 1});
-  return picture::GridGlyphs(picture::GreyOf(page), map, kSide, kSide);
+  const picture::Homography map({double(cell), 0, kMargin + cell / 2.0, 0, double(cell), kMargin + cell / 2.0, 0, 0, 1});
+  return {picture::GreyOf(page), map};
+}
+
+// The glyphs of the grid with cells of kCell pixels, cut out as the reader cuts them.
+std::vector<picture::Glyph> GridOfGlyphs() {
+  const auto [grey, map] = GridPicture(kCell);
+  return picture::GridGlyphs(grey, map, kSide, kSide);
 }
 
 }  // namespace
@@ -42,6 +50,17 @@ void RegisterLetterBenchmarks() {
     const std::vector<picture::Glyph> glyphs = GridOfGlyphs();
     picture::RecognizeCells(glyphs, kSide, picture::kCellPixels);  // the network loaded once, before timing
     for (auto _ : state) {
+      const picture::CellLikelihoods likelihoods = picture::RecognizeCells(glyphs, kSide, picture::kCellPixels);
+      benchmark::DoNotOptimize(picture::ReadCellLetters(likelihoods, glyphs, kSide, picture::kCellPixels, {}));
+    }
+  })->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+  // The grid letters as the reader reads them once its lattice is found: the cells drawn upright
+  // from the picture and cut into glyphs, the recognizer run on them, the letters settled.
+  benchmark::RegisterBenchmark("GridLettersFromLattice20x20At300Dpi", [](benchmark::State& state) {
+    const auto [grey, map] = GridPicture(kCellAt300Dpi);
+    picture::RecognizeCells(GridOfGlyphs(), kSide, picture::kCellPixels);  // the network loaded once, before timing
+    for (auto _ : state) {
+      const std::vector<picture::Glyph> glyphs = picture::GridGlyphs(grey, map, kSide, kSide);
       const picture::CellLikelihoods likelihoods = picture::RecognizeCells(glyphs, kSide, picture::kCellPixels);
       benchmark::DoNotOptimize(picture::ReadCellLetters(likelihoods, glyphs, kSide, picture::kCellPixels, {}));
     }

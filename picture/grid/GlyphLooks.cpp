@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "picture/grid/Median.h"
 
@@ -26,33 +27,58 @@ GlyphLook LookOf(const Glyph& glyph, int pitch, int row, int letterSize) {
   const double scale = kLookSide / (1.15 * std::min(letterSize, pitch));
   const double offsetX = kLookSide / 2.0 - w * scale / 2;
   const double offsetY = kLookSide / 2.0 - h * scale / 2;
-  for (int y = 0; y < h; ++y)
+  // A pixel's column in the look depends on its x alone, its row on its y alone (-1 outside).
+  auto placeOf = [&](int i, double offset) {
+    const int l = static_cast<int>(std::floor(offset + (i + 0.5) * scale));
+    return l >= 0 && l < kLookSide ? l : -1;
+  };
+  std::vector<int> columns(static_cast<std::size_t>(std::max(w, 0)));
+  for (int x = 0; x < w; ++x) columns[static_cast<std::size_t>(x)] = placeOf(x, offsetX);
+  for (int y = 0; y < h; ++y) {
+    const int ly = placeOf(y, offsetY);
+    if (ly < 0) continue;
     for (int x = 0; x < w; ++x) {
-      const int lx = static_cast<int>(std::floor(offsetX + (x + 0.5) * scale));
-      const int ly = static_cast<int>(std::floor(offsetY + (y + 0.5) * scale));
-      if (lx < 0 || ly < 0 || lx >= kLookSide || ly >= kLookSide) continue;
+      const int lx = columns[static_cast<std::size_t>(x)];
+      if (lx < 0) continue;
       const auto k = static_cast<std::size_t>(ly * kLookSide + lx);
       look.Ink[k] += glyph.Ink[static_cast<std::size_t>(y * w + x)];
       weight[k] += 1;
     }
+  }
   for (std::size_t i = 0; i < look.Ink.size(); ++i)
     if (weight[i] > 0) look.Ink[i] /= weight[i];
   // Softened, so that a pixel's shift or a stroke a little bolder or lighter (the threshold's
   // steps) changes the look little, while another letter's strokes still lie elsewhere.
+  // Inside the look all nine neighbours are there, weighing 16 in all; they are added in the
+  // same order as at the edges, where only those inside count.
+  auto softenedAtEdge = [&look](int x, int y) {
+    float sum = 0, weights = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int sx = x + dx, sy = y + dy;
+        if (sx < 0 || sy < 0 || sx >= kLookSide || sy >= kLookSide) continue;
+        const float k = static_cast<float>((2 - std::abs(dx)) * (2 - std::abs(dy)));
+        sum += k * look.Ink[static_cast<std::size_t>(sy * kLookSide + sx)];
+        weights += k;
+      }
+    return sum / weights;
+  };
+  auto softenedInside = [&look](int x, int y) {
+    const float* above = look.Ink.data() + static_cast<std::size_t>((y - 1) * kLookSide + x - 1);
+    const float* at = above + kLookSide;
+    const float* below = at + kLookSide;
+    float sum = 0;
+    sum += 1.0f * above[0], sum += 2.0f * above[1], sum += 1.0f * above[2];
+    sum += 2.0f * at[0], sum += 4.0f * at[1], sum += 2.0f * at[2];
+    sum += 1.0f * below[0], sum += 2.0f * below[1], sum += 1.0f * below[2];
+    return sum / 16.0f;
+  };
   for (int pass = 0; pass < 2; ++pass) {
     std::array<float, kLookSide * kLookSide> soft{};
     for (int y = 0; y < kLookSide; ++y)
       for (int x = 0; x < kLookSide; ++x) {
-        float sum = 0, weights = 0;
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx) {
-            const int sx = x + dx, sy = y + dy;
-            if (sx < 0 || sy < 0 || sx >= kLookSide || sy >= kLookSide) continue;
-            const float k = static_cast<float>((2 - std::abs(dx)) * (2 - std::abs(dy)));
-            sum += k * look.Ink[static_cast<std::size_t>(sy * kLookSide + sx)];
-            weights += k;
-          }
-        soft[static_cast<std::size_t>(y * kLookSide + x)] = sum / weights;
+        const bool inside = x > 0 && y > 0 && x + 1 < kLookSide && y + 1 < kLookSide;
+        soft[static_cast<std::size_t>(y * kLookSide + x)] = inside ? softenedInside(x, y) : softenedAtEdge(x, y);
       }
     look.Ink = soft;
   }
@@ -64,14 +90,24 @@ GlyphLook LookOf(const Glyph& glyph, int pitch, int row, int letterSize) {
   return look;
 }
 
-float LookDistance(const GlyphLook& a, const GlyphLook& b) {
-  float differ = 0;
-  for (std::size_t i = 0; i < a.Ink.size(); ++i) differ += (a.Ink[i] - b.Ink[i]) * (a.Ink[i] - b.Ink[i]);
+float LookDistance(const GlyphLook& a, const GlyphLook& b) { return LookDistanceBelow(a, b, std::numeric_limits<float>::infinity()); }
+
+float LookDistanceBelow(const GlyphLook& a, const GlyphLook& b, float bound) {
   const float shared = std::max(1.0f, (a.InkSum + b.InkSum) / 2);
   const float dw = a.Width - b.Width, dh = a.Height - b.Height, dm = a.Middle - b.Middle;
   // A glyph in another number of pieces is another letter (i and l, j and J), or a broken one.
   const float pieces = std::min(1.0f, std::abs(a.Pieces - b.Pieces));
-  return differ / shared + 8 * (dw * dw + dh * dh) + 4 * dm * dm + 0.5f * pieces;
+  auto distance = [&](float differ) { return differ / shared + 8 * (dw * dw + dh * dh) + 4 * dm * dm + 0.5f * pieces; };
+  // The sum of squares only grows, and rounding keeps the order of sums, so the distance with
+  // part of the sum is never more than the whole one's: once it reaches the bound, the rest is
+  // not added.
+  float differ = 0;
+  if (distance(differ) >= bound) return distance(differ);
+  for (std::size_t row = 0; row < a.Ink.size(); row += kLookSide) {
+    for (std::size_t i = row; i < row + kLookSide; ++i) differ += (a.Ink[i] - b.Ink[i]) * (a.Ink[i] - b.Ink[i]);
+    if (distance(differ) >= bound) break;
+  }
+  return distance(differ);
 }
 
 GlyphLook MeanLook(const std::vector<const GlyphLook*>& looks) {
@@ -101,14 +137,24 @@ float JoinDistance(const std::vector<GlyphLook>& looks, const std::vector<std::s
   const std::size_t k = std::clamp<std::size_t>(order.size() / 60, 1, 8);
   std::vector<float> spread;
   const std::size_t stride = std::max<std::size_t>(1, order.size() / kSampled);
-  std::vector<float> distances;
+  if (order.size() <= k) return kLeastJoin;
+  // The k nearest so far, farthest first: a glyph no nearer than the k-th is passed over.
+  std::vector<float> nearest;
   for (std::size_t a = 0; a < order.size(); a += stride) {
-    distances.clear();
-    for (std::size_t b = 0; b < order.size(); ++b)
-      if (b != a) distances.push_back(LookDistance(looks[order[a]], looks[order[b]]));
-    if (distances.size() < k) continue;
-    std::nth_element(distances.begin(), distances.begin() + static_cast<std::ptrdiff_t>(k - 1), distances.end());
-    spread.push_back(distances[k - 1]);
+    nearest.clear();
+    for (std::size_t b = 0; b < order.size(); ++b) {
+      if (b == a) continue;
+      const float bound = nearest.size() < k ? std::numeric_limits<float>::infinity() : nearest.front();
+      const float d = LookDistanceBelow(looks[order[a]], looks[order[b]], bound);
+      if (d >= bound) continue;
+      if (nearest.size() == k) {
+        std::pop_heap(nearest.begin(), nearest.end());
+        nearest.pop_back();
+      }
+      nearest.push_back(d);
+      std::push_heap(nearest.begin(), nearest.end());
+    }
+    spread.push_back(nearest.front());
   }
   if (spread.empty()) return kLeastJoin;
   return std::clamp(kJoinFactor * Median(spread), kLeastJoin, kMostJoin);
@@ -134,7 +180,7 @@ std::vector<int> GroupLooks(const std::vector<GlyphLook>& looks, const std::vect
     int best = -1;
     float bestDistance = join;
     for (std::size_t g = 0; g < means.size(); ++g) {
-      const float d = LookDistance(looks[i], means[g]);
+      const float d = LookDistanceBelow(looks[i], means[g], bestDistance);
       if (d < bestDistance) bestDistance = d, best = static_cast<int>(g);
     }
     if (best < 0) {
@@ -161,7 +207,7 @@ std::vector<int> GroupLooks(const std::vector<GlyphLook>& looks, const std::vect
   };
   for (std::size_t a = 0; a < means.size(); ++a)
     for (std::size_t b = a + 1; b < means.size(); ++b)
-      if (LookDistance(means[a], means[b]) < join) {
+      if (LookDistanceBelow(means[a], means[b], join) < join) {
         const int ra = root(static_cast<int>(a)), rb = root(static_cast<int>(b));
         if (ra != rb) mergedInto[static_cast<std::size_t>(std::max(ra, rb))] = std::min(ra, rb);
       }

@@ -33,6 +33,9 @@ int LetterSizeOf(const std::vector<Glyph>& glyphs);
 
 // 0 for the same look; about 1 or more for unlike glyphs.
 float LookDistance(const GlyphLook& a, const GlyphLook& b);
+// The same distance where it lies below bound; otherwise some distance no less than bound, worked
+// out sooner.
+float LookDistanceBelow(const GlyphLook& a, const GlyphLook& b, float bound);
 
 // The mean look of several.
 GlyphLook MeanLook(const std::vector<const GlyphLook*>& looks);

@@ -133,17 +133,29 @@ GlyphShape ShapeOfInk(const std::vector<std::uint8_t>& ink, int width, int heigh
   shape.Aspect = static_cast<float>(width) / static_cast<float>(height);
   const double scale = (kShapeSide - 2 * kMargin) / static_cast<double>(std::max(width, height));
   const double offsetX = (kShapeSide - width * scale) / 2, offsetY = (kShapeSide - height * scale) / 2;
-  // Each shape pixel takes the share of ink among 3 by 3 points spread over it.
+  // Each shape pixel takes the share of ink among 3 by 3 points spread over it. A point's column
+  // depends on its x alone and its row on its y alone, so both are worked out once (-1 off the ink).
   constexpr int kPoints = 3;
+  std::array<int, kShapeSide * kPoints> columns{}, rows{};
+  for (int t = 0; t < kShapeSide; ++t)
+    for (int s = 0; s < kPoints; ++s) {
+      const int x = static_cast<int>(std::floor((t + (s + 0.5) / kPoints - offsetX) / scale));
+      const int y = static_cast<int>(std::floor((t + (s + 0.5) / kPoints - offsetY) / scale));
+      columns[static_cast<std::size_t>(t * kPoints + s)] = x >= 0 && x < width ? x : -1;
+      rows[static_cast<std::size_t>(t * kPoints + s)] = y >= 0 && y < height ? y : -1;
+    }
   for (int ty = 0; ty < kShapeSide; ++ty)
     for (int tx = 0; tx < kShapeSide; ++tx) {
       int hits = 0;
-      for (int sy = 0; sy < kPoints; ++sy)
+      for (int sy = 0; sy < kPoints; ++sy) {
+        const int y = rows[static_cast<std::size_t>(ty * kPoints + sy)];
+        if (y < 0) continue;
+        const std::uint8_t* line = ink.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         for (int sx = 0; sx < kPoints; ++sx) {
-          const int x = static_cast<int>(std::floor((tx + (sx + 0.5) / kPoints - offsetX) / scale));
-          const int y = static_cast<int>(std::floor((ty + (sy + 0.5) / kPoints - offsetY) / scale));
-          if (x >= 0 && y >= 0 && x < width && y < height) hits += ink[static_cast<std::size_t>(y * width + x)] ? 1 : 0;
+          const int x = columns[static_cast<std::size_t>(tx * kPoints + sx)];
+          if (x >= 0) hits += line[x] ? 1 : 0;
         }
+      }
       shape.Ink[static_cast<std::size_t>(ty * kShapeSide + tx)] = static_cast<float>(hits) / (kPoints * kPoints);
     }
   FillDistances(shape);

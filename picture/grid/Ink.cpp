@@ -16,14 +16,20 @@ struct PixFree {
 using PixPtr = std::unique_ptr<Pix, PixFree>;
 }  // namespace
 
+// Leptonica keeps a row of grey pixels in 32-bit words, the first of each four pixels in the
+// word's highest byte whatever the machine's byte order: whole words are packed and unpacked.
 Pix* ToPix(const GreyImage& image) {
   Pix* pix = pixCreate(image.Width, image.Height, 8);
   if (!pix) return nullptr;
   l_uint32* data = pixGetData(pix);
   const l_int32 wpl = pixGetWpl(pix);
+  const int whole = image.Width / 4;
   for (int y = 0; y < image.Height; ++y) {
     l_uint32* line = data + static_cast<std::ptrdiff_t>(y) * wpl;
-    for (int x = 0; x < image.Width; ++x) SET_DATA_BYTE(line, x, image.At(x, y));
+    const std::uint8_t* in = image.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width);
+    for (int w = 0; w < whole; ++w, in += 4)
+      line[w] = static_cast<l_uint32>(in[0]) << 24 | static_cast<l_uint32>(in[1]) << 16 | static_cast<l_uint32>(in[2]) << 8 | in[3];
+    for (int x = whole * 4; x < image.Width; ++x) SET_DATA_BYTE(line, x, image.At(x, y));
   }
   return pix;
 }
@@ -32,9 +38,16 @@ GreyImage FromPix(Pix* pix) {
   GreyImage image(static_cast<int>(pixGetWidth(pix)), static_cast<int>(pixGetHeight(pix)));
   const l_uint32* data = pixGetData(pix);
   const l_int32 wpl = pixGetWpl(pix);
+  const int whole = image.Width / 4;
   for (int y = 0; y < image.Height; ++y) {
     const l_uint32* line = data + static_cast<std::ptrdiff_t>(y) * wpl;
-    for (int x = 0; x < image.Width; ++x) image.At(x, y) = static_cast<std::uint8_t>(GET_DATA_BYTE(line, x));
+    std::uint8_t* out = image.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width);
+    for (int w = 0; w < whole; ++w, out += 4) {
+      const l_uint32 word = line[w];
+      out[0] = static_cast<std::uint8_t>(word >> 24), out[1] = static_cast<std::uint8_t>(word >> 16);
+      out[2] = static_cast<std::uint8_t>(word >> 8), out[3] = static_cast<std::uint8_t>(word);
+    }
+    for (int x = whole * 4; x < image.Width; ++x) image.At(x, y) = static_cast<std::uint8_t>(GET_DATA_BYTE(line, x));
   }
   return image;
 }

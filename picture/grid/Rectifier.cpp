@@ -37,9 +37,12 @@ GreyImage Rectify(const GreyImage& source, const Homography& toSource, const QRe
   const int samples = std::clamp(static_cast<int>(std::lround(ratio)), 1, 4);
   const double step = 1.0 / (pixelsPerCell * samples);
   // The map is projective: along a row of the result its homogeneous coordinates grow by a
-  // fixed step, so each sample costs a division instead of a whole mapping.
+  // fixed step, so each sample costs a division instead of a whole mapping. A row's points are
+  // all mapped first and then sampled, so the steps stay in registers.
   const auto& m = toSource.Matrix();
   std::vector<float> sums(static_cast<std::size_t>(width));
+  std::vector<double> xs(static_cast<std::size_t>(width)), ys(static_cast<std::size_t>(width));
+  constexpr double kNowhere = -1e9;  // a point mapped to infinity: far outside the picture, so white
   for (int y = 0; y < height; ++y) {
     std::fill(sums.begin(), sums.end(), 0.0f);
     for (int sy = 0; sy < samples; ++sy) {
@@ -48,10 +51,16 @@ GreyImage Rectify(const GreyImage& source, const Homography& toSource, const QRe
         const double u0 = region.left() + (sx + 0.5) * step;
         double hx = m[0] * u0 + m[1] * v + m[2], hy = m[3] * u0 + m[4] * v + m[5], hw = m[6] * u0 + m[7] * v + m[8];
         const double dx = m[0] / pixelsPerCell, dy = m[3] / pixelsPerCell, dw = m[6] / pixelsPerCell;
-        for (int x = 0; x < width; ++x) {
-          sums[static_cast<std::size_t>(x)] += hw != 0 ? SampleAt(source, hx / hw, hy / hw) : 255.0f;
+        for (std::size_t x = 0; x < xs.size(); ++x) {
+          const double w = hw != 0 ? 1 / hw : 0;
+          const double px = hx * w, py = hy * w;
+          // Near the map's horizon a point lies too far out to be a pixel's number at all.
+          const bool far = hw == 0 || !(std::abs(px) < -kNowhere && std::abs(py) < -kNowhere);
+          xs[x] = far ? kNowhere : px;
+          ys[x] = far ? kNowhere : py;
           hx += dx, hy += dy, hw += dw;
         }
+        for (std::size_t x = 0; x < xs.size(); ++x) sums[x] += SampleAt(source, xs[x], ys[x]);
       }
     }
     std::uint8_t* out = result.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);

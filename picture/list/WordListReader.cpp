@@ -3,6 +3,7 @@
 #include "picture/list/WordListReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -35,9 +36,21 @@ constexpr float kSureUnread = 60;             // the least confidence of words r
 // Whether most of the picture outside the grid is darker than middle grey.
 bool MostlyDark(const GreyImage& image, const QRect& grid) {
   long dark = 0, counted = 0;
-  for (int y = 0; y < image.Height; ++y)
-    for (int x = 0; x < image.Width; ++x)
-      if (!grid.contains(x, y)) ++counted, dark += image.At(x, y) < kDarkGrey ? 1 : 0;
+  const int left = std::clamp(grid.left(), 0, image.Width), right = std::clamp(grid.right() + 1, left, image.Width);
+  for (int y = 0; y < image.Height; ++y) {
+    const std::uint8_t* line = image.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width);
+    auto count = [&](int from, int to) {
+      counted += to - from;
+      dark += std::count_if(line + from, line + to, [](std::uint8_t p) { return p < kDarkGrey; });
+    };
+    // The grid's columns are passed over in its rows.
+    if (grid.isValid() && y >= grid.top() && y <= grid.bottom()) {
+      count(0, left);
+      count(right, image.Width);
+    } else {
+      count(0, image.Width);
+    }
+  }
   return 2 * dark > counted;
 }
 
@@ -215,7 +228,9 @@ ListText ListPageOf(const GreyImage& source, const Homography& toSource, int row
   // threshold.
   page = EvenedOut(page);
   const int ink = InkThreshold(page), black = ink / 2, white = (ink + kEvenedPaper) / 2;
-  for (auto& p : page.Pixels) p = static_cast<std::uint8_t>(std::clamp(255 * (p - black) / std::max(1, white - black), 0, 255));
+  std::array<std::uint8_t, 256> stretched{};
+  for (int v = 0; v < 256; ++v) stretched[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(std::clamp(255 * (v - black) / std::max(1, white - black), 0, 255));
+  for (auto& p : page.Pixels) p = stretched[p];
   // The grid is blanked out.
   for (int y = gy0; y < gy1; ++y)
     for (int x = gx0; x < gx1; ++x) page.At(x, y) = 255;

@@ -3,6 +3,8 @@
 #include "picture/load/Components.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <numeric>
 
 #include "picture/load/DisjointSets.h"
@@ -13,6 +15,16 @@ namespace {
 struct Run {
   int Row, Start, End;  // End inclusive
 };
+
+// The first column from x on that holds ink, or width: blank stretches are passed eight pixels at a time.
+int NextInk(const std::uint8_t* line, int x, int width) {
+  for (std::uint64_t eight = 0; x + 8 <= width; x += 8) {
+    std::memcpy(&eight, line + x, sizeof eight);
+    if (eight) break;
+  }
+  while (x < width && !line[x]) ++x;
+  return x;
+}
 }  // namespace
 
 Labelled FindComponents(const BinaryImage& ink, bool withLabels) {
@@ -22,13 +34,10 @@ Labelled FindComponents(const BinaryImage& ink, bool withLabels) {
   for (int y = 0; y < ink.Height; ++y) {
     rowStart[static_cast<std::size_t>(y)] = runs.size();
     const std::uint8_t* line = ink.Pixels.data() + static_cast<std::ptrdiff_t>(y) * ink.Width;
-    for (int x = 0; x < ink.Width;) {
-      if (!line[x]) {
-        ++x;
-        continue;
-      }
+    for (int x = NextInk(line, 0, ink.Width); x < ink.Width; x = NextInk(line, x, ink.Width)) {
       const int start = x;
-      while (x < ink.Width && line[x]) ++x;
+      const void* paper = std::memchr(line + x, 0, static_cast<std::size_t>(ink.Width - x));
+      x = paper ? static_cast<int>(static_cast<const std::uint8_t*>(paper) - line) : ink.Width;
       runs.push_back({y, start, x - 1});
     }
   }

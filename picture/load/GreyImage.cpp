@@ -6,6 +6,10 @@
 #include <array>
 #include <cmath>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "picture/load/Components.h"
 
 namespace glimmerset::picture {
@@ -76,17 +80,15 @@ bool HoldsPaper(const GreyImage& grey) {
 
 GreyImage GreyOf(const QImage& image) {
   const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-  GreyImage result(grey.width(), grey.height());
-  std::array<std::size_t, 256> histogram{};
-  for (int y = 0; y < grey.height(); ++y) {
+  const int width = grey.width(), height = grey.height();
+  GreyImage result(width, height);
+  for (int y = 0; y < height; ++y) {
     const uchar* line = grey.constScanLine(y);
-    std::copy(line, line + grey.width(), result.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * grey.width());
-    for (int x = 0; x < grey.width(); ++x) ++histogram[line[x]];
+    std::copy(line, line + width, result.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
   }
   // Paper covers most of a page: when nearly all pixels are dark and no paper shows among the
   // light ones (a dark screen, not a page photographed on a dark table), the ink is the light part.
-  std::size_t dark = 0;
-  for (int v = 0; v < kMiddleGrey; ++v) dark += histogram[static_cast<std::size_t>(v)];
+  const auto dark = static_cast<std::size_t>(std::count_if(result.Pixels.begin(), result.Pixels.end(), [](std::uint8_t p) { return p < kMiddleGrey; }));
   if (dark * 4 > result.Pixels.size() * 3 && !HoldsPaper(result))
     for (auto& p : result.Pixels) p = static_cast<std::uint8_t>(255 - p);
   return result;
@@ -95,20 +97,25 @@ GreyImage GreyOf(const QImage& image) {
 GreyImage ShrunkBy(const GreyImage& image, int factor) {
   if (factor <= 1) return image;
   GreyImage result(std::max(1, image.Width / factor), std::max(1, image.Height / factor));
+  // Each result pixel is the mean of the factor by factor block under it (the part of the block
+  // inside a picture smaller than the factor): the block's columns are summed down first, one
+  // row of the result at a time.
+  const int across = std::min(image.Width, result.Width * factor);
+  std::vector<int> columns(static_cast<std::size_t>(across));
   for (int y = 0; y < result.Height; ++y) {
+    std::fill(columns.begin(), columns.end(), 0);
+    const int rows = std::min(factor, image.Height - y * factor);
+    for (int dy = 0; dy < rows; ++dy) {
+      const std::uint8_t* line = image.Pixels.data() + static_cast<std::size_t>(y * factor + dy) * static_cast<std::size_t>(image.Width);
+      for (int x = 0; x < across; ++x) columns[static_cast<std::size_t>(x)] += line[x];
+    }
+    std::uint8_t* out = result.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(result.Width);
     for (int x = 0; x < result.Width; ++x) {
-      int sum = 0, count = 0;
-      for (int dy = 0; dy < factor; ++dy) {
-        const int sy = y * factor + dy;
-        if (sy >= image.Height) break;
-        for (int dx = 0; dx < factor; ++dx) {
-          const int sx = x * factor + dx;
-          if (sx >= image.Width) break;
-          sum += image.At(sx, sy);
-          ++count;
-        }
-      }
-      result.At(x, y) = static_cast<std::uint8_t>(count ? sum / count : 255);
+      const int first = x * factor, last = std::min(across, first + factor);
+      int sum = 0;
+      for (int sx = first; sx < last; ++sx) sum += columns[static_cast<std::size_t>(sx)];
+      const int count = (last - first) * rows;
+      out[x] = static_cast<std::uint8_t>(count > 0 ? sum / count : 255);
     }
   }
   return result;
@@ -116,7 +123,26 @@ GreyImage ShrunkBy(const GreyImage& image, int factor) {
 
 BinaryImage DarkerThan(const GreyImage& image, int level) {
   BinaryImage ink(image.Width, image.Height, 0);
-  std::transform(image.Pixels.begin(), image.Pixels.end(), ink.Pixels.begin(), [level](std::uint8_t p) { return p < level ? 1 : 0; });
+  if (level <= 0) return ink;
+  if (level > 255) {
+    std::fill(ink.Pixels.begin(), ink.Pixels.end(), 1);
+    return ink;
+  }
+  const auto below = static_cast<std::uint8_t>(level);
+  const std::uint8_t* in = image.Pixels.data();
+  std::uint8_t* out = ink.Pixels.data();
+  const std::size_t count = image.Pixels.size();
+  std::size_t i = 0;
+#ifdef __SSE2__
+  // Sixteen pixels at a time: flipping the top bit makes the unsigned order the signed one.
+  const __m128i flip = _mm_set1_epi8(static_cast<char>(0x80)), one = _mm_set1_epi8(1);
+  const __m128i limit = _mm_xor_si128(_mm_set1_epi8(static_cast<char>(below)), flip);
+  for (; i + 16 <= count; i += 16) {
+    const __m128i p = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)), flip);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_and_si128(_mm_cmplt_epi8(p, limit), one));
+  }
+#endif
+  for (; i < count; ++i) out[i] = in[i] < below ? 1 : 0;
   return ink;
 }
 
