@@ -14,6 +14,7 @@ struct PixFree {
   void operator()(Pix* pix) const { pixDestroy(&pix); }
 };
 using PixPtr = std::unique_ptr<Pix, PixFree>;
+constexpr float kSharpening = 0.5f;  // how much of the difference from the blurred picture is added
 }  // namespace
 
 // Leptonica keeps a row of grey pixels in 32-bit words, the first of each four pixels in the
@@ -61,6 +62,13 @@ GreyImage EvenedOut(const GreyImage& image) {
   PixPtr evened(pixBackgroundNormMorph(pix.get(), nullptr, 4, 15, kEvenedPaper));
   if (!evened) return image;
   return FromPix(evened.get());
+}
+
+GreyImage Sharpened(const GreyImage& image, int halfWidth) {
+  PixPtr pix(ToPix(image));
+  if (!pix) return image;
+  PixPtr sharp(pixUnsharpMaskingGray(pix.get(), halfWidth, kSharpening));
+  return sharp ? FromPix(sharp.get()) : image;
 }
 
 int InkThreshold(const GreyImage& evened) {

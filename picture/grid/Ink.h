@@ -14,6 +14,8 @@ namespace glimmerset::picture {
 
 // The picture with its paper brought to one brightness.
 GreyImage EvenedOut(const GreyImage& image);
+// The picture sharpened (Leptonica's unsharp mask) over halfWidth pixels either side.
+GreyImage Sharpened(const GreyImage& image, int halfWidth);
 // The ink of an evened-out picture: the pixels at or below its ink threshold.
 BinaryImage InkOf(const GreyImage& evened);
 int InkThreshold(const GreyImage& evened);

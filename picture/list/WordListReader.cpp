@@ -31,6 +31,9 @@ constexpr double kLineGap = 1.5;              // letters' heights between the li
 constexpr int kCoarseSide = 200;              // the side of the coarse view the table is looked for in
 constexpr double kTableShare = 0.15;          // the share of the picture a table the page lies on covers at least
 constexpr double kTableDarkness = 0.4;        // ... and at most its brightness, as a share of the paper's
+constexpr int kBlackPart = 64, kGreyPart = 192; // stretched levels below which print is black, or grey
+constexpr double kSoftPrint = 0.4;            // a page with more grey print than this for each black pixel is soft
+constexpr int kSharpenedPerLetter = 8;        // the sharpening's reach: this share of a letter's height
 constexpr float kSureUnread = 60;             // the least confidence of words read in print passed over
 
 // Whether most of the picture outside the grid is darker than middle grey.
@@ -137,7 +140,27 @@ double CommonestHeight(const std::vector<Blob>& blobs) {
   return best;
 }
 
+// The grey levels of an evened-out page stretched so its ink is black and its paper pure white.
+std::array<std::uint8_t, 256> StretchOf(const GreyImage& page) {
+  const int ink = InkThreshold(page), black = ink / 2, white = (ink + kEvenedPaper) / 2;
+  std::array<std::uint8_t, 256> stretched{};
+  for (int v = 0; v < 256; ++v)
+    stretched[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(std::clamp(255 * (v - black) / std::max(1, white - black), 0, 255));
+  return stretched;
+}
+
 }  // namespace
+
+double PrintSoftness(const GreyImage& page) {
+  const std::array<std::uint8_t, 256> stretched = StretchOf(page);
+  long black = 0, grey = 0;
+  for (const std::uint8_t p : page.Pixels) {
+    const std::uint8_t v = stretched[p];
+    black += v < kBlackPart ? 1 : 0;
+    grey += v >= kBlackPart && v < kGreyPart ? 1 : 0;
+  }
+  return black > 0 ? static_cast<double>(grey) / static_cast<double>(black) : 0.0;
+}
 
 std::vector<QRect> PrintLeftUnread(const GreyImage& page, const std::vector<OcrWord>& words) {
   // Light print counts too: the words a game has crossed off its list are printed pale.
@@ -227,9 +250,9 @@ ListText ListPageOf(const GreyImage& source, const Homography& toSource, int row
   // the blank for a picture and the list beside it for part of it), and the engine picks its own
   // threshold.
   page = EvenedOut(page);
-  const int ink = InkThreshold(page), black = ink / 2, white = (ink + kEvenedPaper) / 2;
-  std::array<std::uint8_t, 256> stretched{};
-  for (int v = 0; v < 256; ++v) stretched[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(std::clamp(255 * (v - black) / std::max(1, white - black), 0, 255));
+  // Print out of focus (a soft photo) runs together for the engine: it is sharpened first.
+  if (PrintSoftness(page) > kSoftPrint) page = Sharpened(page, std::max(1, static_cast<int>(letter * perCell / kSharpenedPerLetter)));
+  const std::array<std::uint8_t, 256> stretched = StretchOf(page);
   for (auto& p : page.Pixels) p = stretched[p];
   // The grid is blanked out.
   for (int y = gy0; y < gy1; ++y)

@@ -29,6 +29,11 @@ ListText ListPageOf(const GreyImage& source, const Homography& toSource, int row
 // below the grid's bottom line); squares of solid ink (a dashed frame) are no print.
 std::vector<QRect> PrintLeftUnread(const GreyImage& page, const std::vector<OcrWord>& words);
 
+// How soft an evened-out page's print is: its grey pixels (the letters' edges), once the page is
+// stretched to black ink on white paper, for each black one. Sharp print has thin edges, print
+// out of focus wide ones; a list so soft is sharpened before the engine reads it.
+double PrintSoftness(const GreyImage& page);
+
 // The words of the prepared print, or of a part of it (in its pixels; empty for all of it). On
 // the whole print, what the engine passed over is read again on its own.
 std::vector<OcrWord> ReadListText(OcrEngine& engine, const ListText& text, const QRect& area, const CancelCheck& cancelled);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "picture/grid/Ink.h"
 #include "picture/list/WordListReader.h"
 
 namespace glimmerset::picture {
@@ -109,6 +110,35 @@ TEST(WordListReader, FindsPaleStruckWordsLeftUnread) {
   const std::vector<QRect> unread = PrintLeftUnread(GreyOf(picture), read);
   ASSERT_EQ(unread.size(), 1u);
   EXPECT_TRUE(unread.front().contains(QRect(QPoint(45, 205), QPoint(150, 200 + 2 * kWordLine + kWordPixels / 2)))) << "the pale words lie outside the place found";
+}
+
+// A list photographed out of focus is told from a sharp one, so that only the soft one is
+// sharpened for the engine (sharpening a sharp page only adds noise).
+TEST(WordListReader, TellsPrintOutOfFocusFromSharpPrint) {
+  QImage picture(600, 300, QImage::Format_Grayscale8);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  QFont face(QStringLiteral("DejaVu Sans"));
+  face.setPixelSize(kWordPixels);
+  painter.setFont(face);
+  painter.setPen(Qt::black);
+  const QStringList words{QStringLiteral("PELICAN"), QStringLiteral("SPARROW"), QStringLiteral("OSTRICH"), QStringLiteral("MAGPIE")};
+  for (int i = 0; i < words.size(); ++i) painter.drawText(QPoint(40, 60 + i * kWordLine), words[i]);
+  painter.end();
+  const GreyImage sharp = GreyOf(picture);
+  // Out of focus: each pixel the mean of the 5 by 5 square around it.
+  GreyImage soft = sharp;
+  for (int y = 2; y < sharp.Height - 2; ++y)
+    for (int x = 2; x < sharp.Width - 2; ++x) {
+      int sum = 0;
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) sum += sharp.At(x + dx, y + dy);
+      soft.At(x, y) = static_cast<std::uint8_t>(sum / 25);
+    }
+  const double sharpness = PrintSoftness(EvenedOut(sharp)), softness = PrintSoftness(EvenedOut(soft));
+  EXPECT_LT(sharpness, 0.4) << "sharp print taken for soft";
+  EXPECT_GT(softness, 0.4) << "print out of focus taken for sharp";
 }
 
 }  // namespace
