@@ -17,6 +17,18 @@ namespace {
 constexpr int kWordPixels = 30;  // the words' letters, in pixels
 constexpr int kWordLine = 45;    // from line to line
 
+// Draws the words one under the other from (left, top) in the painter's face and pen, each as
+// the engine would read it: its box, its line.
+std::vector<OcrWord> DrawWordsRead(QPainter& painter, const QStringList& words, int left, int top) {
+  std::vector<OcrWord> read;
+  for (int i = 0; i < words.size(); ++i) {
+    const QRect box = painter.boundingRect(QRect(left, top + i * kWordLine, 400, kWordLine), Qt::AlignLeft | Qt::AlignTop, words[i]);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, words[i]);
+    read.push_back({box, words[i].toStdString(), 95, i, 0, kWordPixels});
+  }
+  return read;
+}
+
 TEST(WordListReader, FindsPrintTheEngineLeftUnread) {
   const QStringList first{QStringLiteral("JELLYFISH"), QStringLiteral("STARFISH"), QStringLiteral("SEAHORSE"), QStringLiteral("DOLPHIN")};
   const QStringList second{QStringLiteral("CORAL"), QStringLiteral("SQUID"), QStringLiteral("SHARK"), QStringLiteral("WHALE")};
@@ -28,12 +40,7 @@ TEST(WordListReader, FindsPrintTheEngineLeftUnread) {
   QFont face(QStringLiteral("DejaVu Sans"));
   face.setPixelSize(kWordPixels);
   painter.setFont(face);
-  std::vector<OcrWord> read;
-  for (int i = 0; i < first.size(); ++i) {
-    const QRect box = painter.boundingRect(QRect(40, 40 + i * kWordLine, 400, kWordLine), Qt::AlignLeft | Qt::AlignTop, first[i]);
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, first[i]);
-    read.push_back({box, first[i].toStdString(), 95, i, 0, kWordPixels});
-  }
+  std::vector<OcrWord> read = DrawWordsRead(painter, first, 40, 40);
   // The second column, below the first, is left unread.
   for (int i = 0; i < second.size(); ++i) painter.drawText(QPoint(40, 40 + (i + first.size() + 1) * kWordLine), second[i]);
   // A dashed frame down the right edge and specks are no print.
@@ -91,15 +98,10 @@ TEST(WordListReader, FindsPaleStruckWordsLeftUnread) {
   QFont face(QStringLiteral("DejaVu Sans"));
   face.setPixelSize(kWordPixels);
   painter.setFont(face);
-  std::vector<OcrWord> read;
   const QStringList found{QStringLiteral("BUCKRAM"), QStringLiteral("CHISELED"), QStringLiteral("KARMA")};
   const QStringList left{QStringLiteral("ANTHERS"), QStringLiteral("LOGGING")};
   painter.setPen(Qt::black);
-  for (int i = 0; i < left.size(); ++i) {
-    const QRect box = painter.boundingRect(QRect(40, 40 + i * kWordLine, 400, kWordLine), Qt::AlignLeft | Qt::AlignTop, left[i]);
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, left[i]);
-    read.push_back({box, left[i].toStdString(), 95, i, 0, kWordPixels});
-  }
+  const std::vector<OcrWord> read = DrawWordsRead(painter, left, 40, 40);
   painter.setPen(QPen(QColor(170, 170, 170), 2));
   for (int i = 0; i < found.size(); ++i) {
     const QRect box = painter.boundingRect(QRect(40, 200 + i * kWordLine, 400, kWordLine), Qt::AlignLeft | Qt::AlignTop, found[i]);
