@@ -15,6 +15,7 @@ namespace {
 constexpr double kLeastUnreadEdge = 0.4;      // an edge row with this share of cells unread is no part of the grid
 constexpr double kMostUnreadInside = 0.1;     // ... when at most this share of the other cells are
 constexpr int kBandLines = 2;                   // ... or, at least this many such lines at one edge
+constexpr double kAllUnread = 0.9;              // ... or one line with nearly all its cells unread (a row of word buttons)
 constexpr double kClearlyLessRead = 3;          // ... with this many times the share of unread cells of the rest
 constexpr double kOffCentre = 0.22;           // a grid letter's middle lies this near its cell's, in cells
 constexpr double kShorter = 0.7, kTaller = 1.4; // ... and a capital's height this near the grid's letters'
@@ -77,13 +78,15 @@ bool TrimUnreadEdges(GridLattice& lattice, std::vector<Glyph>& glyphs, CellLikel
     auto lineAt = [&](int e, int k) { return e < 2 ? (e == 0 ? Edge{k, k + 1, 0, cols} : Edge{rows - 1 - k, rows - k, 0, cols})
                                                    : (e == 2 ? Edge{0, rows, k, k + 1} : Edge{0, rows, cols - 1 - k, cols - k}); };
     auto unreadIn = [&](const Edge& edge) { return unread(edge.r0, edge.r1, edge.c0, edge.c1); };
-    // Several lines at an edge far less read than the rest of a grid that reads less well (a
-    // table of words below a scanned grid): they go too, all of them.
+    // Several lines at an edge, or one with nearly nothing read, far less read than the rest of a
+    // grid that reads less well (a table of words below a scanned grid, a row of word buttons
+    // below a grid whose I's read unsurely): they go too, all of them.
     auto unreadBand = [&](int e) {
       const int most = (e < 2 ? rows : cols) - kMinimumGridSize;
       int k = 0;
       while (k < most && unreadIn(lineAt(e, k)) >= kLeastUnreadEdge) ++k;
-      return k >= kBandLines && unreadIn(linesFrom(e, k)) >= kClearlyLessRead * unreadIn(linesAfter(e, k)) ? k : 0;
+      const double band = unreadIn(linesFrom(e, k));
+      return (k >= kBandLines || band >= kAllUnread) && band >= kClearlyLessRead * unreadIn(linesAfter(e, k)) ? k : 0;
     };
     for (int e = 0; e < 4 && !trimmed; ++e) {
       int& left = bandLeft[static_cast<std::size_t>(e)];

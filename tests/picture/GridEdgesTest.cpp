@@ -64,6 +64,7 @@ TEST(GridEdges, PrintBesideTheGridIsTakenOffAndTheGridsOwnEdgesStay) {
       {"a row of word buttons below a well-read grid", 13, 12, [](int r, int c) { return r == 12 && MostlyUnread(c); }, 12, 0},
       {"a table of words below a grid read less well", 26, 20, [](int r, int c) { return r >= 20 ? MostlyUnread(c) : Scattered(r, c, 2); }, 20, 0},
       {"a table of words above a grid read less well", 26, 20, [](int r, int c) { return r < 6 ? MostlyUnread(c) : Scattered(r, c, 2); }, 20, 6},
+      {"a row of word buttons below a grid read less well", 13, 12, [](int r, int c) { return r == 12 || Scattered(r, c, 2); }, 12, 0},
       {"a grid read less well whose last row reads worse", 20, 20,
        [](int r, int c) { return r == 19 ? c % 2 == 0 : Scattered(r, c, 2); }, 20, 0},
       {"a grid read less well whose last rows read a little worse", 20, 20,
