@@ -133,6 +133,7 @@ bool IsItemNumber(const QString& word) {
 constexpr double kWideGap = 1.6;
 // The most words an item holds: more make a sentence.
 constexpr qsizetype kLongestItem = 4;
+constexpr double kTallerPiece = 1.35, kShorterPiece = 0.7;  // pieces this much taller or shorter than the typical are no items
 
 // The lines cut into pieces, each piece one item as printed. The gap between words is measured
 // against the print's letters: a space is narrower than a letter (a typewriter's space is about one
@@ -411,6 +412,16 @@ std::vector<ListItem> ColumnOrder(const std::vector<ListItem>& items) {
   return ordered;
 }
 
+// The height of a piece's words as drawn: the middle of their boxes' heights.
+double InkHeightOf(const Piece& p) {
+  std::vector<double> heights;
+  for (const Word& w : p.Words) heights.push_back(w.Box.height());
+  return Median(heights);
+}
+
+// Whether a height lies far from the typical one (0: none known).
+bool OffSize(double height, double typical) { return typical > 0 && (height > kTallerPiece * typical || height < kShorterPiece * typical); }
+
 }  // namespace
 
 std::vector<ListItem> ListItemsOf(const ListText& text, const std::function<bool(const std::string&)>& inGrid) {
@@ -420,6 +431,9 @@ std::vector<ListItem> ListItemsOf(const ListText& text, const std::function<bool
   std::vector<double> itemHeights;
   for (const Piece& p : pieces) itemHeights.push_back(p.Height);
   const double typical = Median(itemHeights);
+  std::vector<double> inkHeights;
+  for (const Piece& p : pieces) inkHeights.push_back(InkHeightOf(p));
+  const double typicalInk = Median(inkHeights);
   // A one-letter word that begins three pieces or more is a box or circle read as a letter.
   std::map<QString, int> firsts;
   for (const Piece& p : pieces)
@@ -459,7 +473,10 @@ std::vector<ListItem> ListItemsOf(const ListText& text, const std::function<bool
   for (const Piece& p : pieces) {
     if (IsHeadingLine(lineWords[p.Words.front().Line])) continue;
     if (inRunningText(p)) continue;
-    if (typical > 0 && (p.Height > 1.35 * typical || p.Height < 0.7 * typical)) continue;  // titles, credits
+    // Titles and credits are printed larger or smaller than the items: by the engine's line
+    // heights and by the words' own boxes alike (a column of capitals read as lines of its own gets
+    // lines lower than the list's others).
+    if (OffSize(p.Height, typical) && OffSize(InkHeightOf(p), typicalInk)) continue;
     if (p.Confidence < 40 || p.Running) continue;  // pictures and logos read as letters; articles
     if (p.Words.size() == 1 && IsLeader(p.Words.front().Text)) continue;  // a number parted from its item
     const QStringList words = ItemWords(p, markLetters);

@@ -98,5 +98,27 @@ TEST(ListItems, TakesItemsAsPagesPrintThem) {
   }
 }
 
+// The engine may read a column of capitals as lines of their own, with lower line heights than
+// it gives the list's other lines: its words' own boxes, as high as the others', keep them items.
+// A credit printed smaller stays out.
+TEST(ListItems, AColumnReadAsLinesOfItsOwnKeepsItsItems) {
+  ListText text;
+  AddLine(text.Words, 0, 40, {"CLAM", "@300", "WAVE", "@600", "ANCHOR"});
+  AddLine(text.Words, 1, 40, {"CRAB", "@300", "CORAL", "@600", "OYSTER"});
+  AddLine(text.Words, 2, 40, {"REEF", "@300", "SQUID", "@600", "TURTLE"});
+  for (OcrWord& word : text.Words) word.RowHeight = 2 * kHeight;
+  AddLine(text.Words, 3, 900, {"LOBSTER"});
+  AddLine(text.Words, 4, 900, {"SEAHORSE"});
+  AddLine(text.Words, 5, 900, {"STARFISH"});
+  const std::size_t listWords = text.Words.size();
+  AddLine(text.Words, 6, 40, {"Classroom", "Printables"});
+  for (std::size_t i = listWords; i < text.Words.size(); ++i) {
+    text.Words[i].Box.setHeight(kHeight / 2);
+    text.Words[i].RowHeight = kHeight / 2;
+  }
+  EXPECT_EQ(SortedAnswers(text), (std::vector<std::string>{"ANCHOR", "CLAM", "CORAL", "CRAB", "LOBSTER", "OYSTER", "REEF", "SEAHORSE",
+                                                           "SQUID", "STARFISH", "TURTLE", "WAVE"}));
+}
+
 }  // namespace
 }  // namespace glimmerset::picture
