@@ -31,39 +31,47 @@ void CutLine(std::vector<T>& cells, int rows, int cols, bool row, int index, std
   cells = std::move(kept);
 }
 
+// For each cell of the lattice, whether it reads as part of the grid: it holds a letter read
+// surely, of about the grid's letters' height, in the middle of its cell (the words of a game's
+// buttons below a grid are smaller letters that keep their own spacing).
+std::vector<char> CellsReadAsGrid(const GridLattice& lattice, const std::vector<Glyph>& glyphs, const LetterReading& letters) {
+  std::vector<double> heights;
+  for (int r = 1; r + 1 < lattice.Rows; ++r)
+    for (int c = 1; c + 1 < lattice.Cols; ++c)
+      if (!glyphs[static_cast<std::size_t>(r * lattice.Cols + c)].IsEmpty())
+        heights.push_back(glyphs[static_cast<std::size_t>(r * lattice.Cols + c)].Box.height());
+  const double height = heights.empty() ? 0 : Median(heights);
+  std::vector<char> read(glyphs.size(), 0);
+  for (int r = 0; r < lattice.Rows; ++r)
+    for (int c = 0; c < lattice.Cols; ++c) {
+      const std::size_t i = static_cast<std::size_t>(r * lattice.Cols + c);
+      const CellReading& cell = letters.Cells[i];
+      if (!cell.Letter || cell.Uncertain) continue;
+      const QRect& box = glyphs[i].Box;
+      const QPointF off = QRectF(box).center() - QPointF((c + 0.5) * kCellPixels, (r + 0.5) * kCellPixels);
+      // Small letters stand at heights of their own (x, h, g): there only the place counts.
+      const bool tall = letters.Small || (box.height() >= kShorter * height && box.height() <= kTaller * height);
+      read[i] = std::abs(off.x()) <= kOffCentre * kCellPixels && std::abs(off.y()) <= kOffCentre * kCellPixels && tall;
+    }
+  return read;
+}
+
 }  // namespace
 
 bool TrimUnreadEdges(GridLattice& lattice, std::vector<Glyph>& glyphs, CellLikelihoods& likelihoods, LetterReading& letters) {
-  // A cell reads as part of the grid when it holds a letter read surely, of about the grid's
-  // letters' height, in the middle of its cell (the words of a game's buttons below a grid are
-  // smaller letters that keep their own spacing).
-  auto partOfGrid = [&](int r, int c, double height) {
-    const std::size_t i = static_cast<std::size_t>(r * lattice.Cols + c);
-    const CellReading& cell = letters.Cells[i];
-    if (!cell.Letter || cell.Uncertain) return false;
-    const QRect& box = glyphs[i].Box;
-    const QPointF off = QRectF(box).center() - QPointF((c + 0.5) * kCellPixels, (r + 0.5) * kCellPixels);
-    // Small letters stand at heights of their own (x, h, g): there only the place counts.
-    const bool tall = letters.Small || (box.height() >= kShorter * height && box.height() <= kTaller * height);
-    return std::abs(off.x()) <= kOffCentre * kCellPixels && std::abs(off.y()) <= kOffCentre * kCellPixels && tall;
-  };
-  auto unread = [&](int r0, int r1, int c0, int c1) {
-    std::vector<double> heights;
-    for (int r = 1; r + 1 < lattice.Rows; ++r)
-      for (int c = 1; c + 1 < lattice.Cols; ++c)
-        if (!glyphs[static_cast<std::size_t>(r * lattice.Cols + c)].IsEmpty())
-          heights.push_back(glyphs[static_cast<std::size_t>(r * lattice.Cols + c)].Box.height());
-    const double height = heights.empty() ? 0 : Median(heights);
-    int none = 0, all = 0;
-    for (int r = r0; r < r1; ++r)
-      for (int c = c0; c < c1; ++c) ++all, none += partOfGrid(r, c, height) ? 0 : 1;
-    return all ? static_cast<double>(none) / all : 0.0;
-  };
   bool any = false;
   std::array<int, 4> bandLeft{};  // lines of an unread band still to go at each edge
   for (bool trimmed = true; trimmed && lattice.Rows > kMinimumGridSize && lattice.Cols > kMinimumGridSize;) {
     const int rows = lattice.Rows, cols = lattice.Cols;
     trimmed = false;
+    const std::vector<char> read = CellsReadAsGrid(lattice, glyphs, letters);
+    // The share of the cells in rows r0 to r1 and columns c0 to c1 (each end excluded) unread.
+    auto unread = [&](int r0, int r1, int c0, int c1) {
+      int none = 0, all = 0;
+      for (int r = r0; r < r1; ++r)
+        for (int c = c0; c < c1; ++c) ++all, none += read[static_cast<std::size_t>(r * cols + c)] ? 0 : 1;
+      return all ? static_cast<double>(none) / all : 0.0;
+    };
     const bool insideRead = unread(1, rows - 1, 1, cols - 1) <= kMostUnreadInside;
     struct Edge {
       int r0, r1, c0, c1;
