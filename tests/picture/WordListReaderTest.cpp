@@ -17,14 +17,15 @@ namespace {
 constexpr int kWordPixels = 30;  // the words' letters, in pixels
 constexpr int kWordLine = 45;    // from line to line
 
-// Draws the words one under the other from (left, top) in the painter's face and pen, each as
-// the engine would read it: its box, its line.
-std::vector<OcrWord> DrawWordsRead(QPainter& painter, const QStringList& words, int left, int top) {
+// Draws the words in the painter's face and pen from first on, each step further on (one under
+// the other, or side by side on one line), each as the engine would read it: its box, its line.
+std::vector<OcrWord> DrawWordsRead(QPainter& painter, const QStringList& words, QPoint first, QPoint step = QPoint(0, kWordLine)) {
   std::vector<OcrWord> read;
+  const int width = step.x() > 0 ? step.x() : 400;
   for (int i = 0; i < words.size(); ++i) {
-    const QRect box = painter.boundingRect(QRect(left, top + i * kWordLine, 400, kWordLine), Qt::AlignLeft | Qt::AlignTop, words[i]);
+    const QRect box = painter.boundingRect(QRect(first + i * step, QSize(width, kWordLine)), Qt::AlignLeft | Qt::AlignTop, words[i]);
     painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, words[i]);
-    read.push_back({box, words[i].toStdString(), 95, i, 0, kWordPixels});
+    read.push_back({box, words[i].toStdString(), 95, step.y() > 0 ? i : 0, 0, kWordPixels});
   }
   return read;
 }
@@ -40,7 +41,7 @@ TEST(WordListReader, FindsPrintTheEngineLeftUnread) {
   QFont face(QStringLiteral("DejaVu Sans"));
   face.setPixelSize(kWordPixels);
   painter.setFont(face);
-  std::vector<OcrWord> read = DrawWordsRead(painter, first, 40, 40);
+  std::vector<OcrWord> read = DrawWordsRead(painter, first, QPoint(40, 40));
   // The second column, below the first, is left unread.
   for (int i = 0; i < second.size(); ++i) painter.drawText(QPoint(40, 40 + (i + first.size() + 1) * kWordLine), second[i]);
   // A dashed frame down the right edge and specks are no print.
@@ -73,13 +74,8 @@ TEST(WordListReader, FindsPrintRunTogetherLeftUnread) {
   face.setBold(true);
   face.setLetterSpacing(QFont::AbsoluteSpacing, -3);
   painter.setFont(face);
-  std::vector<OcrWord> read;
   const QStringList title{QStringLiteral("BIRDS"), QStringLiteral("OF"), QStringLiteral("THE"), QStringLiteral("SHORE")};
-  for (int i = 0; i < title.size(); ++i) {
-    const QRect box = painter.boundingRect(QRect(40 + 150 * i, 40, 150, kWordLine), Qt::AlignLeft | Qt::AlignTop, title[i]);
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, title[i]);
-    read.push_back({box, title[i].toStdString(), 95, 0, 0, kWordPixels});
-  }
+  const std::vector<OcrWord> read = DrawWordsRead(painter, title, QPoint(40, 40), QPoint(150, 0));
   const QStringList items{QStringLiteral("PELICAN"), QStringLiteral("SPARROW")};
   for (int i = 0; i < items.size(); ++i) painter.drawText(QPoint(40, 200 + kWordLine * i), items[i]);
   painter.end();
@@ -101,7 +97,7 @@ TEST(WordListReader, FindsPaleStruckWordsLeftUnread) {
   const QStringList found{QStringLiteral("BUCKRAM"), QStringLiteral("CHISELED"), QStringLiteral("KARMA")};
   const QStringList left{QStringLiteral("ANTHERS"), QStringLiteral("LOGGING")};
   painter.setPen(Qt::black);
-  const std::vector<OcrWord> read = DrawWordsRead(painter, left, 40, 40);
+  const std::vector<OcrWord> read = DrawWordsRead(painter, left, QPoint(40, 40));
   painter.setPen(QPen(QColor(170, 170, 170), 2));
   for (int i = 0; i < found.size(); ++i) {
     const QRect box = painter.boundingRect(QRect(40, 200 + i * kWordLine, 400, kWordLine), Qt::AlignLeft | Qt::AlignTop, found[i]);
