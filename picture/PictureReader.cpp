@@ -131,7 +131,7 @@ std::vector<GridLattice> FoundLattices(const GreyImage& working, std::vector<Blo
   // table, a printed screenshot) are holes in one dark shape: they are looked for turned over.
   if (found.empty()) {
     GreyImage turned = working;
-    for (std::uint8_t& p : turned.Pixels) p = static_cast<std::uint8_t>(255 - p);
+    TurnOver(turned);
     const GreyImage turnedEvened = EvenedOut(turned);
     if (std::optional<GridLattice> lattice = latticeIn(DarkerThan(turnedEvened, InkThreshold(turnedEvened) + 1))) found.push_back(*lattice);
   }

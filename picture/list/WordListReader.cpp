@@ -122,9 +122,6 @@ void WhitenTable(GreyImage& page) {
     }
 }
 
-void InvertGrey(GreyImage& image) {
-  for (auto& p : image.Pixels) p = static_cast<std::uint8_t>(255 - p);
-}
 
 // The height most pieces of ink share, give or take a pixel: the letters' (the median is pulled
 // away where a frame's dashes and pictures are many); 0 for none.
@@ -243,7 +240,7 @@ ListText ListPageOf(const GreyImage& source, const Homography& toSource, int row
   const int gy1 = std::min(page.Height, static_cast<int>((rows - 0.5 + kGridMargin - region.top()) * perCell) + 1);
   const QRect grid(QPoint(gx0, gy0), QPoint(gx1 - 1, gy1 - 1));
   // A dark page (an app's dark screen) has light print: it is turned over first.
-  if (DarkScreen(page, grid)) InvertGrey(page);
+  if (DarkScreen(page, grid)) TurnOver(page);
   WhitenTable(page);
   // The engine reads the letters' grey edges better than a threshold's steps: the page is evened
   // out and stretched so its paper is pure white (as the blanked grid is, or the engine takes

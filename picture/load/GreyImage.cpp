@@ -89,9 +89,12 @@ GreyImage GreyOf(const QImage& image) {
   // Paper covers most of a page: when nearly all pixels are dark and no paper shows among the
   // light ones (a dark screen, not a page photographed on a dark table), the ink is the light part.
   const auto dark = static_cast<std::size_t>(std::count_if(result.Pixels.begin(), result.Pixels.end(), [](std::uint8_t p) { return p < kMiddleGrey; }));
-  if (dark * 4 > result.Pixels.size() * 3 && !HoldsPaper(result))
-    for (auto& p : result.Pixels) p = static_cast<std::uint8_t>(255 - p);
+  if (dark * 4 > result.Pixels.size() * 3 && !HoldsPaper(result)) TurnOver(result);
   return result;
+}
+
+void TurnOver(GreyImage& image) {
+  for (auto& p : image.Pixels) p = static_cast<std::uint8_t>(255 - p);
 }
 
 GreyImage ShrunkBy(const GreyImage& image, int factor) {

@@ -45,6 +45,8 @@ GreyImage GreyOf(const QImage& image);
 // on a dark table, however dim), rather than only strokes and small light shapes (the letters of
 // a dark screen).
 bool HoldsPaper(const GreyImage& grey);
+// Turns the picture over: dark becomes light and light dark.
+void TurnOver(GreyImage& image);
 // Shrunk by a whole factor, each pixel the mean of a factor by factor square.
 GreyImage ShrunkBy(const GreyImage& image, int factor);
 // The level that best splits the picture's histogram into a dark and a light part (Otsu): the
