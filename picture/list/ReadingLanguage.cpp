@@ -18,7 +18,7 @@ struct Telltale {
   double Weight;
 };
 constexpr Telltale kTelltales[] = {
-    {U'Ä', "de", 1}, {U'Ö', "de", 1}, {U'Ü', "de", 0.7}, {U'Ü', "es", 0.3},
+    {U'Ä', "de", 1}, {U'Ö', "de", 1}, {U'ẞ', "de", 1}, {U'Ü', "de", 0.7}, {U'Ü', "es", 0.3},
     {U'À', "fr", 1}, {U'Â', "fr", 1}, {U'Æ', "fr", 1},   {U'Ç', "fr", 1},   {U'È', "fr", 1}, {U'Ê', "fr", 1},
     {U'Ë', "fr", 1}, {U'Î', "fr", 1}, {U'Ï', "fr", 1},   {U'Ô', "fr", 1},   {U'Œ', "fr", 1}, {U'Ù', "fr", 1},
     {U'Û', "fr", 1}, {U'Ÿ', "fr", 1}, {U'É', "fr", 0.5}, {U'É', "es", 0.5}, {U'Á', "es", 1}, {U'Í', "es", 1},
@@ -33,7 +33,7 @@ const std::vector<ReadingLanguage>& ReadingLanguages() {
   static const std::vector<ReadingLanguage> languages{
       {QStringLiteral("en"), QStringLiteral("eng"), QStringLiteral("tesseract-ocr-eng"), kLatin,
        QT_TRANSLATE_NOOP("PictureReader", "English")},
-      {QStringLiteral("de"), QStringLiteral("deu"), QStringLiteral("tesseract-ocr-deu"), kLatin + QStringLiteral("ÄÖÜ"),
+      {QStringLiteral("de"), QStringLiteral("deu"), QStringLiteral("tesseract-ocr-deu"), kLatin + QStringLiteral("ÄÖÜẞ"),
        QT_TRANSLATE_NOOP("PictureReader", "German")},
       {QStringLiteral("fr"), QStringLiteral("fra"), QStringLiteral("tesseract-ocr-fra"), kLatin + QStringLiteral("ÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸ"),
        QT_TRANSLATE_NOOP("PictureReader", "French")},

@@ -337,9 +337,10 @@ void ExpectReadBack(const PageCase& c) {
   EXPECT_EQ(reading.Answers, puzzle.Answers);
 }
 
-// Pages the recognizer reads in alphabets of every kind, and a grid of three round letters
-// photographed: each read back to the exact grid and list.
-TEST(PictureReader, ReadsPagesInOtherAlphabetsAndOfRoundLetters) {
+// Pages the recognizer reads in alphabets of every kind, a grid of three round letters
+// photographed and a serif worksheet with its letters boxed: each read back to the exact grid
+// and list.
+TEST(PictureReader, ReadsPagesOfEveryAlphabetAndKind) {
   const PageCase cases[] = {
       {"D, G and O only, photographed", {"DOG", "GOD", "GOOD", "DODO", "GOGO"}, "DGO",
        [](PictureLayout& l) { l.Perspective = true; }, {}},
@@ -347,6 +348,11 @@ TEST(PictureReader, ReadsPagesInOtherAlphabetsAndOfRoundLetters) {
        QStringLiteral("el")},
       {"Russian", {"СОЛНЦЕ", "МОРЕ", "ГОРА", "РЫБА", "ДЕРЕВО", "ЖУРАВЛЬ"}, "АБВГДЕЖЗИКЛМНОПРСТУФХЦЧШЫЭЮЯ", [](PictureLayout&) {},
        QStringLiteral("ru")},
+      // Its language guessed: ẞ, which this face draws like the small ß, is a German letter.
+      {"German with the capital sharp s", {"STRAẞE", "FUẞBALL", "GRÜẞE", "MAẞ", "KÄSE", "BRÜCKE"}, "ABDEFGHIKLMNORSTUWÄÖÜẞ",
+       [](PictureLayout&) {}, {}},
+      {"serif worksheet, boxed", kAnimalsAndPhrases, std::string(kGridAlphabet),
+       [](PictureLayout& l) { l.Family = QStringLiteral("Liberation Serif"), l.RuledCells = true; }, {}},
   };
   for (const PageCase& c : cases) ExpectReadBack(c);
 }
@@ -440,18 +446,13 @@ TEST(PictureReader, RefusesAGridOfDigits) {
   }
 }
 
-// Pages the recognizer does not yet read exactly: a serif worksheet's boxed grid, small
-// monospace and typewriter letters scanned, and the capital sharp s. Run with --gtest_also_run_disabled_tests.
+// Pages the recognizer does not yet read exactly: small monospace and typewriter letters scanned. Run with --gtest_also_run_disabled_tests.
 TEST(PictureReader, DISABLED_ReadsThePagesItStillMisreads) {
   const PageCase cases[] = {
-      {"serif worksheet, boxed", kAnimalsAndPhrases, std::string(kGridAlphabet),
-       [](PictureLayout& l) { l.Family = QStringLiteral("Liberation Serif"), l.RuledCells = true; }, {}},
       {"small monospace letters, scanned", kAnimalsAndPhrases, std::string(kGridAlphabet),
-       [](PictureLayout& l) { l.Family = QStringLiteral("DejaVu Sans Mono"), l.SmallLetters = true; }, {}, true},
+       [](PictureLayout& l) { l.Family = QStringLiteral("DejaVu Sans Mono"), l.SmallLetters = true, l.CellPixels = 80; }, {}, true},
       {"small typewriter letters, scanned", kAnimalsAndPhrases, std::string(kGridAlphabet),
-       [](PictureLayout& l) { l.Family = QStringLiteral("Courier Prime"), l.SmallLetters = true; }, {}, true},
-      {"German with the capital sharp s", {"STRAẞE", "FUẞBALL", "GRÜẞE", "MAẞ", "KÄSE", "BRÜCKE"}, "ABDEFGHIKLMNORSTUWÄÖÜẞ",
-       [](PictureLayout&) {}, QStringLiteral("de")},
+       [](PictureLayout& l) { l.Family = QStringLiteral("Courier Prime"), l.SmallLetters = true, l.CellPixels = 80; }, {}, true},
   };
   for (const PageCase& c : cases) ExpectReadBack(c);
 }
