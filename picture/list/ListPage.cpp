@@ -107,6 +107,34 @@ void RemoveLongLines(GreyImage& page, double textHeight) {
   }
 }
 
+// Of the letters' height: a speck is no wider or higher than this, ...
+constexpr double kSpeckSize = 0.2;
+// ... and stands at least this far beside the print, or this far above or below it.
+constexpr double kSpeckApart = 0.15, kSpeckApartAbove = 0.7;
+
+void RemoveSpecks(GreyImage& page, double textHeight) {
+  const Labelled parts = FindComponents(DarkerThan(page, kLightPrint), true);
+  const double most = kSpeckSize * textHeight;
+  std::vector<char> speck(parts.Blobs.size(), 0);
+  for (std::size_t label = 0; label < parts.Blobs.size(); ++label)
+    speck[label] = parts.Blobs[label].Width() <= most && parts.Blobs[label].Height() <= most;
+  const int beside = static_cast<int>(std::ceil(kSpeckApart * textHeight)), above = static_cast<int>(std::ceil(kSpeckApartAbove * textHeight));
+  // Whether print (a piece larger than a speck) lies near one: beside it, or right above or
+  // below it (the letter it is the dot or accent of).
+  auto printNear = [&](const Blob& b) {
+    const int top = std::max(0, b.Top - above), bottom = std::min(page.Height - 1, b.Bottom + above);
+    for (int y = top; y <= bottom; ++y) {
+      const bool level = y >= b.Top - beside && y <= b.Bottom + beside;
+      const int from = std::max(0, level ? b.Left - beside : b.Left - 1), to = std::min(page.Width - 1, level ? b.Right + beside : b.Right + 1);
+      for (int x = from; x <= to; ++x)
+        if (const int other = LabelAt(parts, page.Width, x, y); other >= 0 && !speck[static_cast<std::size_t>(other)]) return true;
+    }
+    return false;
+  };
+  for (std::size_t label = 0; label < parts.Blobs.size(); ++label)
+    if (speck[label] && !printNear(parts.Blobs[label])) Erase(page, parts, static_cast<int>(label));
+}
+
 // Letter heights between a mark and its item at the most.
 constexpr double kFarthestItem = 3;
 

@@ -21,6 +21,10 @@ void TurnButtonsOver(GreyImage& page, double textHeight);
 // Frames, rules and underlines: pieces of ink far longer than a letter and thin.
 void RemoveLongLines(GreyImage& page, double textHeight);
 
+// Specks (a scan's dust, a photo's grain): pieces of ink far smaller than a letter that stand
+// apart from the print, neither over nor under a letter (its dot or accent) nor close beside one.
+void RemoveSpecks(GreyImage& page, double textHeight);
+
 // Check boxes, radio circles, ticks, bullets and dashes: three or more alike marks, none larger than
 // a letter and a half of the words beside them, each standing a space apart from the word after
 // it, first on its line (or, small, between the words of a paragraph). Returns where they stood.

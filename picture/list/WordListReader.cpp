@@ -257,6 +257,7 @@ ListText ListPageOf(const GreyImage& source, const Homography& toSource, int row
   const double textHeight = letter * perCell;
   TurnButtonsOver(page, textHeight);
   RemoveLongLines(page, textHeight);
+  RemoveSpecks(page, textHeight);
   ListText text;
   text.Marks = RemoveItemMarks(page, textHeight);
   text.Page = std::move(page);

@@ -145,5 +145,43 @@ TEST(ListPage, TurnsButtonsOverButNoBoldLetters) {
   EXPECT_EQ(page.At(button.left() + 20, button.center().y()), 255) << "the button's own shape is not paper";
 }
 
+// A scan's dust goes, wherever it lies between the words; the dots, accents, commas and
+// semicolons of the words themselves stay, though their dots are as small. (A full stop set a
+// little apart may go with the dust: a list is no worse without it.)
+TEST(ListPage, TakesOutSpecksButNoDotsOrPunctuation) {
+  constexpr int kTextHeight = 30;
+  QImage picture(900, 240, QImage::Format_Grayscale8);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(40);
+  painter.setFont(font);
+  const QRect words(20, 20, 860, 90);
+  painter.drawText(words, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("mäuse, kiwi; zebra ñandú, égée; jïbe"));
+  painter.end();
+  GreyImage page(picture.width(), picture.height(), 255);
+  for (int y = 0; y < page.Height; ++y)
+    for (int x = 0; x < page.Width; ++x) page.At(x, y) = static_cast<std::uint8_t>(qGray(picture.pixel(x, y)));
+  auto darkIn = [&](const QRect& area) {
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) dark += page.At(x, y) < kLightPrint;
+    return dark;
+  };
+  const int printed = darkIn(words);
+  // Dust of one to four pixels across, below the words and between their lines' reach.
+  const QRect dusty(0, 130, page.Width, 100);
+  for (int k = 0; k < 60; ++k) {
+    const int side = 1 + k % 4, x = 10 + (k * 137) % 860, y = dusty.top() + 5 + (k * 53) % 85;
+    for (int dy = 0; dy < side; ++dy)
+      for (int dx = 0; dx < side; ++dx) page.At(x + dx, y + dy) = static_cast<std::uint8_t>(k % 2 ? 0 : 90);
+  }
+  ASSERT_GT(darkIn(dusty), 60);
+  RemoveSpecks(page, kTextHeight);
+  EXPECT_EQ(darkIn(dusty), 0) << "dust was left";
+  EXPECT_EQ(darkIn(words), printed) << "part of the words was taken for dust";
+}
+
 }  // namespace
 }  // namespace glimmerset::picture
