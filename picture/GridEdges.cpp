@@ -111,7 +111,7 @@ bool TrimUnreadEdges(GridLattice& lattice, std::vector<Glyph>& glyphs, CellLikel
       CutLine(likelihoods.Values, rows, cols, row, index, likelihoods.Classes);
       (row ? lattice.Rows : lattice.Cols) -= 1;
       if (first) {
-        lattice.ToImage = lattice.ToImage.After(Homography({1, 0, row ? 0.0 : 1.0, 0, 1, row ? 1.0 : 0.0, 0, 0, 1}));
+        lattice.Move(Homography({1, 0, row ? 0.0 : 1.0, 0, 1, row ? 1.0 : 0.0, 0, 0, 1}));
         // The glyphs keep their place in the upright grid, which now starts a cell later.
         for (Glyph& glyph : glyphs) {
           const QPoint by(row ? 0 : -kCellPixels, row ? -kCellPixels : 0);

@@ -56,7 +56,7 @@ GridLattice TurnedLattice(const GridLattice& lattice, int turns) {
   if (turns == 1) m = {0, 1, 0, -1, 0, rows, 0, 0, 1};
   if (turns == 2) m = {-1, 0, cols, 0, -1, rows, 0, 0, 1};
   if (turns == 3) m = {0, -1, cols, 1, 0, 0, 0, 0, 1};
-  turned.ToImage = lattice.ToImage.After(Homography(m));
+  turned.Move(Homography(m));
   if (turns % 2) std::swap(turned.Rows, turned.Cols);
   return turned;
 }
@@ -155,15 +155,15 @@ PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownS
   // upside down (or by more than 45 degrees) is read with its letters turned: the turn under
   // which the recognizer reads its glyphs most surely is the page's.
   std::optional<GridLattice> lattice;
-  Homography toSource;
+  CellMap toSource = Homography();
   std::vector<Glyph> glyphs;
   Orientation orientation;
   for (GridLattice candidate : candidates) {
-    Homography candidateToSource = Homography::Scaling(shrink, shrink).After(candidate.ToImage);
+    CellMap candidateToSource = candidate.Map().Scaled(shrink);
     std::vector<Glyph> candidateGlyphs = GridGlyphs(grey, candidateToSource, candidate.Rows, candidate.Cols);
     if (const std::optional<GridLattice> undoubled = UndoubledLattice(candidate, candidateGlyphs)) {
       candidate = *undoubled;
-      candidateToSource = Homography::Scaling(shrink, shrink).After(candidate.ToImage);
+      candidateToSource = candidate.Map().Scaled(shrink);
       candidateGlyphs = GridGlyphs(grey, candidateToSource, candidate.Rows, candidate.Cols);
     }
     const Orientation candidateOrientation = UprightTurns(candidateGlyphs, candidate.Cols, kCellPixels);
@@ -174,7 +174,7 @@ PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownS
   Step(control, 40);
   if (const int turns = orientation.Turns) {
     lattice = TurnedLattice(*lattice, turns);
-    toSource = Homography::Scaling(shrink, shrink).After(lattice->ToImage);
+    toSource = lattice->Map().Scaled(shrink);
     glyphs = GridGlyphs(grey, toSource, lattice->Rows, lattice->Cols);
   }
   Step(control, 50);
@@ -183,10 +183,10 @@ PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownS
   // tells the language.
   LetterReading letters = ReadCellLetters(likelihoods, glyphs, lattice->Cols, kCellPixels, control.Language.isEmpty() ? QString() : given.Capitals);
   Step(control, 60);
-  if (TrimUnreadEdges(*lattice, glyphs, likelihoods, letters)) toSource = Homography::Scaling(shrink, shrink).After(lattice->ToImage);
+  if (TrimUnreadEdges(*lattice, glyphs, likelihoods, letters)) toSource = lattice->Map().Scaled(shrink);
   Step(control, 65);
   const int rows = lattice->Rows, cols = lattice->Cols;
-  ListText list = ListPageOf(grey, toSource, rows, cols, blobs, shrink);
+  ListText list = ListPageOf(grey, toSource.Flat(), rows, cols, blobs, shrink);
   const std::vector<QRect> pageMarks = list.Marks;
   Step(control, 70);
   ReadList(*engine, list, pageMarks, glyphs, letters, control.Cancelled);
@@ -225,7 +225,7 @@ PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownS
   reading.Found = check.Found;
   reading.Repairs = check.Repairs;
   reading.Picture = std::move(shown);
-  reading.CellToPicture = Homography::Scaling(shownScale, shownScale).After(toSource);
+  reading.CellToPicture = Homography::Scaling(shownScale, shownScale).After(toSource.Flat());
   Step(control, 100);
   return reading;
 }

@@ -42,8 +42,7 @@ std::optional<GridLattice> UndoubledLattice(const GridLattice& lattice, const st
     int& lines = rows ? undoubled.Rows : undoubled.Cols;
     lines = (lines - kept + 1) / 2;
     // Line k of the grid is line 2k + kept of the lattice.
-    undoubled.ToImage = undoubled.ToImage.After(rows ? Homography({1, 0, 0, 0, 2, double(kept), 0, 0, 1})
-                                                     : Homography({2, 0, double(kept), 0, 1, 0, 0, 0, 1}));
+    undoubled.Move(rows ? Homography({1, 0, 0, 0, 2, double(kept), 0, 0, 1}) : Homography({2, 0, double(kept), 0, 1, 0, 0, 0, 1}));
     changed = true;
   }
   if (!changed) return std::nullopt;

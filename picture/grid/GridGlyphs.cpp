@@ -40,7 +40,7 @@ int LetterThreshold(const GreyImage& evened, const std::vector<Glyph>& glyphs, i
 
 }  // namespace
 
-std::vector<Glyph> GridGlyphs(const GreyImage& grey, const Homography& cellToSource, int rows, int cols) {
+std::vector<Glyph> GridGlyphs(const GreyImage& grey, const CellMap& cellToSource, int rows, int cols) {
   const GreyImage upright = Rectify(grey, cellToSource, QRectF(-0.5, -0.5, cols, rows), kCellPixels);
   const GreyImage evened = EvenedOut(upright);
   const int threshold = InkThreshold(evened);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "picture/grid/CellGlyphs.h"
-#include "picture/grid/Homography.h"
+#include "picture/grid/CellMap.h"
 #include "picture/load/GreyImage.h"
 
 namespace glimmerset::picture {
@@ -18,6 +18,6 @@ namespace glimmerset::picture {
 inline constexpr int kCellPixels = 48;
 
 // cellToSource maps a cell's (column, row) to its centre in grey.
-std::vector<Glyph> GridGlyphs(const GreyImage& grey, const Homography& cellToSource, int rows, int cols);
+std::vector<Glyph> GridGlyphs(const GreyImage& grey, const CellMap& cellToSource, int rows, int cols);
 
 }  // namespace glimmerset::picture

@@ -445,6 +445,21 @@ bool TrimStrayEdges(const std::vector<Mark>& marks, double letterHeight, std::ma
   return true;
 }
 
+// A curled page's bend: how its letters stray from the lattice's flat map, where they do so
+// smoothly across the grid.
+// first: the lattice's first cell among the places.
+Bend BendOf(const std::vector<Mark>& marks, const std::map<int, Cell>& places, const GridLattice& lattice, const Cell& first) {
+  const std::optional<Homography> toGrid = lattice.ToImage.Inverted();
+  if (!toGrid) return {};
+  std::vector<QPointF> letters, cells;
+  for (const auto& [i, cell] : places) {
+    const Mark& m = marks[static_cast<std::size_t>(i)];
+    letters.push_back(toGrid->Map(m.X, m.Y));
+    cells.emplace_back(cell.Col - first.Col, cell.Row - first.Row);
+  }
+  return Bend::Fit(letters, cells, lattice.Rows, lattice.Cols);
+}
+
 }  // namespace
 
 std::optional<GridLattice> FindLattice(const std::vector<Blob>& blobs, int width, int height, const BinaryImage* ink) {
@@ -475,6 +490,7 @@ std::optional<GridLattice> FindLattice(const std::vector<Blob>& blobs, int width
       lattice.Cols > kMaximumGridSize)
     return std::nullopt;
   lattice.ToImage = fit->After(Homography({1, 0, static_cast<double>(b.MinCol), 0, 1, static_cast<double>(b.MinRow), 0, 0, 1}));
+  lattice.Curl = BendOf(marks, places, lattice, Cell{b.MinCol, b.MinRow});
   return lattice;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "picture/load/Components.h"
+#include "picture/grid/CellMap.h"
 #include "picture/grid/Homography.h"
 
 namespace glimmerset::picture {
@@ -21,7 +22,14 @@ namespace glimmerset::picture {
 struct GridLattice {
   int Rows = 0;
   int Cols = 0;
-  Homography ToImage;    // (column, row) of a cell centre -> picture position
+  Homography ToImage;    // (column, row) of a cell centre -> picture position, as on a flat page
+  Bend Curl;             // a curled page's bend, in the lattice as found
+  Homography ToFound;    // (column, row) -> the lattice as found
+
+  // The lattice's points moved: (column, row) of the moved lattice -> this lattice's.
+  void Move(const Homography& to) { ToImage = ToImage.After(to), ToFound = ToFound.After(to); }
+  // Where each point of the grid lies in the picture, the bend included.
+  CellMap Map() const { return CellMap(ToImage, Curl, ToFound); }
 };
 
 inline constexpr int kMinimumGridSize = 3;

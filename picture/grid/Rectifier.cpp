@@ -70,4 +70,36 @@ GreyImage Rectify(const GreyImage& source, const Homography& toSource, const QRe
   return result;
 }
 
+GreyImage Rectify(const GreyImage& source, const CellMap& toSource, const QRectF& region, double pixelsPerCell) {
+  if (!toSource.Curled()) return Rectify(source, toSource.Flat(), region, pixelsPerCell);
+  const int width = std::max(1, static_cast<int>(std::lround(region.width() * pixelsPerCell)));
+  const int height = std::max(1, static_cast<int>(std::lround(region.height() * pixelsPerCell)));
+  GreyImage result(width, height);
+  const double ratio = SourcePitch(toSource.Flat(), region.center().x(), region.center().y()) / pixelsPerCell;
+  const int samples = std::clamp(static_cast<int>(std::lround(ratio)), 1, 4);
+  const double step = 1.0 / (pixelsPerCell * samples);
+  // The bend changes little over a pixel: each pixel's samples lie around its own middle's
+  // place, a pixel of the result apart in the picture as the flat map puts them.
+  const auto& m = toSource.Flat().Matrix();
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const double u = region.left() + (x + 0.5) / pixelsPerCell, v = region.top() + (y + 0.5) / pixelsPerCell;
+      const QPointF at = toSource.Map(u, v);
+      const double w = m[6] * u + m[7] * v + m[8];
+      // The flat map's steps in the picture for a step along the result's row and column.
+      const double ax = w != 0 ? (m[0] - m[6] * (m[0] * u + m[1] * v + m[2]) / w) / w : 0;
+      const double ay = w != 0 ? (m[3] - m[6] * (m[3] * u + m[4] * v + m[5]) / w) / w : 0;
+      const double bx = w != 0 ? (m[1] - m[7] * (m[0] * u + m[1] * v + m[2]) / w) / w : 0;
+      const double by = w != 0 ? (m[4] - m[7] * (m[3] * u + m[4] * v + m[5]) / w) / w : 0;
+      float sum = 0;
+      for (int sy = 0; sy < samples; ++sy)
+        for (int sx = 0; sx < samples; ++sx) {
+          const double du = (sx + 0.5) * step - 0.5 / pixelsPerCell, dv = (sy + 0.5) * step - 0.5 / pixelsPerCell;
+          sum += SampleAt(source, at.x() + ax * du + bx * dv, at.y() + ay * du + by * dv);
+        }
+      result.At(x, y) = static_cast<std::uint8_t>(std::clamp(sum / static_cast<float>(samples * samples) + 0.5f, 0.0f, 255.0f));
+    }
+  return result;
+}
+
 }  // namespace glimmerset::picture

@@ -8,6 +8,7 @@
 #include <QRectF>
 
 #include "picture/load/GreyImage.h"
+#include "picture/grid/CellMap.h"
 #include "picture/grid/Homography.h"
 
 namespace glimmerset::picture {
@@ -15,6 +16,8 @@ namespace glimmerset::picture {
 // region is in cells (cell centres at whole numbers, so a grid of R rows and C columns spans
 // -0.5 to C - 0.5 across); the result has pixelsPerCell pixels to a cell.
 GreyImage Rectify(const GreyImage& source, const Homography& toSource, const QRectF& region, double pixelsPerCell);
+// The same through a map that may bend (a curled page), which flattens the page.
+GreyImage Rectify(const GreyImage& source, const CellMap& toSource, const QRectF& region, double pixelsPerCell);
 
 // The picture's pixels to a cell near the given cell.
 double SourcePitch(const Homography& toSource, double col, double row);

@@ -338,8 +338,8 @@ void ExpectReadBack(const PageCase& c) {
 }
 
 // Pages the recognizer reads in alphabets of every kind, a grid of three round letters
-// photographed and a serif worksheet with its letters boxed: each read back to the exact grid
-// and list.
+// photographed, a serif worksheet with its letters boxed and small letters scanned: each read
+// back to the exact grid and list.
 TEST(PictureReader, ReadsPagesOfEveryAlphabetAndKind) {
   const PageCase cases[] = {
       {"D, G and O only, photographed", {"DOG", "GOD", "GOOD", "DODO", "GOGO"}, "DGO",
@@ -353,8 +353,38 @@ TEST(PictureReader, ReadsPagesOfEveryAlphabetAndKind) {
        [](PictureLayout&) {}, {}},
       {"serif worksheet, boxed", kAnimalsAndPhrases, std::string(kGridAlphabet),
        [](PictureLayout& l) { l.Family = QStringLiteral("Liberation Serif"), l.RuledCells = true; }, {}},
+      // Scanned at about 130 dpi: the small letters 12 pixels high, the page thick with dust.
+      {"small monospace letters, scanned", kAnimalsAndPhrases, std::string(kGridAlphabet),
+       [](PictureLayout& l) { l.Family = QStringLiteral("DejaVu Sans Mono"), l.SmallLetters = true, l.CellPixels = 80; }, {}, true},
   };
   for (const PageCase& c : cases) ExpectReadBack(c);
+}
+
+// A page curled as it lies open in a book: its rows bend into arcs, sagging most in the middle,
+// and its columns lean out towards the edges. The grid is flattened and read exactly.
+TEST(PictureReader, ReadsACurledPage) {
+  const TestPuzzle puzzle = MakeTestPuzzle(15, 15, kAnimalsAndPhrases, 13);
+  const QImage page = PaintPuzzle(puzzle, PictureLayout{}).convertToFormat(QImage::Format_Grayscale8);
+  for (const double sag : {0.6, 1.2, 1.5}) {
+    SCOPED_TRACE(sag);
+    // The point of the page each pixel of the picture shows: a row sags by sag letter cells in
+    // the middle of the page, less towards its sides.
+    QImage curled(page.size(), QImage::Format_Grayscale8);
+    const double middle = page.width() / 2.0, cell = PictureLayout{}.CellPixels;
+    for (int y = 0; y < curled.height(); ++y) {
+      uchar* line = curled.scanLine(y);
+      for (int x = 0; x < curled.width(); ++x) {
+        const double across = (x - middle) / middle;
+        const double sy = y - sag * cell * (1 - across * across) * (0.5 + 0.5 * y / curled.height());
+        const double sx = x + 0.15 * sag * cell * across * across * across;
+        const int px = static_cast<int>(std::lround(sx)), py = static_cast<int>(std::lround(sy));
+        line[x] = px >= 0 && py >= 0 && px < page.width() && py < page.height() ? page.constScanLine(py)[px] : 255;
+      }
+    }
+    const PuzzleReading reading = ReadPuzzleImage(curled, QStringLiteral("curled"));
+    EXPECT_EQ(reading.GridLines(), puzzle.Grid);
+    EXPECT_EQ(reading.Answers, puzzle.Answers);
+  }
 }
 
 // A page photographed in dim light on a dark table, the table most of the picture and the
@@ -393,7 +423,7 @@ TEST(PictureReader, ReadsAPageInDimLightOnADarkTable) {
 // A page photographed with a deep shadow across the side its list is printed on, to the
 // picture's edge: the shadow is paper, not the table the page lies on, and its print is read.
 TEST(PictureReader, ReadsAListInAShadow) {
-  const TestPuzzle puzzle = MakeTestPuzzle(11, 11, kAnimals, 5);
+  const TestPuzzle puzzle = MakeTestPuzzle(11, 11, {"LION", "TIGER", "ZEBRA", "GIRAFFE", "MONKEY", "OTTER", "BADGER"}, 5);
   QImage photo = PaintPuzzle(puzzle, PictureLayout{}).convertToFormat(QImage::Format_Grayscale8);
   for (int y = 0; y < photo.height(); ++y)
     for (int x = photo.width() * 11 / 20; x < photo.width(); ++x) photo.scanLine(y)[x] = static_cast<uchar>(photo.scanLine(y)[x] * 45 / 100);
@@ -446,11 +476,10 @@ TEST(PictureReader, RefusesAGridOfDigits) {
   }
 }
 
-// Pages the recognizer does not yet read exactly: small monospace and typewriter letters scanned. Run with --gtest_also_run_disabled_tests.
+// A page the reader does not yet read exactly: small italic typewriter letters scanned, whose list
+// word "iron" the engine reads as "tron". Run with --gtest_also_run_disabled_tests.
 TEST(PictureReader, DISABLED_ReadsThePagesItStillMisreads) {
   const PageCase cases[] = {
-      {"small monospace letters, scanned", kAnimalsAndPhrases, std::string(kGridAlphabet),
-       [](PictureLayout& l) { l.Family = QStringLiteral("DejaVu Sans Mono"), l.SmallLetters = true, l.CellPixels = 80; }, {}, true},
       {"small typewriter letters, scanned", kAnimalsAndPhrases, std::string(kGridAlphabet),
        [](PictureLayout& l) { l.Family = QStringLiteral("Courier Prime"), l.SmallLetters = true, l.CellPixels = 80; }, {}, true},
   };
