@@ -31,6 +31,14 @@ struct MarksCase {
   bool frame = false;  // a dashed line down the page's left edge
 };
 
+// The pixels of an area darker than the level.
+int DarkIn(const GreyImage& page, const QRect& area, int level) {
+  int dark = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) dark += page.At(x, y) < level;
+  return dark;
+}
+
 constexpr int kItemLeft = 200;  // where the items begin; boxes and numbers stand before
 
 TEST(ListPage, TakesOutMarksBeforeItemsButNoFirstLetters) {
@@ -128,14 +136,8 @@ TEST(ListPage, TurnsButtonsOverButNoBoldLetters) {
   const QRect word(420, 150, 560, 120);
   painter.drawText(word, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("ORO"));
   painter.end();
-  for (int y = 0; y < page.Height; ++y)
-    for (int x = 0; x < page.Width; ++x) page.At(x, y) = static_cast<std::uint8_t>(qGray(picture.pixel(x, y)));
-  auto darkIn = [&](const QRect& area) {
-    int dark = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-      for (int x = area.left(); x <= area.right(); ++x) dark += page.At(x, y) < kMiddleGrey;
-    return dark;
-  };
+  page = GreyOf(picture);
+  auto darkIn = [&](const QRect& area) { return DarkIn(page, area, kMiddleGrey); };
   const int boldBefore = darkIn(word), buttonBefore = darkIn(button);
   ASSERT_GT(boldBefore, 0);
   TurnButtonsOver(page, kTextHeight);
@@ -160,15 +162,8 @@ TEST(ListPage, TakesOutSpecksButNoDotsOrPunctuation) {
   const QRect words(20, 20, 860, 90);
   painter.drawText(words, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("mäuse, kiwi; zebra ñandú, égée; jïbe"));
   painter.end();
-  GreyImage page(picture.width(), picture.height(), 255);
-  for (int y = 0; y < page.Height; ++y)
-    for (int x = 0; x < page.Width; ++x) page.At(x, y) = static_cast<std::uint8_t>(qGray(picture.pixel(x, y)));
-  auto darkIn = [&](const QRect& area) {
-    int dark = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-      for (int x = area.left(); x <= area.right(); ++x) dark += page.At(x, y) < kLightPrint;
-    return dark;
-  };
+  GreyImage page = GreyOf(picture);
+  auto darkIn = [&](const QRect& area) { return DarkIn(page, area, kLightPrint); };
   const int printed = darkIn(words);
   // Dust of one to four pixels across, below the words and between their lines' reach.
   const QRect dusty(0, 130, page.Width, 100);
