@@ -22,7 +22,8 @@ namespace {
 
 constexpr float kNoLetter = 0.5f;      // a glyph at least this likely to be no letter is none
 constexpr float kSure = 0.9f;          // a glyph read at least this surely keeps its reading against its group
-constexpr float kGroupAgrees = 0.5f;  // a group whose vote gives its letter less than this share is no one letter's
+constexpr float kGroupAgrees = 0.5f;  // a group whose vote gives its letter less than this share ...
+constexpr float kClearLead = 2.0f;     // ... and less than this many times the next letter's is no one letter's
 constexpr float kDoubtful = 70;        // a cell read less surely than this (0 to 100) is uncertain
 constexpr float kFloor = 1e-4f;        // the least likelihood counted, so one odd glyph cannot veto an alphabet
 constexpr std::size_t kTurnSample = 40; // glyphs read turned each way
@@ -239,8 +240,10 @@ LetterReading ReadCellLetters(const CellLikelihoods& likelihoods, const std::vec
     const float share = total > 0 ? votes[g][voted] / total : 0;
     std::size_t letter = voted;
     float confidence = members[g] > 1 ? share : own[i][voted];
-    // A group whose members' votes scatter holds glyphs of several letters: each keeps its own.
-    const bool oneLetter = members[g] == 1 || share >= kGroupAgrees;
+    // A group whose members' votes scatter over several letters holds glyphs of several: each
+    // keeps its own. (Unsure glyphs of one letter may scatter their votes widely, but their letter
+    // still leads clearly.)
+    const bool oneLetter = members[g] == 1 || share >= kGroupAgrees || votes[g][voted] >= kClearLead * votes[g][votedSecond];
     if (mine != voted && (own[i][mine] >= kSure || !oneLetter)) letter = mine, confidence = own[i][mine];
     std::size_t runnerUp = letter == mine ? mySecond : mine;
     if (runnerUp == letter) runnerUp = letter == voted ? votedSecond : voted;

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 Marlock
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How a group of glyphs that look alike settles its letter from what the recognizer makes of
+// each: unsure members follow a vote that one letter leads clearly, however widely their own
+// guesses scatter, while a group whose votes part between several letters (glyphs of several
+// letters taken for alike) leaves each member its own reading.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "picture/grid/GridGlyphs.h"
+#include "picture/letters/LetterNetwork.h"
+#include "picture/letters/LetterReader.h"
+
+namespace glimmerset::picture {
+namespace {
+
+// The same bar in every cell of a row, so all the glyphs look alike and group together.
+std::vector<Glyph> Bars(int cols) {
+  std::vector<Glyph> glyphs(static_cast<std::size_t>(cols));
+  for (int col = 0; col < cols; ++col) {
+    Glyph& glyph = glyphs[static_cast<std::size_t>(col)];
+    glyph.Box = glyph.Body = QRect(col * kCellPixels + 19, 13, 10, 22);
+    glyph.Pieces = 1;
+    glyph.Ink.assign(10 * 22, 1);
+  }
+  return glyphs;
+}
+
+// What the recognizer makes of each cell: the letters given with their likelihoods, the rest
+// spread evenly over the other Latin capitals.
+CellLikelihoods Readings(const std::vector<std::map<char32_t, float>>& cells) {
+  const std::vector<char32_t>& letters = LetterNetwork::Shared().Letters();
+  CellLikelihoods likelihoods;
+  likelihoods.Classes = letters.size();
+  likelihoods.Glyph.assign(cells.size(), 1);
+  likelihoods.Values.assign(cells.size() * letters.size(), 0.0f);
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    float given = 0;
+    for (const auto& [letter, p] : cells[i]) given += p;
+    std::size_t others = 0;
+    for (const char32_t l : letters) others += l >= U'A' && l <= U'Z' && !cells[i].count(l);
+    for (std::size_t k = 1; k < letters.size(); ++k) {
+      const char32_t l = letters[k];
+      if (cells[i].count(l)) likelihoods.Values[i * letters.size() + k] = cells[i].at(l);
+      else if (l >= U'A' && l <= U'Z') likelihoods.Values[i * letters.size() + k] = (1 - given) / static_cast<float>(others);
+    }
+  }
+  return likelihoods;
+}
+
+std::string LettersOf(const LetterReading& reading) {
+  std::string text;
+  for (const CellReading& cell : reading.Cells) text += static_cast<char>(cell.Letter);
+  return text;
+}
+
+TEST(LetterReader, UnsureGlyphsFollowAVoteOneLetterLeadsAndScatteredLettersKeepTheirOwn) {
+  // Bold bars: eight read as I fairly surely, four read unsurely as N, H or X (the recognizer's
+  // guesses for a bar it does not know well). I leads the vote clearly, short of half of it.
+  const std::map<char32_t, float> likelyI{{U'I', 0.6f}, {U'N', 0.1f}, {U'H', 0.05f}, {U'X', 0.05f}};
+  const std::map<char32_t, float> unsureN{{U'N', 0.28f}, {U'H', 0.12f}, {U'X', 0.11f}, {U'I', 0.08f}};
+  std::vector<std::map<char32_t, float>> bars(8, likelyI);
+  bars.insert(bars.end(), 4, unsureN);
+  EXPECT_EQ(LettersOf(ReadCellLetters(Readings(bars), Bars(12), 12, kCellPixels, {})), std::string(12, 'I'));
+
+  // Glyphs of four letters taken for alike, each read as its own letter a little more surely
+  // than the others: no letter leads, and each keeps its own.
+  const std::vector<std::map<char32_t, float>> scattered{{{U'P', 0.6f}, {U'R', 0.1f}}, {{U'R', 0.6f}, {U'P', 0.1f}},
+                                                         {{U'B', 0.6f}, {U'P', 0.1f}}, {{U'D', 0.6f}, {U'B', 0.1f}}};
+  EXPECT_EQ(LettersOf(ReadCellLetters(Readings(scattered), Bars(4), 4, kCellPixels, {})), "PRBD");
+}
+
+}  // namespace
+}  // namespace glimmerset::picture
