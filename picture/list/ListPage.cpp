@@ -66,6 +66,16 @@ std::vector<std::uint8_t> HolesOf(const Labelled& parts, int width, int label, i
 
 double Fill(const Blob& b) { return static_cast<double>(b.Pixels) / (static_cast<double>(b.Width()) * b.Height()); }
 
+// The share of a piece's box that its holes cover.
+double HoleShare(const Labelled& parts, int width, int label) {
+  const std::vector<std::uint8_t> holes = HolesOf(parts, width, label);
+  return holes.empty() ? 0 : static_cast<double>(std::count(holes.begin(), holes.end(), 1)) / static_cast<double>(holes.size());
+}
+
+constexpr double kThinFrame = 0.12;   // a frame's ink fills at most this share of its box, ...
+constexpr double kBoldFrame = 0.3;    // ... or this share, bold, round ...
+constexpr double kFramedHole = 0.5;   // ... a hole of at least this share of its box
+
 }  // namespace
 
 constexpr double kButtonShape = 1.5;  // a button is at least this many times wider than high
@@ -95,16 +105,22 @@ void TurnButtonsOver(GreyImage& page, double textHeight) {
   }
 }
 
-void RemoveLongLines(GreyImage& page, double textHeight) {
+std::vector<QRect> RemoveLongLines(GreyImage& page, double textHeight) {
   // Rules are often printed light: grey pixels count.
   const Labelled parts = FindComponents(DarkerThan(page, kLightPrint), true);
+  std::vector<QRect> frameStarts;
   for (std::size_t label = 0; label < parts.Blobs.size(); ++label) {
     const Blob& b = parts.Blobs[label];
     const double longSide = std::max(b.Width(), b.Height()), shortSide = std::min(b.Width(), b.Height());
     const bool rule = longSide > 3 * textHeight && shortSide < 0.3 * textHeight;
-    const bool frame = b.Width() > 3 * textHeight && b.Height() > 1.5 * textHeight && Fill(b) < 0.12;
+    const bool large = b.Width() > 3 * textHeight && b.Height() > 1.5 * textHeight;
+    // A frame's ink lies along its edge: thin, or bold round a hole that is most of its box (an
+    // outlined chip or button round a word).
+    const bool frame = large && (Fill(b) < kThinFrame || (Fill(b) < kBoldFrame && HoleShare(parts, page.Width, static_cast<int>(label)) > kFramedHole));
     if (rule || frame) Erase(page, parts, static_cast<int>(label));
+    if (frame) frameStarts.emplace_back(b.Left, b.Top, 1, b.Height());
   }
+  return frameStarts;
 }
 
 // Of the letters' height: a speck is no wider or higher than this, ...

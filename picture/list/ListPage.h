@@ -18,8 +18,10 @@ namespace glimmerset::picture {
 // Buttons (dark shapes a few letters high with light words in them) turned light with dark words.
 void TurnButtonsOver(GreyImage& page, double textHeight);
 
-// Frames, rules and underlines: pieces of ink far longer than a letter and thin.
-void RemoveLongLines(GreyImage& page, double textHeight);
+// Frames, rules and underlines: pieces of ink far longer than a letter and thin. Returns the
+// left edges of the frames: where a word's own frame (a chip, an outlined button) begins, the
+// word before it ends its item, however close the two stand.
+std::vector<QRect> RemoveLongLines(GreyImage& page, double textHeight);
 
 // Specks (a scan's dust, a photo's grain): pieces of ink far smaller than a letter that stand
 // apart from the print, neither over nor under a letter (its dot or accent) nor close beside one.

@@ -256,10 +256,11 @@ ListText ListPageOf(const GreyImage& source, const Homography& toSource, int row
     for (int x = gx0; x < gx1; ++x) page.At(x, y) = 255;
   const double textHeight = letter * perCell;
   TurnButtonsOver(page, textHeight);
-  RemoveLongLines(page, textHeight);
+  const std::vector<QRect> frameStarts = RemoveLongLines(page, textHeight);
   RemoveSpecks(page, textHeight);
   ListText text;
   text.Marks = RemoveItemMarks(page, textHeight);
+  text.Marks.insert(text.Marks.end(), frameStarts.begin(), frameStarts.end());
   text.Page = std::move(page);
   return text;
 }

@@ -4,7 +4,10 @@
 // of items that begin alike stay, however wide their face spaces them or like a number they look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -176,6 +179,48 @@ TEST(ListPage, TakesOutSpecksButNoDotsOrPunctuation) {
   RemoveSpecks(page, kTextHeight);
   EXPECT_EQ(darkIn(dusty), 0) << "dust was left";
   EXPECT_EQ(darkIn(words), printed) << "part of the words was taken for dust";
+}
+
+// Words in outlined chips set close in a row: the chips' outlines go, bold as they are, and each
+// chip's left edge is told, so the word before it ends its item; the words' own round letters
+// (o, e, a: holes in their ink) stay.
+TEST(ListPage, TakesOutChipsRoundWordsAndTellsWhereEachBegins) {
+  constexpr int kTextHeight = 30;
+  QImage picture(1000, 200, QImage::Format_Grayscale8);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(40);
+  painter.setFont(font);
+  const QStringList words{QStringLiteral("knitters"), QStringLiteral("staccato"), QStringLiteral("zombies")};
+  std::vector<QRect> chips, inside;
+  int left = 20;
+  for (const QString& word : words) {
+    const int width = QFontMetrics(font).horizontalAdvance(word) + 40;
+    chips.emplace_back(left, 60, width, 64);
+    inside.push_back(chips.back().adjusted(12, 10, -12, -10));
+    painter.setPen(QPen(Qt::black, 4));
+    painter.drawRoundedRect(chips.back(), 32, 32);
+    painter.setPen(Qt::black);
+    painter.drawText(chips.back(), Qt::AlignCenter, word);
+    left += width + 14;
+  }
+  painter.end();
+  GreyImage page = GreyOf(picture);
+  std::vector<int> printed;
+  for (const QRect& word : inside) printed.push_back(DarkIn(page, word, kMiddleGrey));
+  const std::vector<QRect> starts = RemoveLongLines(page, kTextHeight);
+  ASSERT_EQ(starts.size(), chips.size());
+  for (std::size_t k = 0; k < chips.size(); ++k) {
+    EXPECT_NEAR(starts[k].left(), chips[k].left(), 3) << "chip " << k;
+    EXPECT_EQ(DarkIn(page, inside[k], kMiddleGrey), printed[k]) << "part of a word went with its chip";
+  }
+  int outside = 0;
+  for (int y = 0; y < page.Height; ++y)
+    for (int x = 0; x < page.Width; ++x)
+      outside += page.At(x, y) < kMiddleGrey && std::none_of(inside.begin(), inside.end(), [&](const QRect& r) { return r.contains(x, y); });
+  EXPECT_EQ(outside, 0) << "the chips' outlines were left";
 }
 
 }  // namespace
