@@ -45,6 +45,13 @@ bool IsItemMark(QChar c) {
          c == QChar(0x25AA) || c == QChar(0x25A0) || c == QChar(0x2219) || c == QChar(0x22C5);
 }
 
+// A dot or dash the engine reads as a word of its own, a space before and after it: a middle dot
+// or dash parting the items of a paragraph (a full stop or hyphen stands against its word).
+bool IsLoneBullet(const QString& text) {
+  static const QString kBullets = QStringLiteral(".-\u2013\u2014");
+  return text.size() == 1 && kBullets.contains(text.front());
+}
+
 bool HasLetterOrDigit(const QString& text) {
   return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
@@ -58,7 +65,8 @@ std::vector<Word> WordsCutAtMarks(const std::vector<OcrWord>& read) {
     if (w.Confidence < 20) continue;
     const float height = std::max<float>(w.RowHeight, static_cast<float>(w.Box.height()));
     if (!HasLetterOrDigit(text)) {
-      if (!words.empty() && words.back().Line == w.Line && std::any_of(text.begin(), text.end(), IsItemMark)) words.back().EndsItem = true;
+      if (!words.empty() && words.back().Line == w.Line && (std::any_of(text.begin(), text.end(), IsItemMark) || IsLoneBullet(text)))
+        words.back().EndsItem = true;
       continue;
     }
     // Split at marks inside the word ("HERON,OWL"), sharing its box by characters.
@@ -283,14 +291,26 @@ bool AllCapitals(const std::string& printed) {
   return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLower(); });
 }
 
-// A game's controls ("Hint", "Shuffle") printed in small letters below a list in capitals are no
-// items of it.
+// How an item's letters are cased: all capitals, all small, or otherwise (Capitalized, mixed).
+enum class Casing { Capitals, Small, Other };
+Casing CasingOf(const std::string& printed) {
+  const QString text = QString::fromStdString(printed);
+  if (AllCapitals(printed)) return Casing::Capitals;
+  return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isUpper(); }) ? Casing::Small : Casing::Other;
+}
+
+// A game's or a page's controls ("Hint", "Shuffle", "Print") printed in another case than the
+// list's items (which are all capitals or all small letters) are no items of it.
 void DropControls(std::vector<ListItem>& items) {
-  static const std::set<QString> kControls{"hint", "hints", "shuffle", "menu", "pause", "restart", "settings", "home", "back", "undo", "help"};
-  const auto capitals = std::count_if(items.begin(), items.end(), [](const ListItem& item) { return AllCapitals(item.Printed); });
-  if (capitals == 0) return;
-  std::erase_if(items, [](const ListItem& item) {
-    return !AllCapitals(item.Printed) && kControls.count(QString::fromStdString(item.Printed).toLower());
+  static const std::set<QString> kControls{"hint",  "hints", "shuffle", "menu", "pause", "restart", "settings", "home",
+                                           "back",  "undo",  "help",    "print", "solution", "show solution", "reset", "new game"};
+  // The list's case: the commoner of all capitals and all small letters among its items.
+  const auto count = [&](Casing casing) { return std::count_if(items.begin(), items.end(), [&](const ListItem& item) { return CasingOf(item.Printed) == casing; }); };
+  const auto capitals = count(Casing::Capitals), small = count(Casing::Small);
+  if (capitals == 0 && small == 0) return;
+  const Casing listCasing = capitals >= small ? Casing::Capitals : Casing::Small;
+  std::erase_if(items, [&](const ListItem& item) {
+    return CasingOf(item.Printed) != listCasing && kControls.count(QString::fromStdString(item.Printed).toLower());
   });
 }
 

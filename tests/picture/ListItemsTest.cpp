@@ -32,7 +32,9 @@ void AddLine(std::vector<OcrWord>& words, int line, int left, const std::vector<
       x = std::stoi(text.substr(1));
       continue;
     }
-    const int width = kLetter * static_cast<int>(QString::fromStdString(text).size());
+    // A dot or dash alone is far narrower than a letter.
+    const bool narrow = text == "." || text == "-";
+    const int width = narrow ? kLetter / 4 : kLetter * static_cast<int>(QString::fromStdString(text).size());
     OcrWord word;
     word.Box = QRect(x, 100 + line * 2 * kHeight, width, kHeight);
     word.Text = text;
@@ -89,6 +91,17 @@ TEST(ListItems, TakesItemsAsPagesPrintThem) {
       {"a heading word over a column", {{"LIST"}, {"LION"}, {"TIGER"}, {"ZEBRA"}}, {"LION", "TIGER", "ZEBRA"}},
       // A word a title may hold is an answer where it heads a column of answers.
       {"an answer heading a column", {{"DATE"}, {"MANGO"}, {"APPLE"}}, {"APPLE", "DATE", "MANGO"}},
+      // A game's or a page's controls below the list, in a case its items are not printed in,
+      // are no items; a control's word printed as the items are is an answer.
+      {"a game's controls below capitals", {{"LION"}, {"TIGER"}, {"ZEBRA"}, {"Hint", "|", "Shuffle"}}, {"LION", "TIGER", "ZEBRA"}},
+      {"a game's controls below a list read in part", {{"LION"}, {"Hint", "|", "Shuffle", "|", "Menu"}}, {"LION"}},
+      {"a page's buttons below small letters", {{"clam"}, {"crab"}, {"reef"}, {"Print", "|", "Show", "solution"}}, {"CLAM", "CRAB", "REEF"}},
+      {"a control's word among the answers", {{"PRINT"}, {"PAPER"}, {"INK"}}, {"INK", "PAPER", "PRINT"}},
+      // A paragraph parted by middle dots or dashes, which the engine reads as words of their own
+      // ("." or "-"); a full stop that ends a word stays the word's.
+      {"a paragraph parted by dots",
+       {{"МУЗЫКА", ".", "ДОРОГА", ".", "ДВЕРЬ", ".", "ВЕТЕР", "-", "ДРУГ"}, {"ЛЕТО", ".", "ИГРА", ".", "СТУЛ", "-", "ЗИМА."}},
+       {"ВЕТЕР", "ДВЕРЬ", "ДОРОГА", "ДРУГ", "ЗИМА", "ИГРА", "ЛЕТО", "МУЗЫКА", "СТУЛ"}},
   };
   for (const ItemsCase& c : cases) {
     SCOPED_TRACE(c.name);
