@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The marks before a list's items taken out of its page: check boxes go, while the first letters
-// of items that begin alike stay, however wide their face spaces them or like a number they look.
+// A list's page made ready for the engine: the marks before its items, buttons, chips and dust
+// taken out, while the letters of its words stay (first letters of items that begin alike, however
+// wide their face spaces them or like a number they look; dots, accents and bold round letters).
 #include <gtest/gtest.h>
 
 #include <algorithm>
