@@ -3,6 +3,7 @@
 #include "picture/letters/LetterReader.h"
 
 #include <QChar>
+#include <QString>
 
 #include <algorithm>
 #include <array>
@@ -23,7 +24,8 @@ namespace {
 constexpr float kNoLetter = 0.5f;      // a glyph at least this likely to be no letter is none
 constexpr float kSure = 0.9f;          // a glyph read at least this surely keeps its reading against its group
 constexpr float kGroupAgrees = 0.5f;  // a group whose vote gives its letter less than this share ...
-constexpr float kClearLead = 2.0f;     // ... and less than this many times the next letter's is no one letter's
+constexpr float kClearLead = 2.0f;     // ... and less than this many times the next letter's is no one letter's,
+constexpr float kFairlySure = 0.5f;    // ... save for its members less sure of their own reading than this
 constexpr float kDoubtful = 70;        // a cell read less surely than this (0 to 100) is uncertain
 constexpr float kFloor = 1e-4f;        // the least likelihood counted, so one odd glyph cannot veto an alphabet
 constexpr std::size_t kTurnSample = 40; // glyphs read turned each way
@@ -36,6 +38,12 @@ char32_t CapitalOf(char32_t letter) {
 }
 
 bool IsSmall(char32_t letter) { return letter != CapitalOf(letter); }
+
+// The letter without its marks (É: E).
+char32_t BareLetter(char32_t letter) {
+  const QString decomposed = QString::fromUcs4(&letter, 1).normalized(QString::NormalizationForm_D);
+  return decomposed.isEmpty() ? letter : decomposed.front().unicode();
+}
 
 // Letters drawn alike in the Latin, Greek and Cyrillic alphabets. A glyph of one is a glyph of
 // each, so they weigh alike in settling a grid's alphabet: the recognizer learns more Latin than
@@ -242,8 +250,12 @@ LetterReading ReadCellLetters(const CellLikelihoods& likelihoods, const std::vec
     float confidence = members[g] > 1 ? share : own[i][voted];
     // A group whose members' votes scatter over several letters holds glyphs of several: each
     // keeps its own. (Unsure glyphs of one letter may scatter their votes widely, but their letter
-    // still leads clearly.)
-    const bool oneLetter = members[g] == 1 || share >= kGroupAgrees || votes[g][voted] >= kClearLead * votes[g][votedSecond];
+    // still leads clearly: those unsure of their own follow it.)
+    // A glyph's marks are its own to tell (the looks of É, È and Ê differ little), so a letter that
+    // only its marks part from the group's keeps them.
+    const bool leads = votes[g][voted] >= kClearLead * votes[g][votedSecond] && own[i][mine] < kFairlySure &&
+                       BareLetter(letters[mine]) != BareLetter(letters[voted]);
+    const bool oneLetter = members[g] == 1 || share >= kGroupAgrees || leads;
     if (mine != voted && (own[i][mine] >= kSure || !oneLetter)) letter = mine, confidence = own[i][mine];
     std::size_t runnerUp = letter == mine ? mySecond : mine;
     if (runnerUp == letter) runnerUp = letter == voted ? votedSecond : voted;

@@ -3,10 +3,14 @@
 // How a group of glyphs that look alike settles its letter from what the recognizer makes of
 // each: unsure members follow a vote that one letter leads clearly, however widely their own
 // guesses scatter, while a group whose votes part between several letters (glyphs of several
-// letters taken for alike) leaves each member its own reading.
+// letters taken for alike) leaves each member its own reading, and so does one whose members
+// differ only in their marks.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+
+#include <QString>
 
 #include "picture/grid/GridGlyphs.h"
 #include "picture/letters/LetterNetwork.h"
@@ -50,9 +54,9 @@ CellLikelihoods Readings(const std::vector<std::map<char32_t, float>>& cells) {
 }
 
 std::string LettersOf(const LetterReading& reading) {
-  std::string text;
-  for (const CellReading& cell : reading.Cells) text += static_cast<char>(cell.Letter);
-  return text;
+  std::u32string text;
+  for (const CellReading& cell : reading.Cells) text += cell.Letter;
+  return QString::fromStdU32String(text).toStdString();
 }
 
 TEST(LetterReader, UnsureGlyphsFollowAVoteOneLetterLeadsAndScatteredLettersKeepTheirOwn) {
@@ -69,6 +73,14 @@ TEST(LetterReader, UnsureGlyphsFollowAVoteOneLetterLeadsAndScatteredLettersKeepT
   const std::vector<std::map<char32_t, float>> scattered{{{U'P', 0.6f}, {U'R', 0.1f}}, {{U'R', 0.6f}, {U'P', 0.1f}},
                                                          {{U'B', 0.6f}, {U'P', 0.1f}}, {{U'D', 0.6f}, {U'B', 0.1f}}};
   EXPECT_EQ(LettersOf(ReadCellLetters(Readings(scattered), Bars(4), 4, kCellPixels, {})), "PRBD");
+
+  // A letter's marks are each glyph's own to tell: glyphs read unsurely as É keep their accent
+  // in a group that Ê leads.
+  const std::map<char32_t, float> likelyE{{U'Ê', 0.6f}, {U'É', 0.1f}, {U'È', 0.1f}};
+  const std::map<char32_t, float> unsureE{{U'É', 0.4f}, {U'Ê', 0.15f}, {U'È', 0.1f}};
+  std::vector<std::map<char32_t, float>> accented(8, likelyE);
+  accented.insert(accented.end(), 3, unsureE);
+  EXPECT_EQ(LettersOf(ReadCellLetters(Readings(accented), Bars(11), 11, kCellPixels, {})), "ÊÊÊÊÊÊÊÊÉÉÉ");
 }
 
 }  // namespace
