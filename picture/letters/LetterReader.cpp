@@ -139,6 +139,8 @@ CellLikelihoods RecognizeCells(const std::vector<Glyph>& glyphs, int cols, int p
 }
 
 void GroupAlikeCells(CellLikelihoods& likelihoods, const std::vector<Glyph>& glyphs, int cols, int pitch) {
+  // Surest first: a glyph read surely as some letter starts its letter's group, whatever letters
+  // the grid's language turns out to write.
   const std::size_t classes = likelihoods.Classes;
   std::vector<std::size_t> order;
   std::vector<float> likeliest(glyphs.size(), 0.0f);
