@@ -109,6 +109,7 @@ bool TrimUnreadEdges(GridLattice& lattice, std::vector<Glyph>& glyphs, CellLikel
       CutLine(glyphs, rows, cols, row, index);
       CutLine(likelihoods.Glyph, rows, cols, row, index);
       CutLine(likelihoods.Values, rows, cols, row, index, likelihoods.Classes);
+      if (!likelihoods.Group.empty()) CutLine(likelihoods.Group, rows, cols, row, index);
       (row ? lattice.Rows : lattice.Cols) -= 1;
       if (first) {
         lattice.Move(Homography({1, 0, row ? 0.0 : 1.0, 0, 1, row ? 1.0 : 0.0, 0, 0, 1}));

@@ -181,7 +181,7 @@ PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownS
   CellLikelihoods likelihoods = RecognizeCells(glyphs, lattice->Cols, kCellPixels);
   // Without a language given, the grid may hold any letter the recognizer knows until the list
   // tells the language.
-  LetterReading letters = ReadCellLetters(likelihoods, glyphs, lattice->Cols, kCellPixels, control.Language.isEmpty() ? QString() : given.Capitals);
+  LetterReading letters = ReadCellLetters(likelihoods, control.Language.isEmpty() ? QString() : given.Capitals);
   Step(control, 60);
   if (TrimUnreadEdges(*lattice, glyphs, likelihoods, letters)) toSource = lattice->Map().Scaled(shrink);
   Step(control, 65);
@@ -202,10 +202,10 @@ PuzzleReading ReadGreyPicture(const GreyImage& grey, QImage shown, double shownS
         letters);
     if (&language != &engine->Language()) {
       engine = &OcrEngine::OfThisThread(language);
-      letters = ReadCellLetters(likelihoods, glyphs, cols, kCellPixels, language.Capitals);
+      letters = ReadCellLetters(likelihoods, language.Capitals);
       ReadList(*engine, list, pageMarks, glyphs, letters, control.Cancelled);
     } else if (!HoldsSureLettersBeyond(letters, language.Capitals)) {
-      letters = ReadCellLetters(likelihoods, glyphs, cols, kCellPixels, language.Capitals);
+      letters = ReadCellLetters(likelihoods, language.Capitals);
     }
   }
   Step(control, 90);

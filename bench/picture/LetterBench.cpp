@@ -51,7 +51,7 @@ void RegisterLetterBenchmarks() {
     picture::RecognizeCells(glyphs, kSide, picture::kCellPixels);  // the network loaded once, before timing
     for (auto _ : state) {
       const picture::CellLikelihoods likelihoods = picture::RecognizeCells(glyphs, kSide, picture::kCellPixels);
-      benchmark::DoNotOptimize(picture::ReadCellLetters(likelihoods, glyphs, kSide, picture::kCellPixels, {}));
+      benchmark::DoNotOptimize(picture::ReadCellLetters(likelihoods, {}));
     }
   })->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
   // The grid letters as the reader reads them once its lattice is found: the cells drawn upright
@@ -62,8 +62,36 @@ void RegisterLetterBenchmarks() {
     for (auto _ : state) {
       const std::vector<picture::Glyph> glyphs = picture::GridGlyphs(grey, map, kSide, kSide);
       const picture::CellLikelihoods likelihoods = picture::RecognizeCells(glyphs, kSide, picture::kCellPixels);
-      benchmark::DoNotOptimize(picture::ReadCellLetters(likelihoods, glyphs, kSide, picture::kCellPixels, {}));
+      benchmark::DoNotOptimize(picture::ReadCellLetters(likelihoods, {}));
     }
+  })->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+  // The same grid letters step by step: the cells drawn upright and cut into glyphs; the
+  // recognizer run on them (its look-alike groups included); the groups alone; the letters
+  // settled from what it gives.
+  benchmark::RegisterBenchmark("GridLetterSteps/Glyphs", [](benchmark::State& state) {
+    const auto [grey, map] = GridPicture(kCellAt300Dpi);
+    for (auto _ : state) benchmark::DoNotOptimize(picture::GridGlyphs(grey, map, kSide, kSide));
+  })->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+  benchmark::RegisterBenchmark("GridLetterSteps/Recognize", [](benchmark::State& state) {
+    const auto [grey, map] = GridPicture(kCellAt300Dpi);
+    const std::vector<picture::Glyph> glyphs = picture::GridGlyphs(grey, map, kSide, kSide);
+    picture::RecognizeCells(glyphs, kSide, picture::kCellPixels);  // the network loaded once, before timing
+    for (auto _ : state) benchmark::DoNotOptimize(picture::RecognizeCells(glyphs, kSide, picture::kCellPixels));
+  })->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+  benchmark::RegisterBenchmark("GridLetterSteps/Group", [](benchmark::State& state) {
+    const auto [grey, map] = GridPicture(kCellAt300Dpi);
+    const std::vector<picture::Glyph> glyphs = picture::GridGlyphs(grey, map, kSide, kSide);
+    picture::CellLikelihoods likelihoods = picture::RecognizeCells(glyphs, kSide, picture::kCellPixels);
+    for (auto _ : state) {
+      picture::GroupAlikeCells(likelihoods, glyphs, kSide, picture::kCellPixels);
+      benchmark::DoNotOptimize(likelihoods.Group.data());
+    }
+  })->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+  benchmark::RegisterBenchmark("GridLetterSteps/Settle", [](benchmark::State& state) {
+    const auto [grey, map] = GridPicture(kCellAt300Dpi);
+    const std::vector<picture::Glyph> glyphs = picture::GridGlyphs(grey, map, kSide, kSide);
+    const picture::CellLikelihoods likelihoods = picture::RecognizeCells(glyphs, kSide, picture::kCellPixels);
+    for (auto _ : state) benchmark::DoNotOptimize(picture::ReadCellLetters(likelihoods, {}));
   })->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 }
 

@@ -3,6 +3,7 @@
 #include "picture/grid/GlyphLooks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -98,16 +99,29 @@ float LookDistanceBelow(const GlyphLook& a, const GlyphLook& b, float bound) {
   // A glyph in another number of pieces is another letter (i and l, j and J), or a broken one.
   const float pieces = std::min(1.0f, std::abs(a.Pieces - b.Pieces));
   auto distance = [&](float differ) { return differ / shared + 8 * (dw * dw + dh * dh) + 4 * dm * dm + 0.5f * pieces; };
-  // The sum of squares only grows, and rounding keeps the order of sums, so the distance with
-  // part of the sum is never more than the whole one's: once it reaches the bound, the rest is
-  // not added.
-  float differ = 0;
-  if (distance(differ) >= bound) return distance(differ);
-  for (std::size_t row = 0; row < a.Ink.size(); row += kLookSide) {
-    for (std::size_t i = row; i < row + kLookSide; ++i) differ += (a.Ink[i] - b.Ink[i]) * (a.Ink[i] - b.Ink[i]);
-    if (distance(differ) >= bound) break;
+  if (distance(0) >= bound) return distance(0);
+  // The squares are summed in kLanes running sums side by side (which the processor adds at
+  // once), each over every kLanes-th value, and the sums then added in one fixed order. Each sum
+  // only grows, and rounding keeps the order of sums, so the distance with part of the squares
+  // is never more than the whole one's: once it reaches the bound (looked at every few rows),
+  // the rest is not added.
+  constexpr std::size_t kLanes = 8, kRowsAtOnce = 4;
+  static_assert(kLookSide % kLanes == 0 && kLookSide % kRowsAtOnce == 0);
+  std::array<float, kLanes> lanes{};
+  auto differ = [&lanes] {
+    float sum = 0;
+    for (const float lane : lanes) sum += lane;
+    return sum;
+  };
+  for (std::size_t rows = 0; rows < a.Ink.size(); rows += kRowsAtOnce * kLookSide) {
+    for (std::size_t i = rows; i < rows + kRowsAtOnce * kLookSide; i += kLanes)
+      for (std::size_t k = 0; k < kLanes; ++k) {
+        const float d = a.Ink[i + k] - b.Ink[i + k];
+        lanes[k] += d * d;
+      }
+    if (distance(differ()) >= bound) break;
   }
-  return distance(differ);
+  return distance(differ());
 }
 
 GlyphLook MeanLook(const std::vector<const GlyphLook*>& looks) {

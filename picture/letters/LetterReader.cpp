@@ -142,7 +142,26 @@ CellLikelihoods RecognizeCells(const std::vector<Glyph>& glyphs, int cols, int p
   for (std::size_t k = 0; k < cells.size(); ++k)
     std::copy_n(likelihoods.begin() + static_cast<std::ptrdiff_t>(k * result.Classes), result.Classes,
                 result.Values.begin() + static_cast<std::ptrdiff_t>(cells[k] * result.Classes));
+  GroupAlikeCells(result, glyphs, cols, pitch);
   return result;
+}
+
+void GroupAlikeCells(CellLikelihoods& likelihoods, const std::vector<Glyph>& glyphs, int cols, int pitch) {
+  // Surest first: a glyph read surely as some letter starts its letter's group, whatever letters
+  // the grid's language turns out to write.
+  const std::size_t classes = likelihoods.Classes;
+  std::vector<std::size_t> order;
+  std::vector<float> likeliest(glyphs.size(), 0.0f);
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    if (!likelihoods.Glyph[i] || likelihoods.Of(i)[0] >= kNoLetter) continue;
+    order.push_back(i);
+    likeliest[i] = *std::max_element(likelihoods.Of(i) + 1, likelihoods.Of(i) + classes);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return likeliest[a] > likeliest[b]; });
+  std::vector<GlyphLook> looks(glyphs.size());
+  const int letterSize = LetterSizeOf(glyphs);
+  for (const std::size_t i : order) looks[i] = LookOf(glyphs[i], pitch, static_cast<int>(i) / cols, letterSize);
+  likelihoods.Group = GroupLooks(looks, order, nullptr);
 }
 
 CellLikelihoods RecognizeLoneGlyphs(const std::vector<Glyph>& glyphs, const std::vector<QRectF>& cells) {
@@ -170,10 +189,9 @@ char32_t SureCapital(const CellLikelihoods& likelihoods, std::size_t cell, Scrip
   return best != byCapital.end() && sum > 0 && best->second / sum >= kSure ? best->first : 0;
 }
 
-LetterReading ReadCellLetters(const CellLikelihoods& likelihoods, const std::vector<Glyph>& glyphs, int cols, int pitch,
-                              const QString& capitals) {
+LetterReading ReadCellLetters(const CellLikelihoods& likelihoods, const QString& capitals) {
   const std::vector<char32_t>& letters = LetterNetwork::Shared().Letters();
-  const std::size_t classes = letters.size(), cells = glyphs.size();
+  const std::size_t classes = letters.size(), cells = likelihoods.Glyph.size();
   LetterReading result;
   result.Cells.resize(cells);
 
@@ -209,16 +227,13 @@ LetterReading ReadCellLetters(const CellLikelihoods& likelihoods, const std::vec
   std::vector<std::vector<float>> own(cells);
   for (const std::size_t i : lettered) own[i] = Restricted(likelihoods.Of(i), chosen);
 
-  // Glyphs that look alike, surest first, vote on their letter together.
-  std::vector<std::size_t> order = lettered;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return *std::max_element(own[a].begin(), own[a].end()) > *std::max_element(own[b].begin(), own[b].end());
-  });
-  std::vector<GlyphLook> looks(cells);
-  const int letterSize = LetterSizeOf(glyphs);
-  for (const std::size_t i : lettered) looks[i] = LookOf(glyphs[i], pitch, static_cast<int>(i) / cols, letterSize);
+  // Glyphs that look alike vote on their letter together; a letter without a group votes alone.
+  std::vector<int> groupOf(cells, -1);
   int groupCount = 0;
-  const std::vector<int> groupOf = GroupLooks(looks, order, &groupCount);
+  if (likelihoods.Group.size() == cells)
+    for (const std::size_t i : lettered) groupCount = std::max(groupCount, (groupOf[i] = likelihoods.Group[i]) + 1);
+  for (const std::size_t i : lettered)
+    if (groupOf[i] < 0) groupOf[i] = groupCount++;
   std::vector<std::vector<float>> votes(static_cast<std::size_t>(groupCount), std::vector<float>(classes, 0.0f));
   std::vector<int> members(static_cast<std::size_t>(groupCount), 0);
   for (const std::size_t i : lettered) {
@@ -250,9 +265,9 @@ LetterReading ReadCellLetters(const CellLikelihoods& likelihoods, const std::vec
     float confidence = members[g] > 1 ? share : own[i][voted];
     // A group whose members' votes scatter over several letters holds glyphs of several: each
     // keeps its own. (Unsure glyphs of one letter may scatter their votes widely, but their letter
-    // still leads clearly: those unsure of their own follow it.)
-    // A glyph's marks are its own to tell (the looks of É, È and Ê differ little), so a letter that
-    // only its marks part from the group's keeps them.
+    // still leads clearly: those unsure of their own follow it. A glyph's marks are its own to
+    // tell, though, as the looks of É, È and Ê differ little: a letter that only its marks part
+    // from the group's keeps them.)
     const bool leads = votes[g][voted] >= kClearLead * votes[g][votedSecond] && own[i][mine] < kFairlySure &&
                        BareLetter(letters[mine]) != BareLetter(letters[voted]);
     const bool oneLetter = members[g] == 1 || share >= kGroupAgrees || leads;

@@ -34,16 +34,26 @@ struct LetterReading {
   Script Alphabet = Script::Latin; // the grid's alphabet
 };
 
-// What the recognizer makes of every cell: for each, how likely each letter it knows is.
+// What the recognizer makes of every cell: for each, how likely each letter it knows is; and
+// which cells' glyphs look alike. The groups are worked out once for a grid's glyphs and kept
+// here, so every reading of the grid (in any language's letters) takes the same groups, and a
+// line cut off the grid takes its cells out of them without grouping the rest again.
 struct CellLikelihoods {
   std::size_t Classes = 0;
   std::vector<float> Values;   // cell after cell, Classes values each (all 0 for a cell without a glyph)
   std::vector<char> Glyph;     // whether the cell holds a glyph
+  std::vector<int> Group;      // each cell's group of look-alike glyphs, -1 for none (empty: not grouped)
   const float* Of(std::size_t cell) const { return Values.data() + cell * Classes; }
 };
 
-// Recognizes the glyph of every cell (row after row, cols a row, cells pitch pixels square) in one batch.
+// Recognizes the glyph of every cell (row after row, cols a row, cells pitch pixels square) in
+// one batch, and groups the cells whose glyphs look alike (GroupAlikeCells).
 CellLikelihoods RecognizeCells(const std::vector<Glyph>& glyphs, int cols, int pitch);
+
+// Gathers the cells holding a letter into groups of glyphs that look alike, surest first by the
+// recognizer's own likeliest letter among all it knows, so the groups do not depend on the
+// letters a language allows.
+void GroupAlikeCells(CellLikelihoods& likelihoods, const std::vector<Glyph>& glyphs, int cols, int pitch);
 
 // Recognizes glyphs that stand alone (a list's letters), each in the square cell given for it in
 // its own coordinates, in one batch.
@@ -54,10 +64,10 @@ CellLikelihoods RecognizeLoneGlyphs(const std::vector<Glyph>& glyphs, const std:
 // letter counted as one).
 char32_t SureCapital(const CellLikelihoods& likelihoods, std::size_t cell, Script script);
 
-// The cells' letters; capitals: the letters the puzzle's language writes (capitals; their small
-// forms too), empty for any letter the recognizer knows.
-LetterReading ReadCellLetters(const CellLikelihoods& likelihoods, const std::vector<Glyph>& glyphs, int cols, int pitch,
-                              const QString& capitals);
+// The cells' letters, each look-alike group voting on its own; capitals: the letters the puzzle's
+// language writes (capitals; their small forms too), empty for any letter the recognizer knows.
+// A cell that holds a letter but no group is read on its own.
+LetterReading ReadCellLetters(const CellLikelihoods& likelihoods, const QString& capitals);
 
 struct Orientation {
   int Turns = 0;             // quarter turns clockwise that make the grid's letters upright (0 to 3)

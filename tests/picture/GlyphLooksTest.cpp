@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Marlock
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Looks compared against a bound: below it the distance is exactly the whole one, so glyphs
-// group as they would with every distance worked out in full; at or above it, never less than
-// the bound.
+// Looks compared against a bound: below it the distance is exactly the whole one (every value of
+// the looks counted), so glyphs group as they would with every distance worked out in full; at
+// or above it, never less than the bound.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "picture/grid/GlyphLooks.h"
@@ -29,6 +31,13 @@ TEST(GlyphLooksTest, ADistanceBelowABoundIsTheWholeDistance) {
   for (int k = 0; k < 300; ++k) {
     const GlyphLook a = RandomGlyphLook(random), b = RandomGlyphLook(random);
     const float whole = LookDistance(a, b);
+    // Every value of the looks counts, however the squares are summed.
+    double differ = 0;
+    for (std::size_t i = 0; i < a.Ink.size(); ++i) differ += double(a.Ink[i] - b.Ink[i]) * (a.Ink[i] - b.Ink[i]);
+    const double dw = a.Width - b.Width, dh = a.Height - b.Height, dm = a.Middle - b.Middle;
+    const double expected = differ / std::max(1.0, (a.InkSum + b.InkSum) / 2.0) + 8 * (dw * dw + dh * dh) + 4 * dm * dm +
+                            0.5 * std::min(1.0, std::abs(double(a.Pieces) - b.Pieces));
+    EXPECT_NEAR(whole, expected, 1e-5 * expected);
     for (const float bound : {whole * 0.5f, whole * 0.99f, whole, std::nextafter(whole, 1e9f), whole * 1.5f, 0.0f}) {
       const float d = LookDistanceBelow(a, b, bound);
       if (whole < bound) {

@@ -23,6 +23,9 @@ struct ReadLattice {
   LetterReading Letters;
 };
 
+// A group for every cell that tells which cell of the untrimmed lattice it was.
+int GroupOf(int r, int c) { return r * 1000 + c; }
+
 ReadLattice MakeReadLattice(int rows, int cols, const std::function<bool(int, int)>& unread) {
   ReadLattice read;
   read.Lattice.Rows = rows;
@@ -43,6 +46,7 @@ ReadLattice MakeReadLattice(int rows, int cols, const std::function<bool(int, in
       cell.Uncertain = unread(r, c);
       read.Letters.Cells.push_back(cell);
       read.Likelihoods.Glyph.push_back(1);
+      read.Likelihoods.Group.push_back(GroupOf(r, c));
       read.Likelihoods.Values.insert(read.Likelihoods.Values.end(), {0.0f, 1.0f});
     }
   return read;
@@ -83,6 +87,11 @@ TEST(GridEdges, PrintBesideTheGridIsTakenOffAndTheGridsOwnEdgesStay) {
     EXPECT_EQ(read.Letters.Cells.size(), cells);
     EXPECT_EQ(read.Glyphs.size(), cells);
     EXPECT_EQ(read.Likelihoods.Values.size(), cells * read.Likelihoods.Classes);
+    // The cells kept keep the groups they had in the whole lattice, the cut lines' cells gone.
+    std::vector<int> groups;
+    for (int r = c.FirstRow; r < c.FirstRow + c.KeptRows; ++r)
+      for (int col = 0; col < c.Cols; ++col) groups.push_back(GroupOf(r, col));
+    EXPECT_EQ(read.Likelihoods.Group, groups);
     EXPECT_EQ(read.Lattice.ToImage.Map(0, 0), firstCell) << "the lattice's first row is the grid's";
     // The glyphs keep their place in their cells of the trimmed grid.
     EXPECT_EQ(read.Glyphs.front().Box.topLeft(), QPoint(kCellPixels / 4, kCellPixels / 4));

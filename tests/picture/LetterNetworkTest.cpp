@@ -107,7 +107,7 @@ Drawn Worn(const Drawn& clean, double scale, unsigned seed) {
 int RightOf(const Drawn& drawn, const QString& letters) {
   const std::vector<Glyph> glyphs = GridGlyphs(GreyOf(drawn.Picture), drawn.CellToPicture, drawn.Rows, drawn.Cols);
   const CellLikelihoods likelihoods = RecognizeCells(glyphs, drawn.Cols, kCellPixels);
-  const LetterReading reading = ReadCellLetters(likelihoods, glyphs, drawn.Cols, kCellPixels, {});
+  const LetterReading reading = ReadCellLetters(likelihoods, {});
   const QList<uint> codes = letters.toUcs4();
   int right = 0;
   for (int k = 0; k < codes.size(); ++k) {

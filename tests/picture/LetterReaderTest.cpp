@@ -7,6 +7,7 @@
 // differ only in their marks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -32,7 +33,7 @@ std::vector<Glyph> Bars(int cols) {
 }
 
 // What the recognizer makes of each cell: the letters given with their likelihoods, the rest
-// spread evenly over the other Latin capitals.
+// spread evenly over the other Latin capitals; the cells' glyphs the bars, grouped.
 CellLikelihoods Readings(const std::vector<std::map<char32_t, float>>& cells) {
   const std::vector<char32_t>& letters = LetterNetwork::Shared().Letters();
   CellLikelihoods likelihoods;
@@ -50,6 +51,8 @@ CellLikelihoods Readings(const std::vector<std::map<char32_t, float>>& cells) {
       else if (l >= U'A' && l <= U'Z') likelihoods.Values[i * letters.size() + k] = (1 - given) / static_cast<float>(others);
     }
   }
+  const int cols = static_cast<int>(cells.size());
+  GroupAlikeCells(likelihoods, Bars(cols), cols, kCellPixels);
   return likelihoods;
 }
 
@@ -66,13 +69,13 @@ TEST(LetterReader, UnsureGlyphsFollowAVoteOneLetterLeadsAndScatteredLettersKeepT
   const std::map<char32_t, float> unsureN{{U'N', 0.28f}, {U'H', 0.12f}, {U'X', 0.11f}, {U'I', 0.08f}};
   std::vector<std::map<char32_t, float>> bars(8, likelyI);
   bars.insert(bars.end(), 4, unsureN);
-  EXPECT_EQ(LettersOf(ReadCellLetters(Readings(bars), Bars(12), 12, kCellPixels, {})), std::string(12, 'I'));
+  EXPECT_EQ(LettersOf(ReadCellLetters(Readings(bars), {})), std::string(12, 'I'));
 
   // Glyphs of four letters taken for alike, each read as its own letter a little more surely
   // than the others: no letter leads, and each keeps its own.
   const std::vector<std::map<char32_t, float>> scattered{{{U'P', 0.6f}, {U'R', 0.1f}}, {{U'R', 0.6f}, {U'P', 0.1f}},
                                                          {{U'B', 0.6f}, {U'P', 0.1f}}, {{U'D', 0.6f}, {U'B', 0.1f}}};
-  EXPECT_EQ(LettersOf(ReadCellLetters(Readings(scattered), Bars(4), 4, kCellPixels, {})), "PRBD");
+  EXPECT_EQ(LettersOf(ReadCellLetters(Readings(scattered), {})), "PRBD");
 
   // A letter's marks are each glyph's own to tell: glyphs read unsurely as É keep their accent
   // in a group that Ê leads.
@@ -80,7 +83,34 @@ TEST(LetterReader, UnsureGlyphsFollowAVoteOneLetterLeadsAndScatteredLettersKeepT
   const std::map<char32_t, float> unsureE{{U'É', 0.4f}, {U'Ê', 0.15f}, {U'È', 0.1f}};
   std::vector<std::map<char32_t, float>> accented(8, likelyE);
   accented.insert(accented.end(), 3, unsureE);
-  EXPECT_EQ(LettersOf(ReadCellLetters(Readings(accented), Bars(11), 11, kCellPixels, {})), "ÊÊÊÊÊÊÊÊÉÉÉ");
+  EXPECT_EQ(LettersOf(ReadCellLetters(Readings(accented), {})), "ÊÊÊÊÊÊÊÊÉÉÉ");
+}
+
+TEST(LetterReader, EveryReadingTakesTheGroupsWorkedOutOnceWhateverTheLanguage) {
+  // Twelve bars that all look alike, the recognizer sure of none: the first six read as I, the
+  // rest (less surely) as N. Grouped once by their looks, the I's vote carries all twelve in any
+  // language that writes both letters.
+  const std::map<char32_t, float> likelyI{{U'I', 0.8f}, {U'N', 0.05f}};
+  const std::map<char32_t, float> likelyN{{U'N', 0.45f}, {U'I', 0.3f}};
+  std::vector<std::map<char32_t, float>> bars(6, likelyI);
+  bars.insert(bars.end(), 6, likelyN);
+  CellLikelihoods likelihoods = Readings(bars);
+  const std::vector<int> grouped = likelihoods.Group;
+  ASSERT_EQ(grouped.size(), bars.size());
+  EXPECT_EQ(std::count(grouped.begin(), grouped.end(), grouped.front()), 12) << "bars alike make one group";
+  for (const QString& capitals : {QString(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜẞ")}) {
+    SCOPED_TRACE(capitals.toStdString());
+    const LetterReading reading = ReadCellLetters(likelihoods, capitals);
+    EXPECT_EQ(LettersOf(reading), std::string(12, 'I'));
+    for (std::size_t i = 0; i < bars.size(); ++i) EXPECT_EQ(reading.Cells[i].Group, grouped[i]);
+  }
+  // The readings take the groups they are given and do not group the glyphs again: split into
+  // the I's and the N's, each half keeps its letter.
+  for (std::size_t i = 0; i < bars.size(); ++i) likelihoods.Group[i] = i < 6 ? 0 : 1;
+  EXPECT_EQ(LettersOf(ReadCellLetters(likelihoods, {})), "IIIIIINNNNNN");
+  // A letter outside any group is read on its own.
+  likelihoods.Group.assign(bars.size(), -1);
+  EXPECT_EQ(LettersOf(ReadCellLetters(likelihoods, {})), "IIIIIINNNNNN");
 }
 
 }  // namespace
