@@ -466,23 +466,33 @@ std::vector<ListItem> ListItemsOf(const ListText& text, const std::function<bool
   // the short lines of its paragraphs (a block of text most of whose lines run on).
   std::vector<QRect> running;
   std::map<int, std::set<int>> linesOf, runningLinesOf;
-  std::map<int, int> wordsOf, marksOf, columnsOf;
+  std::map<int, int> columnsOf;
+  std::map<int, std::map<int, std::pair<int, int>>> wordsAndMarks;  // of each block's lines
   for (const Piece& p : pieces) {
     linesOf[p.Block].insert(p.Words.front().Line);
-    wordsOf[p.Block] += static_cast<int>(p.Words.size());
     columnsOf[p.Block] += p.AtColumn;
-    for (const Word& w : p.Words) marksOf[p.Block] += w.EndsItem;
+    auto& [words, marks] = wordsAndMarks[p.Block][p.Words.front().Line];
+    words += static_cast<int>(p.Words.size());
+    for (const Word& w : p.Words) marks += w.EndsItem || IsItemNumber(w.Text);
     if (!p.Running) continue;
     runningLinesOf[p.Block].insert(p.Words.front().Line);
     running.push_back(p.Box);
   }
+  // A block of several lines most of which hold three words and more without item marks or
+  // numbers, and without columns: a column of text (a numbered list in two columns, "2) TIGER
+  // 7) ZEBRA", is none, whatever credit the engine took into its block).
+  auto columnOfText = [&](int block) {
+    const int n = static_cast<int>(linesOf[block].size());
+    const auto textLines = std::count_if(wordsAndMarks[block].begin(), wordsAndMarks[block].end(), [](const auto& line) {
+      const auto& [words, marks] = line.second;
+      return words >= 3 && 3 * marks < words;
+    });
+    return n >= 4 && 2 * textLines > n && 2 * columnsOf[block] < n;
+  };
   auto inRunningText = [&](const Piece& p) {
     const std::size_t lines = linesOf[p.Block].size();
     if (3 * runningLinesOf[p.Block].size() >= lines && runningLinesOf[p.Block].size() >= 2) return true;
-    // A block of several lines of three words and more, without item marks or columns: a column
-    // of text.
-    const int words = wordsOf[p.Block], n = static_cast<int>(lines);
-    if (n >= 4 && 5 * words >= 14 * n && 3 * marksOf[p.Block] < words && 2 * columnsOf[p.Block] < n) return true;
+    if (columnOfText(p.Block)) return true;
     return std::any_of(running.begin(), running.end(), [&](const QRect& r) { return r.intersects(p.Box); });
   };
   std::map<int, QStringList> lineWords;

@@ -133,5 +133,25 @@ TEST(ListItems, AColumnReadAsLinesOfItsOwnKeepsItsItems) {
                                                            "SQUID", "STARFISH", "TURTLE", "WAVE"}));
 }
 
+// The engine may take a numbered list in two columns into one block with the credit below it and
+// a frame's pieces beside it. Its lines hold four words each, but half of them numbers: it is no
+// column of text, and its items stay; a column of an article's lines in one block stays out.
+TEST(ListItems, ANumberedListInOneBlockWithACreditIsNoColumnOfText) {
+  ListText text;
+  AddLine(text.Words, 0, 40, {"1", "2)", "BRÜCKE", "@400", "7)", "GLÜCK"});
+  AddLine(text.Words, 1, 40, {"3)", "GEMÜSE", "@400", "8)", "BROT"});
+  AddLine(text.Words, 2, 40, {"4)", "KÖNIG", "@400", "9)", "KÄSE"});
+  AddLine(text.Words, 3, 40, {"5)", "ÄPFEL", "@400", "10)", "TÜR"});
+  AddLine(text.Words, 4, 40, {"1"});
+  AddLine(text.Words, 5, 40, {"i", "Copyright", "2026", "Classroom", "Printables", "free", "to", "copy", "for", "your", "class"});
+  const std::size_t list = text.Words.size();
+  AddLine(text.Words, 7, 40, {"The", "town", "council", "met", "on", "Tuesday"});
+  AddLine(text.Words, 8, 40, {"to", "discuss", "the", "new", "library"});
+  AddLine(text.Words, 9, 40, {"plans", "and", "many", "spoke"});
+  AddLine(text.Words, 10, 40, {"in", "favour", "of", "longer", "hours"});
+  for (std::size_t i = 0; i < text.Words.size(); ++i) text.Words[i].Block = i < list ? 0 : 1;
+  EXPECT_EQ(SortedAnswers(text), (std::vector<std::string>{"BROT", "BRÜCKE", "GEMÜSE", "GLÜCK", "KÄSE", "KÖNIG", "TÜR", "ÄPFEL"}));
+}
+
 }  // namespace
 }  // namespace glimmerset::picture
