@@ -139,6 +139,9 @@ bool IsItemNumber(const QString& word) {
 
 // A gap between words wider than this many letters parts two items.
 constexpr double kWideGap = 1.6;
+// A paragraph of words without marks holds at least this many, of at least this many letters.
+constexpr int kLeastWordsOfParagraph = 3;
+constexpr std::size_t kLeastHeldWord = 3;
 // The most words an item holds: more make a sentence.
 constexpr qsizetype kLongestItem = 4;
 constexpr double kTallerPiece = 1.35, kShorterPiece = 0.7;  // pieces this much taller or shorter than the typical are no items
@@ -369,6 +372,43 @@ std::vector<std::size_t> JoinedGroups(std::size_t n, const std::function<bool(st
   return group;
 }
 
+// A line of words in capitals parted by single spaces, most of which the grid holds, is a
+// paragraph of items printed without marks between them, not running text: each of its words is
+// an item of its own.
+std::vector<Piece> WordsAsItemsWhereTheGridHoldsThem(std::vector<Piece> pieces, const std::function<bool(const std::string&)>& inGrid) {
+  std::map<int, std::vector<std::size_t>> ofLine;
+  for (std::size_t i = 0; i < pieces.size(); ++i) ofLine[pieces[i].Words.front().Line].push_back(i);
+  std::vector<Piece> result;
+  std::set<std::size_t> split;
+  for (const auto& [line, members] : ofLine) {
+    if (std::none_of(members.begin(), members.end(), [&](std::size_t i) { return pieces[i].Running; })) continue;
+    int count = 0, held = 0;
+    bool capitals = true;
+    for (const std::size_t i : members)
+      for (const Word& w : pieces[i].Words) {
+        ++count;
+        capitals &= AllCapitals(w.Text.toStdString());
+        held += CharacterCount(GridLettersOf(w.Text.toStdString())) >= kLeastHeldWord && inGrid(GridLettersOf(w.Text.toStdString()));
+      }
+    if (count < kLeastWordsOfParagraph || !capitals || 3 * held < 2 * count) continue;
+    for (const std::size_t i : members) {
+      split.insert(i);
+      for (const Word& w : pieces[i].Words) {
+        Piece single;
+        single.Words = {w};
+        single.Box = w.Box;
+        single.Block = pieces[i].Block;
+        single.Height = w.Height;
+        single.Confidence = w.Confidence;
+        result.push_back(std::move(single));
+      }
+    }
+  }
+  for (std::size_t i = 0; i < pieces.size(); ++i)
+    if (!split.count(i)) result.push_back(std::move(pieces[i]));
+  return result;
+}
+
 // The items that make the list: blocks of items near each other, the largest of three or more
 // and those mostly found in the grid.
 std::vector<ListItem> ListBlock(std::vector<ListItem> items, double typical, const std::function<bool(const std::string&)>& inGrid) {
@@ -447,7 +487,7 @@ bool OffSize(double height, double typical) { return typical > 0 && (height > kT
 std::vector<ListItem> ListItemsOf(const ListText& text, const std::function<bool(const std::string&)>& inGrid) {
   std::vector<Word> words = WordsCutAtMarks(text.Words);
   EndItemsAtMarks(words, text.Marks);
-  const std::vector<Piece> pieces = PiecesOf(words);
+  const std::vector<Piece> pieces = inGrid ? WordsAsItemsWhereTheGridHoldsThem(PiecesOf(words), inGrid) : PiecesOf(words);
   std::vector<double> itemHeights;
   for (const Piece& p : pieces) itemHeights.push_back(p.Height);
   const double typical = Median(itemHeights);

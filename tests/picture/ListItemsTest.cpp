@@ -5,6 +5,8 @@
 // letters, and running text and headings beside them that give no items.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -151,6 +153,23 @@ TEST(ListItems, ANumberedListInOneBlockWithACreditIsNoColumnOfText) {
   AddLine(text.Words, 10, 40, {"in", "favour", "of", "longer", "hours"});
   for (std::size_t i = 0; i < text.Words.size(); ++i) text.Words[i].Block = i < list ? 0 : 1;
   EXPECT_EQ(SortedAnswers(text), (std::vector<std::string>{"BROT", "BRÜCKE", "GEMÜSE", "GLÜCK", "KÄSE", "KÖNIG", "TÜR", "ÄPFEL"}));
+}
+
+// Words in capitals parted by single spaces, most of which the grid holds, are a paragraph of
+// items printed without marks; a sentence in capitals beside them (a heading, the instructions),
+// whose words the grid lacks, stays running text.
+TEST(ListItems, WordsTheGridHoldsParagraphedWithoutMarksAreItems) {
+  const std::set<std::string> grid{"SANDPIPER", "KESTREL", "FLAMINGO", "WREN", "CROW", "CANARY", "EAGLE", "RAVEN", "HERON"};
+  const auto inGrid = [&](const std::string& answer) { return grid.count(answer) > 0; };
+  ListText text;
+  AddLine(text.Words, 0, 40, {"FIND", "THE", "WORDS", "HIDDEN", "IN", "THE", "GRID", "BELOW"});
+  AddLine(text.Words, 1, 40, {"SANDPIPER", "KESTREL", "FLAMINGO", "WREN", "CROW"});
+  AddLine(text.Words, 2, 40, {"CANARY", "EAGLE", "RAVEN", "HERON", "STORK"});
+  std::vector<std::string> answers;
+  for (const ListItem& item : ListItemsOf(text, inGrid)) answers.push_back(item.Answer);
+  std::sort(answers.begin(), answers.end());
+  EXPECT_EQ(answers, (std::vector<std::string>{"CANARY", "CROW", "EAGLE", "FLAMINGO", "HERON", "KESTREL", "RAVEN", "SANDPIPER", "STORK",
+                                               "WREN"}));
 }
 
 }  // namespace
