@@ -32,7 +32,10 @@ class WordsPictureTest : public WordsWindowFixture {
     return [ok, screenshot](QDialog& dialog) {
       auto& review = static_cast<PictureReviewDialog&>(dialog);
       QSignalSpy finished(&review, &PictureReviewDialog::readingFinished);
-      if (review.result() != QDialog::Rejected || finished.isEmpty()) finished.wait(120000);
+      // A reading that failed at once (a file that is no picture) may be over before the dialog
+      // is shown: then there is nothing to wait for.
+      const bool over = !review.Failure().isEmpty() || review.LetterTable()->rowCount() > 0;
+      if (!over && finished.isEmpty()) finished.wait(120000);
       if (!screenshot.isEmpty()) review.grab().save(screenshot);
       if (ok)
         review.accept();
