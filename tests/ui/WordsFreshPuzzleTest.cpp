@@ -57,7 +57,8 @@ class WordsFreshPuzzleTest : public WordsWindowFixture {
     dialogs->dialogScripts.push_back([](QDialog& dialog) {
       auto& review = static_cast<PictureReviewDialog&>(dialog);
       QSignalSpy finished(&review, &PictureReviewDialog::readingFinished);
-      if (finished.isEmpty()) finished.wait(120000);
+      // The reading may be shown already when the dialog's script runs.
+      if (review.LetterTable()->rowCount() == 0) finished.wait(120000);
       review.accept();
     });
     window->ReadPictureAction->trigger();
