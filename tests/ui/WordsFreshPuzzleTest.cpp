@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 
 #include "../picture/PuzzlePainter.h"
 #include "DialogTestHelpers.h"
