@@ -141,7 +141,7 @@ bool IsItemNumber(const QString& word) {
 constexpr double kWideGap = 1.6;
 // A paragraph of words without marks holds at least this many, of at least this many letters.
 constexpr int kLeastWordsOfParagraph = 3;
-constexpr std::size_t kLeastHeldWord = 3;
+constexpr int kLeastHeldWord = 3;
 // The most words an item holds: more make a sentence.
 constexpr qsizetype kLongestItem = 4;
 constexpr double kTallerPiece = 1.35, kShorterPiece = 0.7;  // pieces this much taller or shorter than the typical are no items
