@@ -35,6 +35,20 @@ struct MarksCase {
   bool frame = false;  // a dashed line down the page's left edge
 };
 
+// A white grey picture to draw a page on.
+QImage WhitePicture(int width, int height) {
+  QImage picture(width, height, QImage::Format_Grayscale8);
+  picture.fill(Qt::white);
+  return picture;
+}
+
+// The face the specks' and chips' words are drawn in: letters about 30 pixels high.
+QFont WordsFont() {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(40);
+  return font;
+}
+
 // The pixels of an area darker than the level.
 int DarkIn(const GreyImage& page, const QRect& area, int level) {
   int dark = 0;
@@ -156,13 +170,10 @@ TEST(ListPage, TurnsButtonsOverButNoBoldLetters) {
 // little apart may go with the dust: a list is no worse without it.)
 TEST(ListPage, TakesOutSpecksButNoDotsOrPunctuation) {
   constexpr int kTextHeight = 30;
-  QImage picture(900, 240, QImage::Format_Grayscale8);
-  picture.fill(Qt::white);
+  QImage picture = WhitePicture(900, 240);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(40);
-  painter.setFont(font);
+  painter.setFont(WordsFont());
   const QRect words(20, 20, 860, 90);
   painter.drawText(words, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("mäuse, kiwi; zebra ñandú, égée; jïbe"));
   painter.end();
@@ -187,12 +198,10 @@ TEST(ListPage, TakesOutSpecksButNoDotsOrPunctuation) {
 // (o, e, a: holes in their ink) stay.
 TEST(ListPage, TakesOutChipsRoundWordsAndTellsWhereEachBegins) {
   constexpr int kTextHeight = 30;
-  QImage picture(1000, 200, QImage::Format_Grayscale8);
-  picture.fill(Qt::white);
+  QImage picture = WhitePicture(1000, 200);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(40);
+  const QFont font = WordsFont();
   painter.setFont(font);
   const QStringList words{QStringLiteral("knitters"), QStringLiteral("staccato"), QStringLiteral("zombies")};
   std::vector<QRect> chips, inside;
