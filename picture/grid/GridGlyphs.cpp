@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/grid/GridGlyphs.h"
 
+#include <algorithm>
+
 #include "picture/grid/Ink.h"
 #include "picture/grid/Rectifier.h"
 
@@ -12,6 +14,7 @@ namespace {
 constexpr int kFainterLetters = 20;  // letters whose own threshold lies this much above the grid's are drawn paler than its lines
 constexpr int kAroundGlyph = kCellPixels / 12;  // paper taken round a glyph's body to tell its threshold
 constexpr int kCellEdge = kCellPixels / 8;      // ... within the cell's middle, clear of its lines and box
+constexpr int kLetterContrast = 60;             // grey levels between a letter and the cell around it, at the least
 
 // The glyphs of the upright grid's cells, its ink taken at the threshold.
 std::vector<Glyph> GlyphsAt(const GreyImage& evened, int threshold, int rows, int cols) {
@@ -38,11 +41,59 @@ int LetterThreshold(const GreyImage& evened, const std::vector<Glyph>& glyphs, i
   return std::min(OtsuThreshold(histogram), kMostInkThreshold);
 }
 
+// The common grey of each cell's middle (its tile's, or the paper's), and how far its letter's
+// pixels lie above and below it.
+struct CellGreys {
+  int Common, Above, Below;
+};
+CellGreys GreysOf(const GreyImage& grid, int row, int col, std::vector<std::uint8_t>& middle) {
+  middle.clear();
+  for (int y = row * kCellPixels + kCellEdge; y < (row + 1) * kCellPixels - kCellEdge; ++y)
+    for (int x = col * kCellPixels + kCellEdge; x < (col + 1) * kCellPixels - kCellEdge; ++x) middle.push_back(grid.At(x, y));
+  std::sort(middle.begin(), middle.end());
+  const int low = middle[middle.size() / 20], common = middle[middle.size() / 2], high = middle[middle.size() * 19 / 20];
+  return {common, high - common, common - low};
+}
+
+// Tiles of a grey or colour between the letters' and the paper's (an app's letters on coloured
+// tiles) made paper, so that the threshold parts the letters from them and not the tiles from the
+// gaps between them. A cell is on a tile where its common grey lies well below the lightest of
+// the grid (the paper, or the gaps between tiles). Where most letters are lighter than their tiles
+// (white letters), the tiles' cells are turned over too.
+void TilesMadePaper(GreyImage& evened, int rows, int cols) {
+  std::vector<std::uint8_t> middle;
+  std::vector<CellGreys> greys;
+  int lighter = 0, darker = 0;
+  for (int row = 0; row < rows; ++row)
+    for (int col = 0; col < cols; ++col) {
+      greys.push_back(GreysOf(evened, row, col, middle));
+      lighter += greys.back().Above > kLetterContrast && greys.back().Below < kLetterContrast / 2;
+      darker += greys.back().Below > kLetterContrast && greys.back().Above < kLetterContrast / 2;
+    }
+  std::vector<std::uint8_t> all(evened.Pixels);
+  std::nth_element(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(all.size() * 19 / 20), all.end());
+  const int lightest = all[all.size() * 19 / 20];
+  const bool turned = lighter > darker;
+  for (int row = 0; row < rows; ++row)
+    for (int col = 0; col < cols; ++col) {
+      const int tile = greys[static_cast<std::size_t>(row * cols + col)].Common;
+      if (tile >= lightest - kLetterContrast) continue;
+      for (int y = row * kCellPixels; y < (row + 1) * kCellPixels; ++y)
+        for (int x = col * kCellPixels; x < (col + 1) * kCellPixels; ++x) {
+          std::uint8_t& v = evened.At(x, y);
+          if (turned) v = v <= tile + kLetterContrast / 2 ? 255 : static_cast<std::uint8_t>(255 - v);
+          else if (v >= tile - kLetterContrast / 2) v = 255;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<Glyph> GridGlyphs(const GreyImage& grey, const CellMap& cellToSource, int rows, int cols) {
   const GreyImage upright = Rectify(grey, cellToSource, QRectF(-0.5, -0.5, cols, rows), kCellPixels);
-  const GreyImage evened = EvenedOut(upright);
+  // Evened out first, so that a shadow across a photo is no tile.
+  GreyImage evened = EvenedOut(upright);
+  TilesMadePaper(evened, rows, cols);
   const int threshold = InkThreshold(evened);
   std::vector<Glyph> glyphs = GlyphsAt(evened, threshold, rows, cols);
   // Thin pale letters in dark boxes or between dark lines come out of the grid's threshold

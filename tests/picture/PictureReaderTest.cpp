@@ -91,6 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"darkscreenontable", With([](PictureLayout& l) {
                                    l.DarkScreen = true, l.DarkTiles = true, l.List = ListPlace::Below, l.ListColumns = 3;
                                    l.Table = QColor(205, 205, 200), l.Rotation = 3;
+                                 }), 12, 12},
+                      // ... with white letters on mid-blue tiles, lighter than the screen.
+                      LayoutCase{"midtiles", With([](PictureLayout& l) {
+                                   l.DarkScreen = true, l.Tiles = QColor(92, 107, 192), l.List = ListPlace::Below, l.ListColumns = 3;
                                  }), 12, 12}),
     LayoutName);
 

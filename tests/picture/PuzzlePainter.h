@@ -95,6 +95,7 @@ struct PictureLayout {
   QString Instructions;      // a line of text close above the grid
   bool DarkScreen = false;   // a game's dark screen: light tiles for the cells, light print, its controls below
   bool DarkTiles = false;    // ... its tiles darker still, with light letters
+  QColor Tiles;              // ... or its tiles of this colour, lighter than the screen, with light letters
   QColor GridPrint;          // the grid letters' colour, when not the page's print
   QColor Table;              // the colour of a table the page is photographed lying on, when it is
 };
@@ -169,11 +170,12 @@ inline QImage PaintFlatPuzzle(const TestPuzzle& puzzle, const PictureLayout& lay
       const QRect at(margin + c * cell, gridTop + r * cell, cell, cell);
       if (layout.RuledCells) painter.drawRect(at);
       if (layout.DarkScreen) {
-        painter.setBrush(layout.DarkTiles ? QColor(55, 60, 75) : QColor(Qt::white));
+        const bool lightLetters = layout.DarkTiles || layout.Tiles.isValid();
+        painter.setBrush(layout.Tiles.isValid() ? layout.Tiles : layout.DarkTiles ? QColor(55, 60, 75) : QColor(Qt::white));
         painter.setPen(Qt::NoPen);
         painter.drawRoundedRect(at.adjusted(cell / 14, cell / 14, -cell / 14, -cell / 14), cell / 8, cell / 8);
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(layout.DarkTiles ? print : QColor(Qt::black));
+        painter.setPen(lightLetters ? print : QColor(Qt::black));
       }
       if (layout.GridPrint.isValid()) painter.setPen(layout.GridPrint);
       painter.drawText(at, Qt::AlignCenter, Cased(cells[static_cast<std::size_t>(c)], layout.SmallLetters));
