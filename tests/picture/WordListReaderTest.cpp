@@ -17,6 +17,20 @@ namespace {
 constexpr int kWordPixels = 30;  // the words' letters, in pixels
 constexpr int kWordLine = 45;    // from line to line
 
+// A white page to draw words on.
+QImage WhitePage(int width, int height, QImage::Format format = QImage::Format_RGB32) {
+  QImage picture(width, height, format);
+  picture.fill(Qt::white);
+  return picture;
+}
+
+// The face the words are drawn in: DejaVu Sans, letters kWordPixels high.
+QFont WordFace() {
+  QFont face(QStringLiteral("DejaVu Sans"));
+  face.setPixelSize(kWordPixels);
+  return face;
+}
+
 // Draws the words in the painter's face and pen from first on, each step further on (one under
 // the other, or side by side on one line), each as the engine would read it: its box, its line.
 std::vector<OcrWord> DrawWordsRead(QPainter& painter, const QStringList& words, QPoint first, QPoint step = QPoint(0, kWordLine)) {
@@ -33,14 +47,11 @@ std::vector<OcrWord> DrawWordsRead(QPainter& painter, const QStringList& words, 
 TEST(WordListReader, FindsPrintTheEngineLeftUnread) {
   const QStringList first{QStringLiteral("JELLYFISH"), QStringLiteral("STARFISH"), QStringLiteral("SEAHORSE"), QStringLiteral("DOLPHIN")};
   const QStringList second{QStringLiteral("CORAL"), QStringLiteral("SQUID"), QStringLiteral("SHARK"), QStringLiteral("WHALE")};
-  QImage picture(900, 500, QImage::Format_RGB32);
-  picture.fill(Qt::white);
+  QImage picture = WhitePage(900, 500);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setPen(Qt::black);
-  QFont face(QStringLiteral("DejaVu Sans"));
-  face.setPixelSize(kWordPixels);
-  painter.setFont(face);
+  painter.setFont(WordFace());
   std::vector<OcrWord> read = DrawWordsRead(painter, first, QPoint(40, 40));
   // The second column, below the first, is left unread.
   for (int i = 0; i < second.size(); ++i) painter.drawText(QPoint(40, 40 + (i + first.size() + 1) * kWordLine), second[i]);
@@ -65,12 +76,10 @@ TEST(WordListReader, FindsPrintTheEngineLeftUnread) {
 // Print run together, as blur joins letters, left unread below print read: each run counts the
 // letters it holds, however wide it is.
 TEST(WordListReader, FindsPrintRunTogetherLeftUnread) {
-  QImage picture(900, 600, QImage::Format_RGB32);
-  picture.fill(Qt::white);
+  QImage picture = WhitePage(900, 600);
   QPainter painter(&picture);
   painter.setPen(Qt::black);
-  QFont face(QStringLiteral("DejaVu Sans"));
-  face.setPixelSize(kWordPixels);
+  QFont face = WordFace();
   face.setBold(true);
   face.setLetterSpacing(QFont::AbsoluteSpacing, -3);
   painter.setFont(face);
@@ -87,13 +96,10 @@ TEST(WordListReader, FindsPrintRunTogetherLeftUnread) {
 // The words a game has crossed off its list, printed pale and struck through, and left unread:
 // they are still the puzzle's answers, and are found for a second reading.
 TEST(WordListReader, FindsPaleStruckWordsLeftUnread) {
-  QImage picture(900, 400, QImage::Format_RGB32);
-  picture.fill(Qt::white);
+  QImage picture = WhitePage(900, 400);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  QFont face(QStringLiteral("DejaVu Sans"));
-  face.setPixelSize(kWordPixels);
-  painter.setFont(face);
+  painter.setFont(WordFace());
   const QStringList found{QStringLiteral("BUCKRAM"), QStringLiteral("CHISELED"), QStringLiteral("KARMA")};
   const QStringList left{QStringLiteral("ANTHERS"), QStringLiteral("LOGGING")};
   painter.setPen(Qt::black);
@@ -113,13 +119,10 @@ TEST(WordListReader, FindsPaleStruckWordsLeftUnread) {
 // A list photographed out of focus is told from a sharp one, so that only the soft one is
 // sharpened for the engine (sharpening a sharp page only adds noise).
 TEST(WordListReader, TellsPrintOutOfFocusFromSharpPrint) {
-  QImage picture(600, 300, QImage::Format_Grayscale8);
-  picture.fill(Qt::white);
+  QImage picture = WhitePage(600, 300, QImage::Format_Grayscale8);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  QFont face(QStringLiteral("DejaVu Sans"));
-  face.setPixelSize(kWordPixels);
-  painter.setFont(face);
+  painter.setFont(WordFace());
   painter.setPen(Qt::black);
   const QStringList words{QStringLiteral("PELICAN"), QStringLiteral("SPARROW"), QStringLiteral("OSTRICH"), QStringLiteral("MAGPIE")};
   for (int i = 0; i < words.size(); ++i) painter.drawText(QPoint(40, 60 + i * kWordLine), words[i]);
