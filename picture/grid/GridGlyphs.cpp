@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "picture/grid/Ink.h"
+#include "picture/grid/Median.h"
 #include "picture/grid/Rectifier.h"
 
 namespace glimmerset::picture {
@@ -14,6 +15,7 @@ namespace {
 constexpr int kFainterLetters = 20;  // letters whose own threshold lies this much above the grid's are drawn paler than its lines
 constexpr int kAroundGlyph = kCellPixels / 12;  // paper taken round a glyph's body to tell its threshold
 constexpr int kCellEdge = kCellPixels / 8;      // ... within the cell's middle, clear of its lines and box
+constexpr double kLetterShare = 0.05;           // the darkest or lightest share of a cell's middle that is its letter's
 constexpr int kLetterContrast = 60;             // grey levels between a letter and the cell around it, at the least
 
 // The glyphs of the upright grid's cells, its ink taken at the threshold.
@@ -50,8 +52,7 @@ CellGreys GreysOf(const GreyImage& grid, int row, int col, std::vector<std::uint
   middle.clear();
   for (int y = row * kCellPixels + kCellEdge; y < (row + 1) * kCellPixels - kCellEdge; ++y)
     for (int x = col * kCellPixels + kCellEdge; x < (col + 1) * kCellPixels - kCellEdge; ++x) middle.push_back(grid.At(x, y));
-  std::sort(middle.begin(), middle.end());
-  const int low = middle[middle.size() / 20], common = middle[middle.size() / 2], high = middle[middle.size() * 19 / 20];
+  const int low = Quantile(middle, kLetterShare), common = Median(middle), high = Quantile(middle, 1 - kLetterShare);
   return {common, high - common, common - low};
 }
 
@@ -70,9 +71,7 @@ void TilesMadePaper(GreyImage& evened, int rows, int cols) {
       lighter += greys.back().Above > kLetterContrast && greys.back().Below < kLetterContrast / 2;
       darker += greys.back().Below > kLetterContrast && greys.back().Above < kLetterContrast / 2;
     }
-  std::vector<std::uint8_t> all(evened.Pixels);
-  std::nth_element(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(all.size() * 19 / 20), all.end());
-  const int lightest = all[all.size() * 19 / 20];
+  const int lightest = Quantile(evened.Pixels, 1 - kLetterShare);
   const bool turned = lighter > darker;
   for (int row = 0; row < rows; ++row)
     for (int col = 0; col < cols; ++col) {
