@@ -39,7 +39,9 @@ char32_t CapitalOf(char32_t letter) {
 
 bool IsSmall(char32_t letter) { return letter != CapitalOf(letter); }
 
-// The letter without its marks (É: E).
+// The letter without any mark drawn on it (É: E, Й: И). Unlike a word put without accents
+// (WithoutAccents, which keeps Й and Ё as the letters of their own they are in spelling), every
+// mark counts here: it is what glyphs' looks tell apart least.
 char32_t BareLetter(char32_t letter) {
   const QString decomposed = QString::fromUcs4(&letter, 1).normalized(QString::NormalizationForm_D);
   return decomposed.isEmpty() ? letter : decomposed.front().unicode();
