@@ -386,9 +386,10 @@ std::vector<Piece> WordsAsItemsWhereTheGridHoldsThem(std::vector<Piece> pieces, 
     bool capitals = true;
     for (const std::size_t i : members)
       for (const Word& w : pieces[i].Words) {
+        const std::string text = w.Text.toStdString(), answer = GridLettersOf(text);
         ++count;
-        capitals &= AllCapitals(w.Text.toStdString());
-        held += CharacterCount(GridLettersOf(w.Text.toStdString())) >= kLeastHeldWord && inGrid(GridLettersOf(w.Text.toStdString()));
+        capitals &= AllCapitals(text);
+        held += CharacterCount(answer) >= kLeastHeldWord && inGrid(answer);
       }
     if (count < kLeastWordsOfParagraph || !capitals || 3 * held < 2 * count) continue;
     for (const std::size_t i : members) {
