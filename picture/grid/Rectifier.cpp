@@ -22,6 +22,14 @@ inline float SampleAt(const GreyImage& source, double x, double y) {
   return top + (bottom - top) * ay;
 }
 
+// The result's size, and its samples: where the picture is much finer than the result, a
+// pixel averages several samples a side, step apart in cells.
+struct Sampling {
+  int Width, Height, Samples;
+  double Step;
+};
+Sampling SamplingOf(const Homography& toSource, const QRectF& region, double pixelsPerCell);
+
 }  // namespace
 
 double SourcePitch(const Homography& toSource, double col, double row) {
@@ -29,13 +37,21 @@ double SourcePitch(const Homography& toSource, double col, double row) {
   return (std::hypot(b.x() - a.x(), b.y() - a.y()) + std::hypot(c.x() - a.x(), c.y() - a.y())) / 2;
 }
 
-GreyImage Rectify(const GreyImage& source, const Homography& toSource, const QRectF& region, double pixelsPerCell) {
+namespace {
+
+Sampling SamplingOf(const Homography& toSource, const QRectF& region, double pixelsPerCell) {
   const int width = std::max(1, static_cast<int>(std::lround(region.width() * pixelsPerCell)));
   const int height = std::max(1, static_cast<int>(std::lround(region.height() * pixelsPerCell)));
-  GreyImage result(width, height);
   const double ratio = SourcePitch(toSource, region.center().x(), region.center().y()) / pixelsPerCell;
   const int samples = std::clamp(static_cast<int>(std::lround(ratio)), 1, 4);
-  const double step = 1.0 / (pixelsPerCell * samples);
+  return {width, height, samples, 1.0 / (pixelsPerCell * samples)};
+}
+
+}  // namespace
+
+GreyImage Rectify(const GreyImage& source, const Homography& toSource, const QRectF& region, double pixelsPerCell) {
+  const auto [width, height, samples, step] = SamplingOf(toSource, region, pixelsPerCell);
+  GreyImage result(width, height);
   // The map is projective: along a row of the result its homogeneous coordinates grow by a
   // fixed step, so each sample costs a division instead of a whole mapping. A row's points are
   // all mapped first and then sampled, so the steps stay in registers.
@@ -72,12 +88,8 @@ GreyImage Rectify(const GreyImage& source, const Homography& toSource, const QRe
 
 GreyImage Rectify(const GreyImage& source, const CellMap& toSource, const QRectF& region, double pixelsPerCell) {
   if (!toSource.Curled()) return Rectify(source, toSource.Flat(), region, pixelsPerCell);
-  const int width = std::max(1, static_cast<int>(std::lround(region.width() * pixelsPerCell)));
-  const int height = std::max(1, static_cast<int>(std::lround(region.height() * pixelsPerCell)));
+  const auto [width, height, samples, step] = SamplingOf(toSource.Flat(), region, pixelsPerCell);
   GreyImage result(width, height);
-  const double ratio = SourcePitch(toSource.Flat(), region.center().x(), region.center().y()) / pixelsPerCell;
-  const int samples = std::clamp(static_cast<int>(std::lround(ratio)), 1, 4);
-  const double step = 1.0 / (pixelsPerCell * samples);
   // The bend changes little over a pixel: each pixel's samples lie around its own middle's
   // place, a pixel of the result apart in the picture as the flat map puts them.
   const auto& m = toSource.Flat().Matrix();
