@@ -17,6 +17,7 @@ constexpr int kAroundGlyph = kCellPixels / 12;  // paper taken round a glyph's b
 constexpr int kCellEdge = kCellPixels / 8;      // ... within the cell's middle, clear of its lines and box
 constexpr double kLetterShare = 0.05;           // the darkest or lightest share of a cell's middle that is its letter's
 constexpr int kLetterContrast = 60;             // grey levels between a letter and the cell around it, at the least
+constexpr int kTileBelowPaper = 30;             // grey levels a tile lies below the paper, at the least
 
 // The glyphs of the upright grid's cells, its ink taken at the threshold.
 std::vector<Glyph> GlyphsAt(const GreyImage& evened, int threshold, int rows, int cols) {
@@ -76,7 +77,7 @@ void TilesMadePaper(GreyImage& evened, int rows, int cols) {
   for (int row = 0; row < rows; ++row)
     for (int col = 0; col < cols; ++col) {
       const int tile = greys[static_cast<std::size_t>(row * cols + col)].Common;
-      if (tile >= lightest - kLetterContrast) continue;
+      if (tile >= lightest - kTileBelowPaper) continue;
       for (int y = row * kCellPixels; y < (row + 1) * kCellPixels; ++y)
         for (int x = col * kCellPixels; x < (col + 1) * kCellPixels; ++x) {
           std::uint8_t& v = evened.At(x, y);

@@ -95,6 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // ... with white letters on mid-blue tiles, lighter than the screen.
                       LayoutCase{"midtiles", With([](PictureLayout& l) {
                                    l.DarkScreen = true, l.Tiles = QColor(92, 107, 192), l.List = ListPlace::Below, l.ListColumns = 3;
+                                 }), 12, 12},
+                      // Thin grey letters on pale teal tiles, a little darker than the page.
+                      LayoutCase{"paletiles", With([](PictureLayout& l) {
+                                   l.Family = QStringLiteral("FreeMono"), l.PaleTiles = QColor(160, 220, 205), l.GridPrint = QColor(80, 80, 80);
                                  }), 12, 12}),
     LayoutName);
 

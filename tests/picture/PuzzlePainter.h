@@ -97,6 +97,7 @@ struct PictureLayout {
   bool DarkTiles = false;    // ... its tiles darker still, with light letters
   QColor Tiles;              // ... or its tiles of this colour, lighter than the screen, with light letters
   QColor GridPrint;          // the grid letters' colour, when not the page's print
+  QColor PaleTiles;          // a pale colour of rounded tiles behind each cell's dark letter, on the white page
   QColor Table;              // the colour of a table the page is photographed lying on, when it is
 };
 
@@ -176,6 +177,13 @@ inline QImage PaintFlatPuzzle(const TestPuzzle& puzzle, const PictureLayout& lay
         painter.drawRoundedRect(at.adjusted(cell / 14, cell / 14, -cell / 14, -cell / 14), cell / 8, cell / 8);
         painter.setBrush(Qt::NoBrush);
         painter.setPen(lightLetters ? print : QColor(Qt::black));
+      }
+      if (layout.PaleTiles.isValid()) {
+        painter.setBrush(layout.PaleTiles);
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(at.adjusted(cell / 14, cell / 14, -cell / 14, -cell / 14), cell / 5, cell / 5);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(print);
       }
       if (layout.GridPrint.isValid()) painter.setPen(layout.GridPrint);
       painter.drawText(at, Qt::AlignCenter, Cased(cells[static_cast<std::size_t>(c)], layout.SmallLetters));
