@@ -129,9 +129,34 @@ def colours(rng):
 DIGITS = "23456789"
 
 
-def render_sheet(face, rng, digits=0.0, digit_sheet=False, boost=""):
+def placed_box(font, letter, centring, cap_box, ascent, descent):
+    """A letter's ink box from its cell's centre, as render_sheet places it (before jitter)."""
+    bbox = font.getbbox(letter)
+    if centring == "ink":
+        dy = -(bbox[1] + bbox[3]) / 2
+    elif centring == "capital":
+        dy = -(cap_box[1] + cap_box[3]) / 2
+    else:
+        dy = -(ascent + descent) / 2 + descent * 0.1
+    half_w = (bbox[2] - bbox[0]) / 2
+    return -half_w, bbox[1] + dy, half_w, bbox[3] + dy
+
+
+def room_share(box, frame, reach, line_share):
+    """How much of a letter's ink box fits in its cell: 1 where all of it does, less where it
+    would cross the cell's frame or reach into the next cell, as printed puzzles never let it."""
+    x0, y0, x1, y1 = box
+    if frame == "circles":
+        corner = max(math.hypot(x, y) for x in (x0, x1) for y in (y0, y1))
+        return min(1.0, (0.42 - line_share - 0.04) / max(1e-6, corner))
+    limit = reach - (line_share if frame != "none" else 0)
+    return min(1.0, limit / max(1e-6, max(abs(x0), abs(x1), abs(y0), abs(y1))))
+
+
+def render_sheet(face, rng, digits=0.0, digit_sheet=False, boost="", fitted=False):
     """One sheet of cells in one face. With digits, that share of the cells that hold no letter
-    holds a digit; a digit sheet holds only digits and empty cells."""
+    holds a digit; a digit sheet holds only digits and empty cells. Fitted, every letter stays
+    within its cell, clear of the cell's frame, accents included, as puzzles print them."""
     family, style, path, alphabets, codes = face
     rows, cols = rng.randint(7, 12), rng.randint(7, 12)
     pitch = RENDER_PITCH
@@ -162,6 +187,20 @@ def render_sheet(face, rng, digits=0.0, digit_sheet=False, boost=""):
     # The cells' frame: none, ruled lines, boxes, circles or rounded tiles.
     frame = rng.choices(["none", "lines", "boxes", "circles", "rounded"], [40, 30, 10, 10, 10])[0]
     line_width = max(1, int(pitch * rng.uniform(0.01, 0.06)))
+    if fitted:
+        # The room a letter has from its cell's centre, its offset and jitter taken off.
+        reach = 0.5 - max(abs(offset_x), abs(offset_y)) / pitch - 0.05 - (0.1 if tile is not None else 0)
+        if frame == "circles":
+            offset_x, offset_y = offset_x / 3, offset_y / 3
+        share = min(room_share([v / pitch for v in placed_box(font, c, centring, cap_box, ascent, descent)], frame, reach,
+                               (line_width + 2) / pitch) for c in pool)
+        if share < 0.5:
+            return None  # a face whose letters reach far from their boxes: no puzzle prints it so
+        if share < 1:
+            size = max(6, int(size * share * 0.97))
+            font = ImageFont.truetype(path, size)
+            ascent, descent = font.getmetrics()
+            cap_box = font.getbbox("H") if ord("H") in codes else font.getbbox(pool[0])
     frame_ink = ink if rng.random() < 0.6 else tuple(min(255, c + rng.randint(40, 140)) for c in ink)
     labels = []
     for r in range(rows):
@@ -215,7 +254,60 @@ def render_sheet(face, rng, digits=0.0, digit_sheet=False, boost=""):
     return image, rows, cols, margin, pitch, labels, small
 
 
-def wear(image, rows, cols, margin, pitch, rng, clean=False):
+def render_pixel_sheet(face, rng, boost=""):
+    """A retro screen's cells: the face drawn small without smoothing, so every stroke is whole
+    pixels, blown up without smoothing as emulators and pixel-art games show it, then sometimes
+    scaled again smoothly as a browser shows it, and kept as JPEG or GIF. Returns the picture,
+    the map from (column, row) to its pixels, the letters and whether they are small."""
+    family, style, path, alphabets, codes = face
+    pool, small = letter_pool(face, rng, boost)
+    if not pool:
+        return None
+    rows, cols = rng.randint(7, 12), rng.randint(7, 12)
+    px = rng.randint(7, 13)
+    pitch = px + rng.randint(2, 5)
+    try:
+        font = ImageFont.truetype(path, px)
+    except (OSError, ValueError):
+        return None
+    paper, ink, _ = colours(rng)
+    margin = pitch
+    image = Image.new("RGB", (cols * pitch + 2 * margin, rows * pitch + 2 * margin), paper)
+    draw = ImageDraw.Draw(image)
+    draw.fontmode = "1"
+    if rng.random() < 0.25:
+        for k in range(rows + 1):
+            draw.line([margin, margin + k * pitch, margin + cols * pitch, margin + k * pitch], fill=ink)
+        for k in range(cols + 1):
+            draw.line([margin + k * pitch, margin, margin + k * pitch, margin + rows * pitch], fill=ink)
+    labels = []
+    for r in range(rows):
+        for c in range(cols):
+            if rng.random() < 0.03:
+                labels.append("")
+                continue
+            letter = rng.choice(pool)
+            labels.append(letter)
+            draw.text((margin + c * pitch + pitch / 2, margin + r * pitch + pitch / 2), letter, font=font, fill=ink, anchor="mm")
+    scale = rng.choice([1, 2, 2, 3, 3, 4])
+    image = image.resize((image.width * scale, image.height * scale), Image.NEAREST)
+    to_picture = np.array([[scale, 0, 0], [0, scale, 0], [0, 0, 1]], dtype=np.float64)
+    if rng.random() < 0.3:  # shown again at another size, smoothly
+        again = rng.uniform(0.7, 2.0)
+        image = image.resize((max(16, int(image.width * again)), max(16, int(image.height * again))), Image.BILINEAR)
+        to_picture = np.diag([again, again, 1.0]) @ to_picture
+    kept = rng.choices(["png", "jpeg", "gif"], [50, 30, 20])[0]
+    if kept == "jpeg":
+        buffer = io.BytesIO()
+        image.save(buffer, "JPEG", quality=rng.randint(20, 90))
+        image = Image.open(io.BytesIO(buffer.getvalue())).convert("RGB")
+    elif kept == "gif":
+        image = image.quantize(rng.choice([4, 8, 16, 64])).convert("RGB")
+    to_render = np.array([[pitch, 0, margin + pitch / 2], [0, pitch, margin + pitch / 2], [0, 0, 1]], dtype=np.float64)
+    return np.asarray(image), to_picture @ to_render, rows, cols, labels, small
+
+
+def wear(image, rows, cols, margin, pitch, rng, clean=False, smallest=8):
     """The sheet worn as pictures wear it (only resampled, when clean); returns it and the map
     from (column, row) to pixels."""
     grey_world = np.asarray(image)
@@ -228,8 +320,9 @@ def wear(image, rows, cols, margin, pitch, rng, clean=False):
         if not light:
             filt = ImageFilter.MaxFilter(k) if stroke == "thick" else ImageFilter.MinFilter(k)
         grey_world = np.asarray(image.filter(filt))
-    # The letters' height in the picture: 8 to 60 pixels, small sizes as often as large ones.
-    target_letter = math.exp(rng.uniform(math.log(8), math.log(60)))
+    # The letters' height in the picture: 8 (or smallest) to 60 pixels, small sizes as often as
+    # large ones.
+    target_letter = math.exp(rng.uniform(math.log(smallest), math.log(60)))
     scale = target_letter / (0.6 * pitch)
     h, w = grey_world.shape[:2]
     out_w, out_h = max(16, int(w * scale)), max(16, int(h * scale))
@@ -301,6 +394,9 @@ def main():
     parser.add_argument("--digits", type=float, default=0.0,
                         help="share of the sheets that hold digits only, and of the cells without a letter that hold one")
     parser.add_argument("--boost", default="", help="capitals drawn four times as often, with their small letters")
+    parser.add_argument("--fitted", action="store_true", help="every letter within its cell and clear of its frame, accents included")
+    parser.add_argument("--pixel", type=float, default=0.0, help="share of the sheets drawn as retro pixel screens")
+    parser.add_argument("--smallest", type=float, default=8, help="the smallest letters' height in pixels")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     faces = pick_faces(args.part)
@@ -318,12 +414,18 @@ def main():
         styles = by_family[family]
         upright = [f for f in styles if not any(s in f[1].lower() for s in ("italic", "oblique"))]
         face = rng.choice(upright if upright and rng.random() < 0.9 else styles)
-        digit_sheet = bool(args.digits) and rng.random() < args.digits
-        drawn = render_sheet(face, rng, args.digits, digit_sheet, args.boost)
-        if drawn is None:
-            continue
-        image, rows, cols, margin, pitch, labels, small = drawn
-        picture, cell_to_picture = wear(image, rows, cols, margin, pitch, rng, args.clean)
+        if args.pixel and rng.random() < args.pixel:
+            drawn = render_pixel_sheet(face, rng, args.boost)
+            if drawn is None:
+                continue
+            picture, cell_to_picture, rows, cols, labels, small = drawn
+        else:
+            digit_sheet = bool(args.digits) and rng.random() < args.digits
+            drawn = render_sheet(face, rng, args.digits, digit_sheet, args.boost, args.fitted)
+            if drawn is None:
+                continue
+            image, rows, cols, margin, pitch, labels, small = drawn
+            picture, cell_to_picture = wear(image, rows, cols, margin, pitch, rng, args.clean, args.smallest)
         name = os.path.join(args.out, "s%06d" % k)
         cv2.imwrite(name + ".png", picture[:, :, ::-1])
         with open(name + ".json", "w", encoding="utf-8") as f:
