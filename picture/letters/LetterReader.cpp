@@ -21,7 +21,10 @@ namespace glimmerset::picture {
 
 namespace {
 
-constexpr float kNoLetter = 0.5f;      // a glyph at least this likely to be no letter is none
+constexpr float kNoLetter = 0.5f;      // a glyph at least this likely to be no letter is none ...
+// ... but a grid cell's glyph is none only this surely: the recognizer learnt digits as no letter,
+// and in many faces 3, 8 and 5 look like З, B and S, which a letter grid holds and digits it does not
+constexpr float kNoLetterInGrid = 0.85f;
 constexpr float kSure = 0.9f;          // a glyph read at least this surely keeps its reading against its group
 constexpr float kGroupAgrees = 0.5f;  // a group whose vote gives its letter less than this share ...
 constexpr float kClearLead = 2.0f;     // ... and less than this many times the next letter's is no one letter's,
@@ -155,7 +158,7 @@ void GroupAlikeCells(CellLikelihoods& likelihoods, const std::vector<Glyph>& gly
   std::vector<std::size_t> order;
   std::vector<float> likeliest(glyphs.size(), 0.0f);
   for (std::size_t i = 0; i < glyphs.size(); ++i) {
-    if (!likelihoods.Glyph[i] || likelihoods.Of(i)[0] >= kNoLetter) continue;
+    if (!likelihoods.Glyph[i] || likelihoods.Of(i)[0] >= kNoLetterInGrid) continue;
     order.push_back(i);
     likeliest[i] = *std::max_element(likelihoods.Of(i) + 1, likelihoods.Of(i) + classes);
   }
@@ -200,7 +203,7 @@ LetterReading ReadCellLetters(const CellLikelihoods& likelihoods, const QString&
   // The cells that hold a letter.
   std::vector<std::size_t> lettered;
   for (std::size_t i = 0; i < cells; ++i)
-    if (likelihoods.Glyph[i] && likelihoods.Of(i)[0] < kNoLetter) lettered.push_back(i);
+    if (likelihoods.Glyph[i] && likelihoods.Of(i)[0] < kNoLetterInGrid) lettered.push_back(i);
 
   // The grid's alphabet and case: the pair under which its glyphs are likeliest letters.
   const AlikeOutputs& alike = DrawnAlike(letters);
@@ -280,7 +283,7 @@ LetterReading ReadCellLetters(const CellLikelihoods& likelihoods, const QString&
     cell.RunnerUp = own[i][runnerUp] > 0 && runnerUp != letter ? CapitalOf(letters[runnerUp]) : 0;
     if (cell.RunnerUp == cell.Letter) cell.RunnerUp = 0;
     cell.Confidence = 100 * confidence;
-    cell.Uncertain = cell.Confidence < kDoubtful;
+    cell.Uncertain = cell.Confidence < kDoubtful || likelihoods.Of(i)[0] >= kNoLetter;
     sureness += own[i][mine];
   }
   if (!lettered.empty()) result.EngineConfidence = 100 * sureness / static_cast<float>(lettered.size());

@@ -32,8 +32,9 @@ std::vector<Glyph> Bars(int cols) {
   return glyphs;
 }
 
-// What the recognizer makes of each cell: the letters given with their likelihoods, the rest
-// spread evenly over the other Latin capitals; the cells' glyphs the bars, grouped.
+// What the recognizer makes of each cell: the letters given with their likelihoods (0 for no
+// letter), the rest spread evenly over the other Latin capitals; the cells' glyphs the bars,
+// grouped.
 CellLikelihoods Readings(const std::vector<std::map<char32_t, float>>& cells) {
   const std::vector<char32_t>& letters = LetterNetwork::Shared().Letters();
   CellLikelihoods likelihoods;
@@ -45,6 +46,7 @@ CellLikelihoods Readings(const std::vector<std::map<char32_t, float>>& cells) {
     for (const auto& [letter, p] : cells[i]) given += p;
     std::size_t others = 0;
     for (const char32_t l : letters) others += l >= U'A' && l <= U'Z' && !cells[i].count(l);
+    if (cells[i].count(0)) likelihoods.Values[i * letters.size()] = cells[i].at(0);
     for (std::size_t k = 1; k < letters.size(); ++k) {
       const char32_t l = letters[k];
       if (cells[i].count(l)) likelihoods.Values[i * letters.size() + k] = cells[i].at(l);
@@ -84,6 +86,23 @@ TEST(LetterReader, UnsureGlyphsFollowAVoteOneLetterLeadsAndScatteredLettersKeepT
   std::vector<std::map<char32_t, float>> accented(8, likelyE);
   accented.insert(accented.end(), 3, unsureE);
   EXPECT_EQ(LettersOf(ReadCellLetters(Readings(accented), {})), "ÊÊÊÊÊÊÊÊÉÉÉ");
+}
+
+TEST(LetterReader, AGridCellIsNoLetterOnlyWhereTheRecognizerIsSureOfIt) {
+  // The recognizer learnt digits as no letter, and an S in many faces looks like a 5: a letter
+  // grid's glyph that it takes for no letter only fairly surely is read as its likeliest letter,
+  // and marked uncertain for the review; a speck it is sure of is no letter.
+  const std::vector<std::map<char32_t, float>> cells{
+      {{U'P', 0.9f}}, {{0, 0.6f}, {U'S', 0.35f}}, {{0, 0.97f}, {U'S', 0.02f}}, {{U'R', 0.9f}}};
+  const LetterReading reading = ReadCellLetters(Readings(cells), {});
+  ASSERT_EQ(reading.Cells.size(), cells.size());
+  EXPECT_EQ(reading.Cells[0].Letter, U'P');
+  EXPECT_EQ(reading.Cells[1].Letter, U'S');
+  EXPECT_TRUE(reading.Cells[1].Uncertain);
+  EXPECT_EQ(reading.Cells[2].Letter, 0u);
+  EXPECT_TRUE(reading.Cells[2].Uncertain);
+  EXPECT_EQ(reading.Cells[2].RunnerUp, U'S');
+  EXPECT_EQ(reading.Cells[3].Letter, U'R');
 }
 
 TEST(LetterReader, EveryReadingTakesTheGroupsWorkedOutOnceWhateverTheLanguage) {
