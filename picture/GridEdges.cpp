@@ -31,9 +31,10 @@ void CutLine(std::vector<T>& cells, int rows, int cols, bool row, int index, std
   cells = std::move(kept);
 }
 
-// For each cell of the lattice, whether it reads as part of the grid: it holds a letter read
-// surely, of about the grid's letters' height, in the middle of its cell (the words of a game's
-// buttons below a grid are smaller letters that keep their own spacing).
+// For each cell of the lattice, whether it reads as part of the grid: it holds a letter, however
+// surely read (glare or blur leaves a row's letters unsure, but letters still), of about the
+// grid's letters' height, in the middle of its cell (the words of a game's buttons below a grid
+// are smaller letters that keep their own spacing).
 std::vector<char> CellsReadAsGrid(const GridLattice& lattice, const std::vector<Glyph>& glyphs, const LetterReading& letters) {
   std::vector<double> heights;
   for (int r = 1; r + 1 < lattice.Rows; ++r)
@@ -46,7 +47,7 @@ std::vector<char> CellsReadAsGrid(const GridLattice& lattice, const std::vector<
     for (int c = 0; c < lattice.Cols; ++c) {
       const std::size_t i = static_cast<std::size_t>(r * lattice.Cols + c);
       const CellReading& cell = letters.Cells[i];
-      if (!cell.Letter || cell.Uncertain) continue;
+      if (!cell.Letter) continue;
       const QRect& box = glyphs[i].Box;
       const QPointF off = QRectF(box).center() - QPointF((c + 0.5) * kCellPixels, (r + 0.5) * kCellPixels);
       // Small letters stand at heights of their own (x, h, g): there only the place counts.

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Print beside a grid that its lattice took in is taken off again: an edge line of unread cells
 // beside a well-read grid, a band of them beside a grid read less well; a grid's own edge that
-// reads a little worse stays.
+// reads a little worse stays, and so do its letters that glare leaves unsure.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,8 +14,10 @@ using namespace glimmerset::picture;
 
 namespace {
 
-// A lattice of rows by cols cells whose cells unread(r, c) holds for hold no letter read surely
-// (an unsure reading); the others hold a surely read A in the middle of their cell.
+// A lattice of rows by cols cells whose cells unread(r, c) holds for hold print that is no grid
+// letter (a word's letter, read unsurely, off the middle of its cell, as words keep their own
+// spacing); the others hold an A in the middle of their cell, read surely or, where unsure(r, c)
+// holds, unsurely.
 struct ReadLattice {
   GridLattice Lattice;
   std::vector<Glyph> Glyphs;
@@ -26,7 +28,8 @@ struct ReadLattice {
 // A group for every cell that tells which cell of the untrimmed lattice it was.
 int GroupOf(int r, int c) { return r * 1000 + c; }
 
-ReadLattice MakeReadLattice(int rows, int cols, const std::function<bool(int, int)>& unread) {
+ReadLattice MakeReadLattice(int rows, int cols, const std::function<bool(int, int)>& unread,
+                            const std::function<bool(int, int)>& unsure) {
   ReadLattice read;
   read.Lattice.Rows = rows;
   read.Lattice.Cols = cols;
@@ -35,15 +38,16 @@ ReadLattice MakeReadLattice(int rows, int cols, const std::function<bool(int, in
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) {
       Glyph glyph;
-      glyph.Box = QRect(c * kCellPixels + kCellPixels / 4, r * kCellPixels + kCellPixels / 4, kCellPixels / 2, kCellPixels / 2);
+      const int off = unread(r, c) ? kCellPixels / 3 : 0;
+      glyph.Box = QRect(c * kCellPixels + kCellPixels / 4 + off, r * kCellPixels + kCellPixels / 4, kCellPixels / 2, kCellPixels / 2);
       glyph.Body = glyph.Box;
       glyph.Pieces = 1;
       glyph.Ink.assign(static_cast<std::size_t>(glyph.Box.width() * glyph.Box.height()), 1);
       read.Glyphs.push_back(glyph);
       CellReading cell;
       cell.Letter = U'A';
-      cell.Confidence = unread(r, c) ? 30 : 95;
-      cell.Uncertain = unread(r, c);
+      cell.Confidence = unread(r, c) || unsure(r, c) ? 30 : 95;
+      cell.Uncertain = unread(r, c) || unsure(r, c);
       read.Letters.Cells.push_back(cell);
       read.Likelihoods.Glyph.push_back(1);
       read.Likelihoods.Group.push_back(GroupOf(r, c));
@@ -63,6 +67,7 @@ TEST(GridEdges, PrintBesideTheGridIsTakenOffAndTheGridsOwnEdgesStay) {
     int Rows, Cols;
     std::function<bool(int, int)> Unread;
     int KeptRows, FirstRow;  // the rows kept, and which of the lattice's rows is the first of them
+    std::function<bool(int, int)> Unsure = [](int, int) { return false; };
   };
   const Case cases[] = {
       {"a row of word buttons below a well-read grid", 13, 12, [](int r, int c) { return r == 12 && MostlyUnread(c); }, 12, 0},
@@ -74,10 +79,12 @@ TEST(GridEdges, PrintBesideTheGridIsTakenOffAndTheGridsOwnEdgesStay) {
       {"a grid read less well whose last rows read a little worse", 20, 20,
        [](int r, int c) { return r >= 18 ? Scattered(r, c, 5) : Scattered(r, c, 2); }, 20, 0},
       {"a well-read grid", 12, 12, [](int, int) { return false; }, 12, 0},
+      {"a well-read grid whose top rows glare leaves unsure", 13, 18, [](int, int) { return false; }, 13, 0,
+       [](int r, int c) { return r < 2 && c % 3 != 0; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    ReadLattice read = MakeReadLattice(c.Rows, c.Cols, c.Unread);
+    ReadLattice read = MakeReadLattice(c.Rows, c.Cols, c.Unread, c.Unsure);
     const QPointF firstCell = read.Lattice.ToImage.Map(0, c.FirstRow);
     const bool trimmed = TrimUnreadEdges(read.Lattice, read.Glyphs, read.Likelihoods, read.Letters);
     EXPECT_EQ(trimmed, c.KeptRows != c.Rows);
@@ -94,6 +101,7 @@ TEST(GridEdges, PrintBesideTheGridIsTakenOffAndTheGridsOwnEdgesStay) {
     EXPECT_EQ(read.Likelihoods.Group, groups);
     EXPECT_EQ(read.Lattice.ToImage.Map(0, 0), firstCell) << "the lattice's first row is the grid's";
     // The glyphs keep their place in their cells of the trimmed grid.
-    EXPECT_EQ(read.Glyphs.front().Box.topLeft(), QPoint(kCellPixels / 4, kCellPixels / 4));
+    const int off = c.Unread(c.FirstRow, 0) ? kCellPixels / 3 : 0;
+    EXPECT_EQ(read.Glyphs.front().Box.topLeft(), QPoint(kCellPixels / 4 + off, kCellPixels / 4));
   }
 }
