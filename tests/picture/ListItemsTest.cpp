@@ -5,9 +5,8 @@
 // letters, and running text and headings beside them that give no items.
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 

@@ -170,21 +170,20 @@ inline QImage PaintFlatPuzzle(const TestPuzzle& puzzle, const PictureLayout& lay
     for (int c = 0; c < cols; ++c) {
       const QRect at(margin + c * cell, gridTop + r * cell, cell, cell);
       if (layout.RuledCells) painter.drawRect(at);
+      // A rounded tile of the colour behind the cell's letter, which is drawn in the colour given.
+      const auto tile = [&](const QColor& colour, int radius, const QColor& letter) {
+        painter.setBrush(colour);
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(at.adjusted(cell / 14, cell / 14, -cell / 14, -cell / 14), radius, radius);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(letter);
+      };
       if (layout.DarkScreen) {
         const bool lightLetters = layout.DarkTiles || layout.Tiles.isValid();
-        painter.setBrush(layout.Tiles.isValid() ? layout.Tiles : layout.DarkTiles ? QColor(55, 60, 75) : QColor(Qt::white));
-        painter.setPen(Qt::NoPen);
-        painter.drawRoundedRect(at.adjusted(cell / 14, cell / 14, -cell / 14, -cell / 14), cell / 8, cell / 8);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(lightLetters ? print : QColor(Qt::black));
+        tile(layout.Tiles.isValid() ? layout.Tiles : layout.DarkTiles ? QColor(55, 60, 75) : QColor(Qt::white), cell / 8,
+             lightLetters ? print : QColor(Qt::black));
       }
-      if (layout.PaleTiles.isValid()) {
-        painter.setBrush(layout.PaleTiles);
-        painter.setPen(Qt::NoPen);
-        painter.drawRoundedRect(at.adjusted(cell / 14, cell / 14, -cell / 14, -cell / 14), cell / 5, cell / 5);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(print);
-      }
+      if (layout.PaleTiles.isValid()) tile(layout.PaleTiles, cell / 5, print);
       if (layout.GridPrint.isValid()) painter.setPen(layout.GridPrint);
       painter.drawText(at, Qt::AlignCenter, Cased(cells[static_cast<std::size_t>(c)], layout.SmallLetters));
     }
