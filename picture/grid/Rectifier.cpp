@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <opencv2/imgproc.hpp>
 
 namespace glimmerset::picture {
 
 namespace {
+
+constexpr int kBandRows = 128;  // rows of the result drawn at a time
 
 // The value between pixels at (x, y), as GreyImage::Sample gives it, without its checks for the
 // pixels well inside the picture.
@@ -47,10 +50,19 @@ Sampling SamplingOf(const Homography& toSource, const QRectF& region, double pix
   return {width, height, samples, 1.0 / (pixelsPerCell * samples)};
 }
 
-}  // namespace
+// Whether the map's horizon (where it sends points to infinity) crosses the region, or touches it.
+bool HorizonCrosses(const Homography& toSource, const QRectF& region) {
+  const auto& m = toSource.Matrix();
+  const auto w = [&m](QPointF p) { return m[6] * p.x() + m[7] * p.y() + m[8]; };
+  const double corners[] = {w(region.topLeft()), w(region.topRight()), w(region.bottomLeft()), w(region.bottomRight())};
+  return !(std::all_of(std::begin(corners), std::end(corners), [](double v) { return v > 0; }) ||
+           std::all_of(std::begin(corners), std::end(corners), [](double v) { return v < 0; }));
+}
 
-GreyImage Rectify(const GreyImage& source, const Homography& toSource, const QRectF& region, double pixelsPerCell) {
-  const auto [width, height, samples, step] = SamplingOf(toSource, region, pixelsPerCell);
+// Each sample mapped and read on its own.
+GreyImage RectifiedBySamples(const GreyImage& source, const Homography& toSource, const QRectF& region, double pixelsPerCell,
+                             const Sampling& sampling) {
+  const auto [width, height, samples, step] = sampling;
   GreyImage result(width, height);
   // The map is projective: along a row of the result its homogeneous coordinates grow by a
   // fixed step, so each sample costs a division instead of a whole mapping. A row's points are
@@ -84,6 +96,47 @@ GreyImage Rectify(const GreyImage& source, const Homography& toSource, const QRe
     for (int x = 0; x < width; ++x) out[x] = static_cast<std::uint8_t>(std::clamp(sums[static_cast<std::size_t>(x)] / n + 0.5f, 0.0f, 255.0f));
   }
   return result;
+}
+
+// The picture warped a band at a time by OpenCV.
+GreyImage RectifiedByBands(const GreyImage& source, const Homography& toSource, const QRectF& region, double pixelsPerCell,
+                           const Sampling& sampling) {
+  const auto [width, height, samples, step] = sampling;
+  GreyImage result(width, height);
+  // The result is drawn a band at a time with every sample a pixel (the picture outside white),
+  // and each band's samples averaged down: so the samples of a large page never all lie in
+  // memory at once.
+  const cv::Mat picture(source.Height, source.Width, CV_8U, const_cast<std::uint8_t*>(source.Pixels.data()));
+  cv::Mat upright(height, width, CV_8U, result.Pixels.data());
+  const auto& m = toSource.Matrix();
+  const cv::Matx33d toPicture(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8]);
+  cv::Mat band;
+  for (int top = 0; top < height; top += kBandRows) {
+    const int rows = std::min(kBandRows, height - top);
+    // A sample's place in the band to its place in the grid's plane.
+    const cv::Matx33d toPlane(step, 0, region.left() + 0.5 * step, 0, step, region.top() + top / pixelsPerCell + 0.5 * step, 0, 0, 1);
+    cv::warpPerspective(picture, band, toPicture * toPlane, cv::Size(width * samples, rows * samples),
+                        cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_CONSTANT, cv::Scalar(255));
+    cv::Mat target = upright.rowRange(top, top + rows);
+    if (samples == 1) band.copyTo(target);
+    else cv::resize(band, target, target.size(), 0, 0, cv::INTER_AREA);
+  }
+  return result;
+}
+
+}  // namespace
+
+GreyImage Rectify(const GreyImage& source, const Homography& toSource, const QRectF& region, double pixelsPerCell) {
+  const Sampling sampling = SamplingOf(toSource, region, pixelsPerCell);
+  // Near a horizon the points beyond it are made white one sample at a time; an empty picture is
+  // all white.
+  if (source.Width <= 0 || source.Height <= 0 || HorizonCrosses(toSource, region))
+    return RectifiedBySamples(source, toSource, region, pixelsPerCell, sampling);
+  return RectifiedByBands(source, toSource, region, pixelsPerCell, sampling);
+}
+
+GreyImage RectifyBySamples(const GreyImage& source, const Homography& toSource, const QRectF& region, double pixelsPerCell) {
+  return RectifiedBySamples(source, toSource, region, pixelsPerCell, SamplingOf(toSource, region, pixelsPerCell));
 }
 
 GreyImage Rectify(const GreyImage& source, const CellMap& toSource, const QRectF& region, double pixelsPerCell) {

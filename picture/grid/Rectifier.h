@@ -16,6 +16,10 @@ namespace glimmerset::picture {
 // region is in cells (cell centres at whole numbers, so a grid of R rows and C columns spans
 // -0.5 to C - 0.5 across); the result has pixelsPerCell pixels to a cell.
 GreyImage Rectify(const GreyImage& source, const Homography& toSource, const QRectF& region, double pixelsPerCell);
+// The same, each sample mapped and read on its own: several times slower, and exactly as the
+// word list's page has always been drawn for the OCR engine, whose reading of a borderline word
+// can turn on a single grey level.
+GreyImage RectifyBySamples(const GreyImage& source, const Homography& toSource, const QRectF& region, double pixelsPerCell);
 // The same through a map that may bend (a curled page), which flattens the page.
 GreyImage Rectify(const GreyImage& source, const CellMap& toSource, const QRectF& region, double pixelsPerCell);
 

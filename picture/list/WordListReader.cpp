@@ -233,7 +233,7 @@ ListText ListPageOf(const GreyImage& source, const Homography& toSource, int row
   double perCell = std::min(kTextHeight / letter, 3.0 * SourcePitch(toSource, cols / 2.0, rows / 2.0));
   const double pixels = region.width() * region.height() * perCell * perCell;
   if (pixels > kMostPixels) perCell *= std::sqrt(kMostPixels / pixels);
-  GreyImage page = Rectify(source, toSource, region, perCell);
+  GreyImage page = RectifyBySamples(source, toSource, region, perCell);
   const int gx0 = std::max(0, static_cast<int>((-0.5 - kGridMargin - region.left()) * perCell));
   const int gy0 = std::max(0, static_cast<int>((-0.5 - kGridMargin - region.top()) * perCell));
   const int gx1 = std::min(page.Width, static_cast<int>((cols - 0.5 + kGridMargin - region.left()) * perCell) + 1);

@@ -77,6 +77,52 @@ TEST(RectifierTest, MarksLandInTheirCellsThroughScalingTurningAndPerspective) {
   }
 }
 
+TEST(RectifierTest, ATallResultIsWholeFromTopToBottom) {
+  // A picture whose grey grows by one every two rows, drawn at one and at two picture pixels a
+  // result pixel: every row of the result, however far down, shows the grey of the picture rows
+  // it covers, with no seam, gap or shift anywhere.
+  GreyImage ramp(60, 500);
+  for (int y = 0; y < ramp.Height; ++y)
+    for (int x = 0; x < ramp.Width; ++x) ramp.At(x, y) = static_cast<std::uint8_t>(y / 2);
+  for (const int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    const Homography toSource({double(scale), 0, 0, 0, double(scale), 0, 0, 0, 1});
+    const GreyImage upright = Rectify(ramp, toSource, QRectF(-0.5, -0.5, 60.0 / scale, 500.0 / scale), 1);
+    ASSERT_EQ(upright.Height, 500 / scale);
+    // The first and last rows reach past the picture's edge, into the white outside it.
+    for (int y = 1; y + 1 < upright.Height; ++y) {
+      double covered = 0;
+      for (int row = scale * y; row < scale * (y + 1); ++row) covered += row / 2;
+      ASSERT_NEAR(upright.At(upright.Width / 2, y), covered / scale, 0.6) << "row " << y;
+    }
+  }
+}
+
+TEST(RectifierTest, BandsAndSingleSamplesDrawTheSame) {
+  // A picture of smooth waves seen in perspective, coarser and finer than the result: the fast
+  // banded drawing and the sample-by-sample one differ by rounding alone.
+  GreyImage waves(900, 900);
+  for (int y = 0; y < waves.Height; ++y)
+    for (int x = 0; x < waves.Width; ++x)
+      waves.At(x, y) = static_cast<std::uint8_t>(127.5 + 127 * std::sin(x / 7.0) * std::cos(y / 11.0));
+  for (const double pitch : {12.0, 50.0}) {
+    SCOPED_TRACE(pitch);
+    const Homography toSource({pitch, pitch / 10, 40, pitch / 20, pitch, 30, 0.002, 0.001, 1});
+    const QRectF region(-0.5, -0.5, 12, 12);
+    const GreyImage banded = Rectify(waves, toSource, region, kPixelsPerCell);
+    const GreyImage sampled = RectifyBySamples(waves, toSource, region, kPixelsPerCell);
+    ASSERT_EQ(banded.Pixels.size(), sampled.Pixels.size());
+    double sum = 0;
+    int most = 0;
+    for (std::size_t i = 0; i < banded.Pixels.size(); ++i) {
+      const int difference = std::abs(banded.Pixels[i] - sampled.Pixels[i]);
+      sum += difference, most = std::max(most, difference);
+    }
+    EXPECT_LE(most, 3);
+    EXPECT_LT(sum / static_cast<double>(banded.Pixels.size()), 0.5);
+  }
+}
+
 TEST(RectifierTest, OutsideThePictureIsWhite) {
   GreyImage black(100, 100, 0);
   // The plane's cells 0 to 4 cover the picture; cells 5 and on lie beyond its right and lower edges.
