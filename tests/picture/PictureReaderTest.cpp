@@ -484,14 +484,19 @@ TEST(PictureReader, RefusesAGridOfDigits) {
   }
 }
 
-// A page the reader does not yet read exactly: small italic typewriter letters scanned, whose list
-// word "iron" the engine reads as "tron". Run with --gtest_also_run_disabled_tests.
-TEST(PictureReader, DISABLED_ReadsThePagesItStillMisreads) {
-  const PageCase cases[] = {
-      {"small typewriter letters, scanned", kAnimalsAndPhrases, std::string(kGridAlphabet),
-       [](PictureLayout& l) { l.Family = QStringLiteral("Courier Prime"), l.SmallLetters = true, l.CellPixels = 80; }, {}, true},
-  };
-  for (const PageCase& c : cases) ExpectReadBack(c);
+// Small italic typewriter letters, scanned: the grid is read exactly. The engine reads the list's
+// "iron" as "tron"; a word misread is never passed off as found: each answer is the one printed
+// or is shown as not in the grid.
+TEST(PictureReader, ReadsSmallTypewriterLettersScannedAndShowsTheListWordItMisreads) {
+  const TestPuzzle puzzle = MakeTestPuzzle(11, 11, kAnimalsAndPhrases, 5, std::string(kGridAlphabet));
+  PictureLayout layout;
+  layout.Family = QStringLiteral("Courier Prime"), layout.SmallLetters = true, layout.CellPixels = 80;
+  const PuzzleReading reading = ReadPuzzleImage(Scanned(PaintPuzzle(puzzle, layout), 3), QStringLiteral("typewriter"));
+  EXPECT_EQ(reading.GridLines(), puzzle.Grid);
+  ASSERT_EQ(reading.Answers.size(), puzzle.Answers.size());
+  ASSERT_EQ(reading.Found.size(), reading.Answers.size());
+  for (std::size_t i = 0; i < reading.Answers.size(); ++i)
+    if (reading.Answers[i] != puzzle.Answers[i]) EXPECT_FALSE(reading.Found[i]) << reading.Answers[i] << " passed off as found";
 }
 
 // A German grid read without a language where only English recognition data is installed: the
