@@ -33,26 +33,49 @@ SIDE = 32
 CHANNELS = 2
 
 
+def conv(cin, cout, stride=1):
+    return nn.Sequential(nn.Conv2d(cin, cout, 3, stride=stride, padding=1, bias=False), nn.BatchNorm2d(cout), nn.ReLU(inplace=True))
+
+
 class LetterNet(nn.Module):
-    """Four convolutions, each followed by halving the picture, and one dense layer: about two and
-    a half million multiply-adds a glyph."""
+    """Four convolutions and a dense layer. The "strided" design (the one shipped) halves the
+    picture in each convolution itself, about one million multiply-adds a glyph; the "pooled"
+    design of the first runs convolves at full size and then halves, about two and a half
+    million."""
 
-    def __init__(self, classes):
+    def __init__(self, classes, design="strided"):
         super().__init__()
-
-        def block(cin, cout):
-            return nn.Sequential(nn.Conv2d(cin, cout, 3, padding=1, bias=False), nn.BatchNorm2d(cout), nn.ReLU(inplace=True))
-
-        self.features = nn.Sequential(
-            block(CHANNELS, 12), nn.MaxPool2d(2),  # 16 x 16
-            block(12, 24), nn.MaxPool2d(2),        # 8 x 8
-            block(24, 48), nn.MaxPool2d(2),        # 4 x 4
-            block(48, 96), nn.MaxPool2d(2),        # 2 x 2
-        )
-        self.classify = nn.Sequential(nn.Flatten(), nn.Dropout(0.1), nn.Linear(96 * 4, classes))
+        self.design = design
+        if design == "pooled":
+            self.features = nn.Sequential(
+                conv(CHANNELS, 12), nn.MaxPool2d(2),  # 16 x 16
+                conv(12, 24), nn.MaxPool2d(2),        # 8 x 8
+                conv(24, 48), nn.MaxPool2d(2),        # 4 x 4
+                conv(48, 96), nn.MaxPool2d(2),        # 2 x 2
+            )
+            self.classify = nn.Sequential(nn.Flatten(), nn.Dropout(0.1), nn.Linear(96 * 4, classes))
+        elif design == "strided":
+            self.features = nn.Sequential(
+                conv(CHANNELS, 16, 2),  # 16 x 16
+                conv(16, 32, 2),        # 8 x 8
+                conv(32, 64, 2),        # 4 x 4
+                conv(64, 128, 2),       # 2 x 2
+            )
+            self.classify = nn.Sequential(nn.Flatten(), nn.Dropout(0.1), nn.Linear(128 * 4, 256), nn.ReLU(inplace=True),
+                                          nn.Dropout(0.1), nn.Linear(256, classes))
+        else:
+            raise ValueError("no design named " + design)
 
     def forward(self, x):
         return self.classify(self.features(x))
+
+
+def load_network(checkpoint):
+    """The network of a checkpoint, in its own design (the first runs' checkpoints name none: pooled)."""
+    state = torch.load(checkpoint)
+    model = LetterNet(len(L.CLASSES), state.get("design", "pooled"))
+    model.load_state_dict(state["model"])
+    return model
 
 
 def pack(sheets, out):
@@ -110,23 +133,26 @@ def fit(args):
     torch.set_num_threads(args.threads)
     inputs, labels = load(*args.train)
     held_inputs, held_labels = load(args.heldout) if args.heldout else (None, None)
-    model = LetterNet(len(L.CLASSES))
+    os.makedirs(args.work, exist_ok=True)
+    last = os.path.join(args.work, "last.pt")
+    state = torch.load(last) if os.path.exists(last) else None
+    if state:
+        model = LetterNet(len(L.CLASSES), state.get("design", "pooled"))
+        model.load_state_dict(state["model"])
+    elif args.start:
+        model = load_network(args.start)
+        print("going on from", args.start)
+    else:
+        model = LetterNet(len(L.CLASSES), args.design)
     optimiser = torch.optim.AdamW(model.parameters(), lr=2e-3, weight_decay=1e-4)
     steps_per_epoch = (len(labels) + args.batch - 1) // args.batch
     schedule = torch.optim.lr_scheduler.OneCycleLR(optimiser, max_lr=args.max_lr, total_steps=args.epochs * steps_per_epoch, pct_start=0.15)
-    os.makedirs(args.work, exist_ok=True)
-    last = os.path.join(args.work, "last.pt")
     epoch, spent = 0, 0.0
-    if os.path.exists(last):
-        state = torch.load(last)
-        model.load_state_dict(state["model"])
+    if state:
         optimiser.load_state_dict(state["optimiser"])
         schedule.load_state_dict(state["schedule"])
         epoch, spent = state["epoch"], state["seconds"]
         print("resumed after epoch %d (%.0f s trained)" % (epoch, spent))
-    elif args.start:
-        model.load_state_dict(torch.load(args.start)["model"])
-        print("going on from", args.start)
     log = open(os.path.join(args.work, "log.txt"), "a")
     while epoch < args.epochs and spent < args.minutes * 60:
         started = time.time()
@@ -152,13 +178,12 @@ def fit(args):
         log.write(line + "\n")
         log.flush()
         torch.save({"model": model.state_dict(), "optimiser": optimiser.state_dict(), "schedule": schedule.state_dict(),
-                    "epoch": epoch, "seconds": spent}, last + ".part")
+                    "epoch": epoch, "seconds": spent, "design": model.design}, last + ".part")
         os.replace(last + ".part", last)
 
 
 def export(args):
-    model = LetterNet(len(L.CLASSES))
-    model.load_state_dict(torch.load(args.checkpoint)["model"])
+    model = load_network(args.checkpoint)
     model.eval()
     os.makedirs(args.out, exist_ok=True)
     dummy = torch.zeros(1, CHANNELS, SIDE, SIDE)
@@ -180,8 +205,7 @@ def score(args):
     """Accuracy on the glyphs of a packed file: among all letters, and among the letters of the
     glyph's own alphabet and case (as the reader reads a grid once both are settled), by the
     letters' height in the picture."""
-    model = LetterNet(len(L.CLASSES))
-    model.load_state_dict(torch.load(args.checkpoint)["model"])
+    model = load_network(args.checkpoint)
     model.eval()
     data = np.load(args.data)
     inputs, labels = torch.from_numpy(data["inputs"]), data["labels"].astype(np.int64)
@@ -225,6 +249,8 @@ def main():
     f.add_argument("--threads", type=int, default=2)
     f.add_argument("--start", help="a checkpoint whose network this run goes on training")
     f.add_argument("--max-lr", type=float, default=3e-3)
+    f.add_argument("--design", choices=("strided", "pooled"), default="strided",
+                   help="the network's design for a run from scratch (runs going on keep their start's)")
     e = sub.add_parser("export")
     e.add_argument("checkpoint")
     e.add_argument("--out", required=True)
