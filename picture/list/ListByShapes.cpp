@@ -29,6 +29,7 @@ constexpr float kFarApart = 1e6f;          // the distance of shapes not compare
 constexpr float kNearChamfer = 1.5f;       // shape pixels: letters this much farther than the nearest are unlike
 constexpr std::size_t kWeighed = 4;        // shapes nearest by the mean distance that are weighed closely
 constexpr double kAligned = 0.12;          // of the letter height: how far capitals' tops and bottoms may stray
+constexpr double kAboveSmall = 0.25;       // of the small letters' height: how far a capital reaches above them, at the least
 constexpr std::size_t kLeastClear = 12;    // glyphs clearly like grid letters that show a list printed like the grid
 constexpr int kGiveUp = 4;                 // glyphs unread beyond those read that show a line in other print
 constexpr int kStrayGap = 2;               // letter heights between a lone mark and the words of its line
@@ -212,6 +213,9 @@ class CapitalLines {
     top_ = Median(tops), bottom_ = Median(bottoms), slack_ = kAligned * Median(heights);
   }
   bool Between(const ListGlyph& g) const { return std::abs(g.Body.top() - top_) <= slack_ && std::abs(g.Body.bottom() - bottom_) <= slack_; }
+  // Whether a glyph stands on the base line and reaches clearly above the top line, as a capital
+  // does over small letters.
+  bool Under(const ListGlyph& g) const { return std::abs(g.Body.bottom() - bottom_) <= slack_ && top_ - g.Body.top() > kAboveSmall * (bottom_ - top_); }
   double Top() const { return top_; }
   double Bottom() const { return bottom_; }
 
@@ -223,11 +227,15 @@ bool IsRead(const ListGlyph& g) { return g.Letter != 0; }
 bool IsLetterlike(const ListGlyph& g) { return g.Letterlike; }
 
 // A glyph read whose body reaches clearly above or below the others read in its line is a small
-// letter, or a digit, and is taken back (a small p looks like a capital P drawn smaller).
+// letter, or a digit, and is taken back (a small p looks like a capital P drawn smaller). But where
+// a glyph read stands on the others' base line and reaches clearly above them, they are the small
+// letters (c, o, w, x of "New Mexico", read as capitals) and it a capital: the line is mixed case,
+// and every letter of it is taken back.
 void KeepAlignedCapitals(std::vector<ListGlyph>& line) {
   const CapitalLines capitals(line, IsRead);
+  const bool mixedCase = std::any_of(line.begin(), line.end(), [&](const ListGlyph& g) { return g.Letter && capitals.Under(g); });
   for (ListGlyph& g : line)
-    if (g.Letter && !capitals.Between(g)) g.Letter = 0;
+    if (g.Letter && (mixedCase || !capitals.Between(g))) g.Letter = 0;
 }
 
 // Whether most of a line's glyphs stand between one top line and one base line, as capitals do;
