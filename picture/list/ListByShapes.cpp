@@ -485,11 +485,13 @@ GridLetterShapes SureLetterShapes(const std::vector<Glyph>& glyphs, const Letter
   GridLetterShapes result;
   result.Small = letters.Small;
   result.Alphabet = letters.Alphabet;
-  std::map<int, std::vector<std::size_t>> groups;
+  // A group's members that keep readings of their own (an O sure of itself among D's) lend the
+  // group's shape nothing: each group's shape is drawn from the members read as one letter.
+  std::map<std::pair<int, char32_t>, std::vector<std::size_t>> groups;
   for (std::size_t i = 0; i < letters.Cells.size() && i < glyphs.size(); ++i) {
     const CellReading& cell = letters.Cells[i];
     if (cell.Letter && !cell.Uncertain && cell.Group >= 0 && !glyphs[i].IsEmpty())
-      groups[cell.Group].push_back(i);
+      groups[{cell.Group, cell.Letter}].push_back(i);
   }
   for (const auto& [group, members] : groups) {
     std::vector<GlyphShape> shapes;

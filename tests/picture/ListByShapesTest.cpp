@@ -161,6 +161,25 @@ TEST(ListByShapes, LeavesToTheEngineWhatNoGridShapeVouchesFor) {
   for (std::size_t i = 0; i < 4; ++i) EXPECT_LT(numbered->Marks[i].right(), numbered->Words[i].Box.left());
 }
 
+// A group of the grid may hold members that keep readings of their own (O's sure of themselves
+// among C's): each letter's shape comes from its own members, so the list's O's and C's are
+// read as printed, not as a blend of the two.
+TEST(ListByShapes, AGroupsMembersOfAnotherLetterLendItsShapeNothing) {
+  const QFont face = Face(QStringLiteral("Liberation Sans"), 30);
+  ReadGrid grid = GridIn(face);
+  const int cGroup = static_cast<int>(kGridLetters.find('C'));
+  for (CellReading& cell : grid.Letters.Cells)
+    if (cell.Letter == U'O') cell.Group = cGroup;
+  const GridLetterShapes shapes = SureLetterShapes(grid.Glyphs, grid.Letters);
+  std::set<char32_t> lent;
+  for (const auto& [letter, shape] : shapes.Shapes) lent.insert(letter);
+  EXPECT_TRUE(lent.count(U'O') && lent.count(U'C')) << "both letters of the mixed group lend their own shapes";
+  const auto list = ReadListByShapes(PageOf(face, kList), shapes);
+  ASSERT_TRUE(list.has_value());
+  EXPECT_EQ(Texts(list->Words), (std::vector<std::string>{"LION", "ZEBRA", "HIPPO", "SHARK", "TIGER", "FOX", "CAMEL", "WOLF"}));
+  EXPECT_TRUE(list->Unread.empty());
+}
+
 // Small letters scaled up look like capitals (p and P, o and O), and another face's capitals
 // like the grid's: whatever the shapes read must be what is printed.
 TEST(ListByShapes, NeverMisreadsAListInOtherPrint) {
