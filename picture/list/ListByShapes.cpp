@@ -215,7 +215,7 @@ class CapitalLines {
   bool Between(const ListGlyph& g) const { return std::abs(g.Body.top() - top_) <= slack_ && std::abs(g.Body.bottom() - bottom_) <= slack_; }
   // Whether a glyph stands on the base line and reaches clearly above the top line, as a capital
   // does over small letters.
-  bool Under(const ListGlyph& g) const { return std::abs(g.Body.bottom() - bottom_) <= slack_ && top_ - g.Body.top() > kAboveSmall * (bottom_ - top_); }
+  bool TallerOnTheBaseLine(const ListGlyph& g) const { return std::abs(g.Body.bottom() - bottom_) <= slack_ && top_ - g.Body.top() > kAboveSmall * (bottom_ - top_); }
   double Top() const { return top_; }
   double Bottom() const { return bottom_; }
 
@@ -233,7 +233,7 @@ bool IsLetterlike(const ListGlyph& g) { return g.Letterlike; }
 // and every letter of it is taken back.
 void KeepAlignedCapitals(std::vector<ListGlyph>& line) {
   const CapitalLines capitals(line, IsRead);
-  const bool mixedCase = std::any_of(line.begin(), line.end(), [&](const ListGlyph& g) { return g.Letter && capitals.Under(g); });
+  const bool mixedCase = std::any_of(line.begin(), line.end(), [&](const ListGlyph& g) { return g.Letter && capitals.TallerOnTheBaseLine(g); });
   for (ListGlyph& g : line)
     if (g.Letter && (mixedCase || !capitals.Between(g))) g.Letter = 0;
 }
